@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace varovaZadi {
+
+// What the user data tells the badge manager: progress hooks, and the badge
+// tallies that travel with a save slot.
+class ChallengeRecorder {
+ public:
+  virtual ~ChallengeRecorder() = default;
+
+  virtual void resetAllTallies() = 0;
+  // Entry i is badge i's tally; entries past the table are ignored.
+  virtual void populateMedalProgress(const std::vector<double>& progress) = 0;
+  virtual std::vector<double> getMedalProgressArray() const = 0;
+  virtual void syncZibboAchievements() = 0;
+
+  virtual void recordRank(double rank) = 0;
+  // 1 bronze, 2 silver, 3 gold.
+  virtual void recordCustomerSeal(double seal) = 0;
+  virtual void recordRibbon() = 0;
+  virtual void recordUnlockTopping() = 0;
+  virtual void recordUpgrade(const std::string& tag) = 0;
+  virtual void recordFurniture(const std::string& tag, const std::string& type, bool reward) = 0;
+  virtual void recordPlayingMinigame() = 0;
+  virtual void recordEarningPrize() = 0;
+};
+
+}  // namespace varovaZadi
