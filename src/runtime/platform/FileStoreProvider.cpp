@@ -1,0 +1,33 @@
+#include "runtime/platform/FileStoreProvider.h"
+
+#include "runtime/platform/DebugOutput.h"
+
+namespace rt {
+
+FileStoreProvider::FileStoreProvider(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+bool FileStoreProvider::isValidName(const std::string& name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+LocalStore& FileStoreProvider::open(const std::string& name) {
+  auto& slot = stores_[name];
+  if (slot) return *slot;
+  if (!isValidName(name) || folder_.empty()) {
+    debugOutput("Error: store name \"" + name + "\" refused" +
+                (folder_.empty() ? std::string(" (no data folder)") : std::string(" (only letters, digits, _ and -)")) +
+                "; it will not be saved.");
+    slot = std::make_unique<MemoryStore>();
+    slot->failFlushesWith("store \"" + name + "\" cannot be saved");
+  } else {
+    slot = std::make_unique<FileStore>(folder_ / (name + ".json"));
+  }
+  return *slot;
+}
+
+}  // namespace rt
