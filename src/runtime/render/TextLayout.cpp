@@ -1,0 +1,148 @@
+#include "runtime/render/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/render/FontLibrary.h"
+
+namespace rt {
+
+namespace {
+
+void setRgb(cairo_t* cr, uint32_t rgb, double alpha) {
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+}
+
+// Byte offset of the character at `index` in UTF-8 text, or -1.
+int byteOfChar(const std::string& text, int index) {
+  if (index < 0) return -1;
+  const char* start = text.c_str();
+  const char* p = start;
+  const char* end = start + text.size();
+  for (int i = 0; i < index; ++i) {
+    if (p >= end) return -1;
+    p = g_utf8_find_next_char(p, end);
+    if (!p) return -1;
+  }
+  return p < end ? static_cast<int>(p - start) : -1;
+}
+
+// Invalid UTF-8 from a save file must not reach Pango, which would refuse it.
+std::string validUtf8(const std::string& text) {
+  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
+  gchar* fixed = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+  std::string result(fixed);
+  g_free(fixed);
+  return result;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const TextStyle& style)
+    : style_(style), text_(validUtf8(text)) {
+  if (!style_.multiline) {
+    // A single-line field shows its text on one line, whatever it holds.
+    std::replace(text_.begin(), text_.end(), '\n', ' ');
+    std::replace(text_.begin(), text_.end(), '\r', ' ');
+  }
+  PangoContext* context = fonts.newContext();
+  layout_ = pango_layout_new(context);
+  g_object_unref(context);
+
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_family(desc, style_.family.c_str());
+  pango_font_description_set_weight(desc, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(desc, std::max(1.0, style_.size) * PANGO_SCALE);
+  pango_layout_set_font_description(layout_, desc);
+  pango_font_description_free(desc);
+
+  if (style_.letterSpacing != 0) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(std::lround(style_.letterSpacing * PANGO_SCALE))));
+    pango_layout_set_attributes(layout_, attrs);
+    pango_attr_list_unref(attrs);
+  }
+  if (style_.multiline && style_.wordWrap) {
+    const double inner = std::max(1.0, style_.width - 2 * kGutter);
+    pango_layout_set_width(layout_, static_cast<int>(inner * PANGO_SCALE));
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout_, style_.align == TextAlign::Center ? PANGO_ALIGN_CENTER
+                                        : style_.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                             : PANGO_ALIGN_LEFT);
+  } else {
+    pango_layout_set_alignment(layout_, style_.align == TextAlign::Center ? PANGO_ALIGN_CENTER
+                                        : style_.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                             : PANGO_ALIGN_LEFT);
+  }
+  pango_layout_set_text(layout_, text_.c_str(), static_cast<int>(text_.size()));
+  charCount_ = static_cast<int>(g_utf8_strlen(text_.c_str(), static_cast<gssize>(text_.size())));
+
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout_, &ink, &logical);
+  textWidth_ = text_.empty() ? 0 : static_cast<double>(logical.width) / PANGO_SCALE;
+  textHeight_ = static_cast<double>(logical.height) / PANGO_SCALE;
+  const double pad = style_.outlineWidth;
+  inkX_ = static_cast<double>(ink.x) / PANGO_SCALE - pad;
+  inkY_ = static_cast<double>(ink.y) / PANGO_SCALE - pad;
+  inkW_ = static_cast<double>(ink.width) / PANGO_SCALE + 2 * pad;
+  inkH_ = static_cast<double>(ink.height) / PANGO_SCALE + 2 * pad;
+}
+
+TextLayout::~TextLayout() { g_object_unref(layout_); }
+
+double TextLayout::originX() const {
+  if (style_.multiline && style_.wordWrap) return kGutter;
+  // Unwrapped text is placed in the box by hand, since Pango aligns only
+  // within a set width. Pango reports unwrapped lines from x 0.
+  const double inner = style_.width - 2 * kGutter;
+  switch (style_.align) {
+    case TextAlign::Center: return kGutter + (inner - textWidth_) / 2;
+    case TextAlign::Right: return kGutter + inner - textWidth_;
+    case TextAlign::Left: break;
+  }
+  return kGutter;
+}
+
+bool TextLayout::charBox(int index, TextBox* box) const {
+  const int byte = byteOfChar(text_, index);
+  if (byte < 0) return false;
+  PangoRectangle pos;
+  pango_layout_index_to_pos(layout_, byte, &pos);
+  double x = static_cast<double>(pos.x) / PANGO_SCALE;
+  double w = static_cast<double>(pos.width) / PANGO_SCALE;
+  if (w < 0) {  // right-to-left runs report a negative width
+    x += w;
+    w = -w;
+  }
+  *box = {originX() + x, kGutter + static_cast<double>(pos.y) / PANGO_SCALE, w,
+          static_cast<double>(pos.height) / PANGO_SCALE};
+  return true;
+}
+
+TextBox TextLayout::inkBounds() const { return {originX() + inkX_, kGutter + inkY_, inkW_, inkH_}; }
+
+void TextLayout::draw(cairo_t* cr, double alpha) const {
+  if (text_.empty()) return;
+  cairo_save(cr);
+  cairo_translate(cr, originX(), kGutter);
+  pango_cairo_update_layout(cr, layout_);
+  if (style_.outlineWidth > 0) {
+    // The stroke is twice as wide as the outline and drawn under the fill,
+    // so only its outer half shows.
+    cairo_new_path(cr);
+    pango_cairo_layout_path(cr, layout_);
+    setRgb(cr, style_.outlineColor, alpha);
+    cairo_set_line_width(cr, style_.outlineWidth * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  setRgb(cr, style_.color, alpha);
+  cairo_move_to(cr, 0, 0);
+  pango_cairo_show_layout(cr, layout_);
+  cairo_restore(cr);
+}
+
+}  // namespace rt

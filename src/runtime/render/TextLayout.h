@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+typedef struct _PangoLayout PangoLayout;
+typedef struct _cairo cairo_t;
+
+namespace rt {
+
+class FontLibrary;
+
+enum class TextAlign { Left, Center, Right };
+
+// How a run of plain text is set, in stage points.
+struct TextStyle {
+  std::string family = "Liberation Sans";
+  double size = 12;               // absolute, in stage points
+  uint32_t color = 0x000000;      // 0xRRGGBB
+  bool bold = false;
+  TextAlign align = TextAlign::Left;
+  double letterSpacing = 0;       // extra points between characters
+  bool multiline = false;
+  bool wordWrap = false;
+  double width = 100;             // the box, gutters included
+  double height = 100;
+  double outlineWidth = 0;        // 0: no outline
+  uint32_t outlineColor = 0x000000;
+};
+
+struct TextBox {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
+// One laid-out text: Pango does the shaping; this fixes how the text sits in
+// its box (a 2-point gutter on every side, alignment inside the box's width)
+// and measures in stage points. Text is set as plain text, never as markup:
+// names come from save files and from the player.
+class TextLayout {
+ public:
+  static constexpr double kGutter = 2.0;
+
+  TextLayout(const FontLibrary& fonts, const std::string& text, const TextStyle& style);
+  ~TextLayout();
+  TextLayout(const TextLayout&) = delete;
+  TextLayout& operator=(const TextLayout&) = delete;
+
+  // The size of the text itself (without gutters).
+  double textWidth() const { return textWidth_; }
+  double textHeight() const { return textHeight_; }
+  // The box of the character at `index` (counted in characters) in the
+  // field's space; empty when the index is out of range.
+  bool charBox(int index, TextBox* box) const;
+  // The area the drawing covers in the field's space, outline included.
+  TextBox inkBounds() const;
+
+  // Draws at the current matrix, the field's origin at (0, 0); `alpha`
+  // multiplies the colours.
+  void draw(cairo_t* cr, double alpha = 1.0) const;
+
+  int characterCount() const { return charCount_; }
+
+ private:
+  double originX() const;
+  PangoLayout* layout_;
+  TextStyle style_;
+  std::string text_;
+  int charCount_ = 0;
+  double textWidth_ = 0;
+  double textHeight_ = 0;
+  double inkX_ = 0, inkY_ = 0, inkW_ = 0, inkH_ = 0;
+};
+
+}  // namespace rt

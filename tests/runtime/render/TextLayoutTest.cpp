@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "runtime/render/FontLibrary.h"
+#include "runtime/render/TextLayout.h"
+
+namespace rt {
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    fonts_ = FontLibrary::load(FontLibrary::defaultFontDir(), &error).release();
+    ASSERT_NE(fonts_, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    fonts_ = nullptr;
+  }
+  static FontLibrary* fonts_;
+};
+FontLibrary* TextLayoutTest::fonts_ = nullptr;
+
+TEST_F(TextLayoutTest, GameFacesResolveToThemselvesAndNothingElseSneaksIn) {
+  EXPECT_EQ(fonts_->resolvedFamily("Archivo Black Regular"), "Archivo Black");
+  EXPECT_EQ(fonts_->resolvedFamily("Liberation Sans"), "Liberation Sans");
+  EXPECT_EQ(fonts_->resolvedFamily("Liberation Sans", true), "Liberation Sans");
+  EXPECT_TRUE(fonts_->provides("Archivo Black Regular"));
+  EXPECT_TRUE(fonts_->provides("Liberation Sans"));
+  // Only the game's own faces are loaded: an unknown family falls back to
+  // one of them, and provides() says so.
+  EXPECT_FALSE(fonts_->provides("DejaVu Sans"));
+  EXPECT_EQ(fonts_->resolvedFamily("DejaVu Sans"), "Liberation Sans");
+}
+
+TextStyle style(double size, const char* family = "Liberation Sans") {
+  TextStyle s;
+  s.family = family;
+  s.size = size;
+  s.width = 400;
+  return s;
+}
+
+TEST_F(TextLayoutTest, SizesAreAbsoluteStagePointsAndSpacingAddsUp) {
+  TextLayout small(*fonts_, "Continue", style(20));
+  TextLayout large(*fonts_, "Continue", style(40));
+  EXPECT_NEAR(large.textWidth(), 2 * small.textWidth(), 0.5);
+  // Liberation Sans lines are about 1.15 em high.
+  EXPECT_NEAR(small.textHeight(), 23, 1.5);
+  TextStyle spaced = style(20);
+  spaced.letterSpacing = 3;
+  TextLayout wide(*fonts_, "Continue", spaced);
+  // Spacing goes between characters: seven gaps in eight letters.
+  EXPECT_NEAR(wide.textWidth() - small.textWidth(), 7 * 3, 0.5);
+}
+
+TEST_F(TextLayoutTest, TextIsNeverReadAsMarkup) {
+  TextLayout plain(*fonts_, "<b>Bo</b> & co", style(20));
+  TextLayout bare(*fonts_, "Bo & co", style(20));
+  EXPECT_EQ(plain.characterCount(), 14);
+  EXPECT_GT(plain.textWidth(), bare.textWidth() + 20);
+  // Bytes that are not UTF-8 (a damaged save) are shown, not refused.
+  TextLayout broken(*fonts_, std::string("Ab\xff\xfe"), style(20));
+  EXPECT_GT(broken.textWidth(), 0);
+}
+
+TEST_F(TextLayoutTest, CharacterBoxesFollowAlignment) {
+  TextStyle s = style(20, "Archivo Black Regular");
+  s.width = 300;
+  TextLayout left(*fonts_, "Play >", s);
+  TextBox last;
+  ASSERT_TRUE(left.charBox(5, &last));
+  EXPECT_NEAR(last.x + last.width, TextLayout::kGutter + left.textWidth(), 0.5);
+  EXPECT_GT(last.width, 5);
+  EXPECT_FALSE(left.charBox(6, &last));
+  EXPECT_FALSE(left.charBox(-1, &last));
+  s.align = TextAlign::Center;
+  TextLayout centred(*fonts_, "Play >", s);
+  TextBox first;
+  ASSERT_TRUE(centred.charBox(0, &first));
+  EXPECT_NEAR(first.x, (300 - centred.textWidth()) / 2, 0.5);
+  s.align = TextAlign::Right;
+  TextLayout right(*fonts_, "Play >", s);
+  ASSERT_TRUE(right.charBox(5, &last));
+  EXPECT_NEAR(last.x + last.width, 300 - TextLayout::kGutter, 0.5);
+}
+
+TEST_F(TextLayoutTest, OnlyMultilineFieldsBreakLines) {
+  TextStyle s = style(16);
+  s.width = 120;
+  const std::string text = "A customer with a very long name\nand a second line";
+  TextLayout single(*fonts_, text, s);
+  s.multiline = true;
+  TextLayout broken(*fonts_, text, s);
+  s.wordWrap = true;
+  TextLayout wrapped(*fonts_, text, s);
+  EXPECT_NEAR(broken.textHeight(), 2 * single.textHeight(), 1);
+  EXPECT_GT(wrapped.textHeight(), 3 * single.textHeight());
+  EXPECT_LE(wrapped.textWidth(), 120 - 2 * TextLayout::kGutter);
+  EXPECT_GT(single.textWidth(), 120);
+}
+
+TEST(FontLibraryLoad, MissingFolderIsReported) {
+  std::string error;
+  EXPECT_EQ(FontLibrary::load("/nonexistent/fonts", &error), nullptr);
+  EXPECT_NE(error.find("/nonexistent/fonts"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rt
