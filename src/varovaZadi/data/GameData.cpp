@@ -1,0 +1,63 @@
+#include "varovaZadi/data/GameData.h"
+
+#include "api/utils/Tracer.h"
+
+namespace varovaZadi {
+
+using api::Tracer;
+
+GameData::GameData(GameModule& gameObj_) : gameObj(gameObj_) {
+  buildShopItems();
+  buildHats();
+  furniItems.reserve(253);
+  buildPosters();
+  buildFurniture();
+  buildPrizeFurniture();
+  buildWallpaper();
+  buildFlooring();
+  // The digit sheets for the number pictures load here, last, once the
+  // number renderer exists.
+}
+
+const Upgrade* GameData::getUpgradeFromBonusIndex(int whichIndex) const {
+  if (whichIndex < 1 || whichIndex > static_cast<int>(shopItems.size())) {
+    // 0 is the free default hat, which has no row; anything else is a bad
+    // index, most likely from a damaged save file.
+    if (whichIndex != 0) Tracer::error("Unknown upgrade index: ", whichIndex);
+    return nullptr;
+  }
+  return &shopItems[static_cast<size_t>(whichIndex - 1)];
+}
+
+int GameData::getUpgradeIndexFromTag(const std::string& whichTag) const {
+  for (size_t i = 0; i < shopItems.size(); ++i)
+    if (shopItems[i].tag == whichTag) return static_cast<int>(i) + 1;
+  return -1;
+}
+
+const Upgrade* GameData::getUpgradeFromTag(const std::string& whichTag) {
+  const int index = getUpgradeIndexFromTag(whichTag);
+  if (index < 1) {
+    Tracer::error("Unknown upgrade: " + whichTag);
+    return nullptr;
+  }
+  Upgrade& row = shopItems[static_cast<size_t>(index - 1)];
+  row.index = index;
+  return &row;
+}
+
+const FurniData* GameData::getFurniFromTag(const std::string& tag) const {
+  for (const FurniData& row : furniItems)
+    if (row.tag == tag) return &row;
+  Tracer::error("Unknown lobby item: " + tag);
+  return nullptr;
+}
+
+std::vector<std::string> GameData::getFurniStoreTags() const {
+  std::vector<std::string> tags;
+  for (const FurniData& row : furniItems)
+    if (row.inStore && row.tag != "wall1" && row.tag != "floor1") tags.push_back(row.tag);
+  return tags;
+}
+
+}  // namespace varovaZadi
