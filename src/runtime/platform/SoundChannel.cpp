@@ -1,0 +1,45 @@
+#include "runtime/platform/SoundChannel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/platform/Mixer.h"
+
+namespace rt {
+
+bool SoundChannel::endedAt(int64_t nowMs) const {
+  if (plays_ == PlayOptions::kForever) return false;
+  double segment = sound_->lengthMs() - startMs_;
+  return static_cast<double>(nowMs - startedAt_) >= segment * plays_;
+}
+
+double SoundChannel::positionAt(int64_t nowMs) const {
+  double segment = sound_->lengthMs() - startMs_;
+  double elapsed = static_cast<double>(nowMs - startedAt_);
+  if (endedAt(nowMs)) return sound_->lengthMs();
+  return startMs_ + std::fmod(elapsed, segment);
+}
+
+bool SoundChannel::isPlaying() const {
+  return mixer_ && !endedAt(mixer_->clock().millisSinceStart()) && mixer_->deviceStillPlaying(*this);
+}
+
+double SoundChannel::positionMs() const {
+  return mixer_ ? positionAt(mixer_->clock().millisSinceStart()) : frozenPosition_;
+}
+
+void SoundChannel::setVolume(double volume) {
+  volume_ = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
+  if (mixer_) mixer_->applyVolumeOnDevice(*this);
+}
+
+void SoundChannel::setPan(double pan) {
+  pan_ = std::isnan(pan) ? 0 : std::clamp(pan, -1.0, 1.0);
+  if (mixer_) mixer_->applyVolumeOnDevice(*this);
+}
+
+void SoundChannel::stop() {
+  if (mixer_) mixer_->finish(*this, true);
+}
+
+}  // namespace rt

@@ -1,0 +1,135 @@
+#include "runtime/platform/Mixer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<const rt::Sound> soundOf(const std::string& name, double ms) {
+  auto s = std::make_shared<rt::Sound>();
+  s->name = name;
+  s->samples.assign(static_cast<size_t>(ms * rt::Sound::kSampleRate / 1000), 1000);
+  return s;
+}
+
+struct MixerTest : ::testing::Test {
+  rt::FakeClock clock{5000};
+  rt::SilentMixer mixer{clock};
+};
+
+TEST_F(MixerTest, PositionsFollowTheClockAndLoopsStayInStep) {
+  auto music = soundOf("orderscreen_music", 16000);
+  auto a = mixer.play(music, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  auto b = mixer.play(music, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  ASSERT_TRUE(a && b);
+  clock.advance(20000);
+  EXPECT_DOUBLE_EQ(a->positionMs(), 4000);
+  EXPECT_DOUBLE_EQ(a->positionMs(), b->positionMs());
+  EXPECT_TRUE(a->isPlaying());
+  clock.advance(1'000'000);
+  EXPECT_TRUE(a->isPlaying());
+}
+
+TEST_F(MixerTest, OnceAndRepeatedSoundsEndAndFreeTheirChannel) {
+  auto click = soundOf("buttonclick.wav", 100);
+  auto once = mixer.play(click, {.startMs = 40});
+  auto thrice = mixer.play(click, {.startMs = 40, .loops = 3});
+  clock.advance(30);
+  EXPECT_DOUBLE_EQ(once->positionMs(), 70);
+  clock.advance(40);  // past the 60 ms from the start position to the end
+  EXPECT_FALSE(once->isPlaying());
+  EXPECT_DOUBLE_EQ(once->positionMs(), 100);
+  EXPECT_TRUE(thrice->isPlaying());
+  EXPECT_DOUBLE_EQ(thrice->positionMs(), 50);  // each repeat starts again at 40
+  EXPECT_EQ(mixer.busyChannels(), 1);
+  clock.advance(110);
+  EXPECT_FALSE(thrice->isPlaying());
+  EXPECT_EQ(mixer.busyChannels(), 0);
+}
+
+TEST_F(MixerTest, ChannelsRunOutAndComeBack) {
+  auto loop = soundOf("grillburger.wav", 500);
+  std::vector<std::shared_ptr<rt::SoundChannel>> playing;
+  for (int i = 0; i < rt::Mixer::kDefaultChannels; ++i) {
+    playing.push_back(mixer.play(loop, {.loops = rt::PlayOptions::kForever}));
+    ASSERT_TRUE(playing.back());
+  }
+  EXPECT_EQ(mixer.play(loop), nullptr);
+  playing[7]->stop();
+  auto again = mixer.play(loop);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->slot(), 7);
+  // The old handle no longer reaches the slot's new sound.
+  playing[7]->setVolume(0.25);
+  playing[7]->stop();
+  EXPECT_TRUE(again->isPlaying());
+  EXPECT_EQ(again->volume(), 1);
+}
+
+TEST_F(MixerTest, StoppedChannelFreezesItsPositionButKeepsItsVolume) {
+  auto ch = mixer.play(soundOf("timeralarm.wav", 1000), {.loops = rt::PlayOptions::kForever, .volume = 0.5});
+  clock.advance(1250);
+  ch->stop();
+  clock.advance(300);
+  EXPECT_FALSE(ch->isPlaying());
+  EXPECT_DOUBLE_EQ(ch->positionMs(), 250);
+  EXPECT_EQ(ch->volume(), 0.5);
+  ch->setVolume(2);
+  EXPECT_EQ(ch->volume(), 1);  // clamped
+  ch->stop();                  // twice is harmless
+}
+
+TEST_F(MixerTest, VolumesPansAndTheGlobalVolumeAreKeptApart) {
+  auto ch = mixer.play(soundOf("boing.wav", 1000), {.volume = 0.3, .pan = -0.5});
+  EXPECT_EQ(ch->volume(), 0.3);
+  EXPECT_EQ(ch->pan(), -0.5);
+  mixer.setGlobalVolume(0);
+  EXPECT_EQ(ch->volume(), 0.3);
+  EXPECT_EQ(mixer.globalVolume(), 0);
+  mixer.setGlobalVolume(1);
+  ch->setPan(-3);
+  EXPECT_EQ(ch->pan(), -1);
+}
+
+TEST_F(MixerTest, NothingToPlayGivesNoChannel) {
+  EXPECT_EQ(mixer.play(nullptr), nullptr);
+  EXPECT_EQ(mixer.play(std::make_shared<rt::Sound>()), nullptr);
+  EXPECT_EQ(mixer.busyChannels(), 0);
+}
+
+TEST(SoundChannel, ADetachedChannelOnlyKeepsAVolume) {
+  rt::SoundChannel silence;
+  silence.setVolume(0.4);
+  EXPECT_EQ(silence.volume(), 0.4);
+  EXPECT_FALSE(silence.isPlaying());
+  EXPECT_EQ(silence.positionMs(), 0);
+  silence.stop();
+}
+
+TEST(SoundChannel, OutlivesItsMixer) {
+  rt::FakeClock clock;
+  std::shared_ptr<rt::SoundChannel> ch;
+  {
+    rt::SilentMixer mixer(clock);
+    ch = mixer.play(soundOf("applause.wav", 1000), {.loops = rt::PlayOptions::kForever});
+    clock.advance(100);
+  }
+  EXPECT_FALSE(ch->isPlaying());
+  EXPECT_DOUBLE_EQ(ch->positionMs(), 100);
+  ch->setVolume(0.2);
+  ch->stop();
+}
+
+TEST(RecordingMixer, RecordsRequestsAndRefusals) {
+  rt::FakeClock clock;
+  rt::RecordingMixer mixer(clock, 1);
+  auto s = soundOf("getstar.wav", 300);
+  auto first = mixer.play(s, {.volume = 0.5});
+  auto second = mixer.play(s);
+  ASSERT_EQ(mixer.played().size(), 2u);
+  EXPECT_EQ(mixer.playedNames(), (std::vector<std::string>{"getstar.wav", "getstar.wav"}));
+  EXPECT_EQ(mixer.played()[0].options.volume, 0.5);
+  EXPECT_EQ(mixer.played()[0].channel, first);
+  EXPECT_EQ(mixer.played()[1].channel, nullptr);
+}
+
+}  // namespace
