@@ -23,7 +23,8 @@ const Upgrade* GameData::getUpgradeFromBonusIndex(int whichIndex) const {
   if (whichIndex < 1 || whichIndex > static_cast<int>(shopItems.size())) {
     // 0 is the free default hat, which has no row; anything else is a bad
     // index, most likely from a damaged save file.
-    if (whichIndex != 0) Tracer::error("Unknown upgrade index: ", whichIndex);
+    if (whichIndex != 0)
+      Tracer::error("Unknown upgrade index: " + api::StringUtility::numberToText(whichIndex));
     return nullptr;
   }
   return &shopItems[static_cast<size_t>(whichIndex - 1)];
