@@ -1,0 +1,378 @@
+// Opening, creating, writing, erasing and listing save slots.
+
+#include <cctype>
+
+#include "api/utils/ArrayUtility.h"
+#include "api/utils/StringUtility.h"
+#include "api/utils/Tracer.h"
+#include "runtime/platform/LocalStore.h"
+#include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/ChallengeRecorder.h"
+#include "varovaZadi/data/GameData.h"
+#include "varovaZadi/data/ServiceMetrics.h"
+#include "varovaZadi/data/UserData.h"
+#include "varovaZadi/data/UserDataValues.h"
+
+namespace varovaZadi {
+
+using api::Tracer;
+using rt::LocalStore;
+using rt::StoreValue;
+using namespace userdata;
+
+namespace {
+
+std::string slotText(int slot) { return std::to_string(slot); }
+
+bool isNameCharacter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return std::isalnum(u) || c == ' ' || c == '\'' || c == '-';
+}
+
+std::string trimBlanks(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The name as the slot keeps it: only the characters the name entry offers,
+// at most the entry's length, no blanks around it; the worker's default when
+// nothing is left.
+std::string cleanPlayerName(const std::string& typed, const std::string& character) {
+  std::string kept;
+  for (char c : typed)
+    if (isNameCharacter(c)) kept += c;
+  kept = trimBlanks(kept);
+  if (kept.size() > static_cast<size_t>(UserData::maxNameLength))
+    kept = trimBlanks(kept.substr(0, UserData::maxNameLength));
+  if (kept.empty()) return character == "dwight" ? "Lennart" : "Henrietta";
+  return kept;
+}
+
+std::string knownCharacter(const std::string& character) {
+  return character == "loretta" ? "loretta" : "dwight";
+}
+
+// A stored [text, number, number] row; nothing when it has another shape.
+struct StoredRow {
+  std::string tag;
+  double a = 0;
+  double b = 0;
+};
+
+std::optional<StoredRow> readRow(const StoreValue& value) {
+  const StoreValue::List* row = value.asList();
+  if (!row || row->size() < 3) return std::nullopt;
+  const auto tag = (*row)[0].asText();
+  const auto a = (*row)[1].asNumber();
+  const auto b = (*row)[2].asNumber();
+  if (!tag || !a || !b || !std::isfinite(*a) || !std::isfinite(*b)) return std::nullopt;
+  return StoredRow{*tag, *a, *b};
+}
+
+}  // namespace
+
+bool UserData::isSlotNumber(int slot) { return slot >= 1 && slot <= 3; }
+
+LocalStore& UserData::storeForSlot(int slot) const {
+  return gameObj.stores.open(saveSlotPrefix + slotText(slot));
+}
+
+void UserData::setupDefaultCustomerData() {
+  const int total = customerTotal();
+  for (auto* list : {&customersUnlocked, &customerFirstVisit, &customerSeals, &customerStars,
+                     &customerVisits})
+    list->assign(1, 0);
+  for (int n = 1; n <= total; ++n) {
+    const double startsUnlocked = n <= closerCustomers + initialCustomers ? 1 : 0;
+    customersUnlocked.push_back(startsUnlocked);
+    customerFirstVisit.push_back(startsUnlocked);
+    customerSeals.push_back(0);
+    customerStars.push_back(0);
+    customerVisits.push_back(0);
+  }
+}
+
+void UserData::setupDefaultToppingData() {
+  toppingsUnlocked.assign(numberOfToppings, 0);
+  for (int i = 0; i < initialToppings; ++i) toppingsUnlocked[static_cast<size_t>(i)] = 1;
+  toppingsRevealed = toppingsUnlocked;
+  if (badges()) badges()->recordUnlockTopping();
+}
+
+void UserData::resetToNewGame(int slot, const std::string& name, const std::string& character) {
+  whichSlot = slot;
+  myRank = 1;
+  totalScore = 0;
+  totalTips = 0;
+  totalTickets = 0;
+  totalMoneyEarned = 0;
+  totalTicketsEarned = 0;
+  lastRankLimit = 0;
+  currentDay = 1;
+  myName = name;
+  whichCharacter = character;
+  wearingHat = "visor";
+  hasContinuedGame = false;
+  for (const auto& flag : kFlags) this->*flag.field = false;
+  seenFloatsInParade = 0;
+  lastRibbon = 0;
+  bonusUpgrades.assign(totalBonuses + 1, 0);
+  furniInventory.clear();
+  lobbyPlacement.clear();
+  lobbyWallpaper = 1;
+  lobbyFlooring = 1;
+  medalsEarned.clear();
+  medalProgress.clear();
+  minigamesPlayed.assign(numberOfMinigames, 0);
+  minigamePrizes.assign(numberOfMinigames, 0);
+  purchases.assign(numberOfPurchases, 0);
+  setupDefaultCustomerData();
+  setupDefaultToppingData();
+}
+
+void UserData::loadData(int slot) {
+  if (!isSlotNumber(slot)) {
+    Tracer::error("Error Loading Data: there is no slot " + slotText(slot) + ".");
+    return;
+  }
+  whichSlot = slot;
+  if (badges()) badges()->resetAllTallies();
+  LocalStore& store = storeForSlot(slot);
+  if (store.isTruthy("rank")) {
+    Tracer::log("Load from Existing Slot " + slotText(slot));
+    readSlot(store);
+  } else {
+    Tracer::log("No Existing Slot, Create New");
+    // Nothing of the slot opened before may leak into this one: its first
+    // save would write it here.
+    resetToNewGame(slot, "Anonymous", "dwight");
+    if (!store.flush().ok) Tracer::error("Error Saving Data to Slot.");
+  }
+  if (badges()) {
+    badges()->populateMedalProgress(medalProgress);
+    badges()->syncZibboAchievements();
+  }
+  clearScoresForToday();
+}
+
+void UserData::readSlot(const LocalStore& store) {
+  // Keys a slot always holds take their new-game value when missing or of
+  // the wrong type; counts never go below 0.
+  myRank = storedOrdinal(store, "rank");
+  totalScore = storedCount(store, "score", 0);
+  totalTips = storedCount(store, "tips", 0);
+  currentDay = storedOrdinal(store, "day");
+  myName = store.getText("playername").value_or("");
+
+  totalMoneyEarned = storedCount(store, "allmoney", totalTips);
+  const auto character = store.getText("character");
+  whichCharacter = knownCharacter(character.value_or("dwight"));
+
+  bonusUpgrades = storedNumbers(store, "bonuses", true).value_or(std::vector<double>{});
+  padTo(bonusUpgrades, totalBonuses + 1);
+
+  readLobby(store);
+
+  if (auto toppings = storedNumbers(store, "toppings", true)) {
+    toppingsUnlocked = std::move(*toppings);
+    padTo(toppingsUnlocked, numberOfToppings);
+  } else {
+    setupDefaultToppingData();
+  }
+  toppingsRevealed = storedNumbers(store, "toppingsrevealed", true).value_or(toppingsUnlocked);
+  padTo(toppingsRevealed, numberOfToppings);
+
+  minigamesPlayed = storedNumbers(store, "minigamesPlayed", true).value_or(std::vector<double>{});
+  padTo(minigamesPlayed, numberOfMinigames);
+  minigamePrizes = storedNumbers(store, "minigamePrizes", true).value_or(std::vector<double>{});
+  padTo(minigamePrizes, numberOfMinigames);
+
+  const auto hat = store.getText("hat");
+  wearingHat = hat && !hat->empty() && ownsHat(*hat) ? *hat : "visor";
+
+  lastRibbon = storedCount(store, "ribbon", 0);
+  totalTickets = storedCount(store, "tickets", 0);
+  totalTicketsEarned = storedCount(store, "alltickets", totalTickets);
+  lastRankLimit = rankThreshold(myRank);
+
+  setupDefaultCustomerData();
+  const std::pair<const char*, std::vector<double>*> customerLists[] = {
+      {"unlocked", &customersUnlocked}, {"stars", &customerStars}, {"seals", &customerSeals},
+      {"visits", &customerVisits},      {"first", &customerFirstVisit},
+  };
+  for (const auto& [key, list] : customerLists) {
+    if (auto stored = storedNumbers(store, key, true)) {
+      *list = std::move(*stored);
+    } else {
+      Tracer::error(std::string("Save slot has no customer list '") + key + "'; starting it anew.");
+    }
+  }
+
+  medalsEarned = storedNumbers(store, "medalsEarned", true).value_or(std::vector<double>{});
+  medalProgress = storedNumbers(store, "medalProgress", true).value_or(std::vector<double>{});
+
+  for (const auto& flag : kFlags) this->*flag.field = store.isTruthy(flag.key);
+
+  const bool continuedBefore = store.isTruthy("continuedgame");
+  hasContinuedGame = true;
+  if (services())
+    services()->trackCustomMetric(continuedBefore ? "Continued_Game_Again" : "Continued_Game",
+                                  "Slots", false);
+
+  seenFloatsInParade = storedCount(store, "floatsparade", 0);
+
+  const auto customerListSize = static_cast<size_t>(customerTotal()) + 1;
+  for (const auto& [key, list] : customerLists) padTo(*list, customerListSize);
+
+  purchases = storedNumbers(store, "purchases", false).value_or(std::vector<double>{});
+  padTo(purchases, numberOfPurchases);
+  if (services()) services()->syncPurchasedInventory();
+}
+
+int UserData::lobbyTileNumber(const std::string& prefix, std::optional<double> stored) const {
+  if (!stored || !indexOf(*stored) || *stored > 1e6) return 1;
+  const int n = static_cast<int>(*stored);
+  if (!gameObj.gameData || !gameObj.gameData->getFurniFromTag(prefix + std::to_string(n))) {
+    Tracer::error("Save slot names an unknown " + prefix + " " + std::to_string(n) +
+                  "; using the first.");
+    return 1;
+  }
+  return n;
+}
+
+void UserData::readLobby(const LocalStore& store) {
+  const GameData* catalogue = gameObj.gameData.get();
+  const auto known = [catalogue](const std::string& tag) {
+    return catalogue && catalogue->getFurniFromTag(tag) != nullptr;
+  };
+  furniInventory.clear();
+  if (const StoreValue::List* rows = store.getList("inventory")) {
+    for (const auto& value : *rows) {
+      const auto row = readRow(value);
+      if (!row || !known(row->tag)) {
+        Tracer::error("Save slot inventory row skipped: " + (row ? row->tag : "not an item row"));
+        continue;
+      }
+      furniInventory.push_back({row->tag, std::max(0.0, row->a), std::max(0.0, row->b)});
+    }
+  }
+  lobbyPlacement.clear();
+  if (const StoreValue::List* rows = store.getList("lobby")) {
+    for (const auto& value : *rows) {
+      const auto row = readRow(value);
+      if (!row || !known(row->tag)) {
+        Tracer::error("Save slot lobby row skipped: " + (row ? row->tag : "not an item row"));
+        continue;
+      }
+      lobbyPlacement.push_back({row->tag, row->a, row->b});
+    }
+  }
+  lobbyWallpaper = lobbyTileNumber("wall", presentNumber(store, "wallpaper"));
+  lobbyFlooring = lobbyTileNumber("floor", presentNumber(store, "flooring"));
+}
+
+void UserData::createNewSlot(int slot, const std::string& playerName, const std::string& character) {
+  if (!isSlotNumber(slot)) {
+    Tracer::error("Error saving new slot: there is no slot " + slotText(slot) + ".");
+    return;
+  }
+  if (badges()) badges()->resetAllTallies();
+  const std::string worker = knownCharacter(character);
+  const std::string name = cleanPlayerName(playerName, worker);
+  resetToNewGame(slot, name, worker);
+  checkForCheats(name);
+  purchases.assign(numberOfPurchases, 0);
+  if (services()) services()->syncPurchasedInventory();
+
+  LocalStore& store = storeForSlot(slot);
+  // A slot is only created where none is listed; keys left from an earlier
+  // game there must not come back on the first load.
+  store.clear();
+  writeCommonKeys(store);
+  store.set("playername", myName);
+  store.set("character", whichCharacter);
+  if (!store.flush().ok) Tracer::error("Error saving new slot.");
+  clearScoresForToday();
+}
+
+void UserData::writeCommonKeys(LocalStore& store) const {
+  store.set("rank", myRank);
+  store.set("day", currentDay);
+  store.set("score", totalScore);
+  store.set("tips", totalTips);
+  store.set("tickets", totalTickets);
+  store.set("allmoney", totalMoneyEarned);
+  store.set("alltickets", totalTicketsEarned);
+  store.set("unlocked", toStoreList(customersUnlocked));
+  store.set("stars", toStoreList(customerStars));
+  store.set("seals", toStoreList(customerSeals));
+  store.set("visits", toStoreList(customerVisits));
+  store.set("first", toStoreList(customerFirstVisit));
+  store.set("bonuses", toStoreList(bonusUpgrades));
+  store.set("ribbon", lastRibbon);
+  StoreValue::List inventory;
+  for (const auto& row : furniInventory) inventory.push_back(StoreValue::List{row.tag, row.inStock, row.placed});
+  store.set("inventory", std::move(inventory));
+  StoreValue::List lobby;
+  for (const auto& row : lobbyPlacement) lobby.push_back(StoreValue::List{row.tag, row.x, row.y});
+  store.set("lobby", std::move(lobby));
+  store.set("wallpaper", lobbyWallpaper);
+  store.set("flooring", lobbyFlooring);
+  store.set("toppings", toStoreList(toppingsUnlocked));
+  store.set("toppingsrevealed", toStoreList(toppingsRevealed));
+  store.set("medalsEarned", toStoreList(medalsEarned));
+  store.set("medalProgress", toStoreList(medalProgress));
+  store.set("minigamesPlayed", toStoreList(minigamesPlayed));
+  store.set("minigamePrizes", toStoreList(minigamePrizes));
+  store.set("purchases", toStoreList(purchases));
+  store.set("continuedgame", hasContinuedGame);
+  store.set("floatsparade", seenFloatsInParade);
+  for (const auto& flag : kFlags)
+    if (flag.writtenAtCreation) store.set(flag.key, this->*flag.field);
+}
+
+void UserData::saveData(bool shouldSubmitStats) {
+  if (!isSlotNumber(whichSlot)) {
+    Tracer::error("Error Saving Data: no save slot is open.");
+    return;
+  }
+  LocalStore& store = storeForSlot(whichSlot);
+  if (badges()) medalProgress = badges()->getMedalProgressArray();
+  writeCommonKeys(store);
+  store.set("hat", wearingHat);
+  store.set("version", saveSlotVersion);
+  for (const auto& flag : kFlags)
+    if (!flag.writtenAtCreation) store.set(flag.key, this->*flag.field);
+  if (!store.flush().ok) Tracer::error("Error Saving Data.");
+  if (shouldSubmitStats && services()) services()->submitStats();
+}
+
+void UserData::eraseSlot(int slot) {
+  if (!isSlotNumber(slot)) return;
+  LocalStore& store = storeForSlot(slot);
+  store.clear();
+  if (!store.flush().ok) Tracer::error("Error Erasing Slot " + slotText(slot) + ".");
+}
+
+void UserData::closeSaveSlot() {
+  Tracer::info("(Close Save Slot)");
+  whichSlot = 0;
+}
+
+std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) {
+  if (!isSlotNumber(slot)) return std::nullopt;
+  const LocalStore& store = storeForSlot(slot);
+  if (!store.isTruthy("rank")) return std::nullopt;
+  SlotLabels labels;
+  const auto name = store.getText("playername");
+  labels.name = name && !name->empty() ? *name : "Anonymous";
+  labels.score = storedCount(store, "score", 0);
+  labels.tips = storedCount(store, "tips", 0);
+  labels.rank = storedOrdinal(store, "rank");
+  labels.day = storedOrdinal(store, "day");
+  labels.title = getRankTitle(labels.rank);
+  return labels;
+}
+
+}  // namespace varovaZadi
