@@ -23,7 +23,8 @@ class GameData {
   // The row of bonus index 1..18, or null for any other index (0 included:
   // it stands for the free default hat, which has no row).
   const Upgrade* getUpgradeFromBonusIndex(int whichIndex) const;
-  // Bonus index of the first row with this exact tag, or -1.
+  // Bonus index of the first row with this exact tag, or -1. A plain test
+  // (the free visor has no row), so a miss is not logged.
   int getUpgradeIndexFromTag(const std::string& whichTag) const;
   // The first row with this tag, its bonus index written into the row.
   const Upgrade* getUpgradeFromTag(const std::string& whichTag);
