@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace rt {
+
+// The root of what is shown, sized in device pixels (1 unit = 1 pixel: the
+// game scales its own container to fit). It runs the ticks:
+//
+//   0. between-ticks callbacks (timers are pumped here)
+//   1. queued pointer and key input, in the order it came
+//   2. every playing clip on the stage advances one frame and runs the
+//      script of the frame it entered, in tree order (parents first)
+//   3. per-frame ("enterFrame") handlers, in the order they were added
+//   4. the render callback
+//   5. objects parked with deferRelease are let go
+//
+// Objects and handlers that appear during a step first take part in the next tick.
+class Stage : public DisplayObjectContainer {
+ public:
+  explicit Stage(int width = 640, int height = 480);
+  ~Stage() override;
+  DisplayKind kind() const override { return DisplayKind::Stage; }
+
+  int stageWidth() const { return width_; }
+  int stageHeight() const { return height_; }
+  // Sends "resize" when the size changed.
+  void setSize(int width, int height);
+  double frameRate() const { return frameRate_; }
+  void setFrameRate(double fps);
+  // "low", "medium", "high" or "best", read back in lower case; other words
+  // are logged and ignored. Letter case does not matter on setting.
+  const std::string& quality() const { return quality_; }
+  bool setQuality(const std::string& word);
+  // The window layer reports the application's state with these.
+  void notifyActivate();
+  void notifyDeactivate();
+  bool active() const { return active_; }
+
+  // Input, queued for step 1 of the next tick. Stage coordinates.
+  void pointerMove(double x, double y);
+  void pointerDown(double x, double y);
+  void pointerUp(double x, double y);
+  // keyCode as the window layer gives it; charCode the character typed, if any.
+  void keyDown(int keyCode, uint32_t charCode = 0);
+  void keyUp(int keyCode, uint32_t charCode = 0);
+  // Characters typed (UTF-8), delivered to the focused input field.
+  void textInput(const std::string& utf8);
+  Point pointer() const { return pointer_; }
+  bool pointerIsDown() const { return pointerDown_; }
+  // Whether the pointer is over a button-mode object (for the cursor).
+  bool wantsHandCursor() const;
+
+  // The topmost object that takes the pointer at a stage point (the stage
+  // itself when nothing does), skipping `exclude` and its subtree.
+  DisplayObject* hitTarget(Point stagePoint, const DisplayObject* exclude = nullptr);
+
+  DisplayObject* focus() const;
+  void setFocus(DisplayObject* object);
+
+  // Dragging (DisplayObject::startDrag calls these).
+  void startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> bounds);
+  void stopDrag();
+  DisplayObject* dragged() const;
+  // The pointer as the last stage to receive input saw it (for mouseX/mouseY
+  // of objects off any stage).
+  static Point lastPointer();
+
+  // One tick as described above.
+  void tick();
+  uint64_t tickCount() const { return ticks_; }
+  void setRenderCallback(std::function<void(Stage&)> render) { render_ = std::move(render); }
+  using CallbackId = uint64_t;
+  CallbackId addBetweenTicksCallback(std::function<void()> fn);
+  void removeBetweenTicksCallback(CallbackId id);
+
+  // Keeps an object alive until the end of the tick: for code destroying
+  // an object (or the owner of the handler running now) from inside its own handler.
+  void deferRelease(std::shared_ptr<void> object);
+  template <class T, class D>
+  void deferRelease(std::unique_ptr<T, D> object) {
+    deferRelease(std::shared_ptr<void>(std::move(object)));
+  }
+
+  // Called by DisplayObject::stage(): the one stage object per tree.
+  static Stage* fromObject(DisplayObject* root);
+
+ private:
+  struct InputEvent {
+    enum class Kind { Move, Down, Up, KeyDown, KeyUp, Text } kind;
+    Point point;
+    int keyCode = 0;
+    uint32_t charCode = 0;
+    std::string text;
+  };
+  static Point& pointerShared();
+  void processInput(const InputEvent& e);
+  void handleMove(Point p);
+  void handleDown(Point p);
+  void handleUp(Point p);
+  void updateOver(Point p);
+  void updateDrag();
+  void dispatchPointer(DisplayObject* target, const char* type, Point p, DisplayObject* related = nullptr);
+  void advanceClips();
+  void runFrameHandlers();
+
+  int width_;
+  int height_;
+  double frameRate_ = 30;
+  std::string quality_ = "high";
+  bool active_ = true;
+  std::deque<InputEvent> input_;
+  Point pointer_;
+  bool pointerDown_ = false;
+  std::weak_ptr<DisplayObject> pressed_;
+  std::weak_ptr<DisplayObject> over_;
+  std::weak_ptr<DisplayObject> focus_;
+  struct Drag {
+    std::weak_ptr<DisplayObject> object;
+    Point offset;
+    std::optional<Rect> bounds;
+  };
+  Drag drag_;
+  std::function<void(Stage&)> render_;
+  std::vector<std::pair<CallbackId, std::function<void()>>> betweenTicks_;
+  CallbackId nextCallbackId_ = 1;
+  std::vector<std::shared_ptr<void>> deferred_;
+  uint64_t ticks_ = 0;
+};
+
+using StagePtr = std::shared_ptr<Stage>;
+
+}  // namespace rt

@@ -1,0 +1,252 @@
+#include <algorithm>
+
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/display/Utf8.h"
+#include "runtime/platform/DebugOutput.h"
+
+// Pointer routing, dragging and the keyboard for Stage.
+
+namespace rt {
+
+namespace {
+struct Pick {
+  bool hit = false;
+  DisplayObject* target = nullptr;
+};
+
+// Whether a point falls on what an object and its subtree draw, visible or
+// not: for masks and hit areas, which are not drawn as themselves.
+bool coversPoint(DisplayObject& o, Point global) {
+  if (o.hitContent(o.globalToLocal(global))) return true;
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+    for (const auto& child : c->children()) {
+      if (coversPoint(*child, global)) return true;
+    }
+  }
+  return false;
+}
+
+Pick pick(DisplayObject& o, Point global, const DisplayObject* exclude) {
+  if (&o == exclude || !o.visible() || o.isMask()) return {};
+  if (o.mask() && !coversPoint(*o.mask(), global)) return {};
+  DisplayObject* self = o.interactive() && o.mouseEnabled() ? &o : nullptr;
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+    const auto kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      const Pick r = pick(**it, global, exclude);
+      if (!r.hit) continue;
+      if (o.mouseChildren() && r.target != nullptr) return r;
+      // With an explicit hit area the children's drawing does not count for this object.
+      if (o.hitArea()) break;
+      return {true, self};
+    }
+  }
+  if (o.hitArea()) return coversPoint(*o.hitArea(), global) ? Pick{true, self} : Pick{};
+  if (o.hitContent(o.globalToLocal(global))) return {true, self};
+  return {};
+}
+
+// The object itself and its ancestors, nearest first, the stage excluded.
+std::vector<std::shared_ptr<DisplayObject>> chain(DisplayObject* o) {
+  std::vector<std::shared_ptr<DisplayObject>> out;
+  for (DisplayObject* p = o; p != nullptr && p->kind() != DisplayKind::Stage; p = p->parent()) {
+    if (auto s = p->weak_from_this().lock()) out.push_back(std::move(s));
+  }
+  return out;
+}
+
+bool isInputField(DisplayObject* o) {
+  auto* t = dynamic_cast<TextField*>(o);
+  return t != nullptr && t->type() == TextFieldType::Input;
+}
+}  // namespace
+
+DisplayObject* Stage::hitTarget(Point p, const DisplayObject* exclude) {
+  const auto kids = children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    const Pick r = pick(**it, p, exclude);
+    if (r.hit) return r.target != nullptr ? r.target : this;
+  }
+  return this;
+}
+
+void Stage::pointerMove(double x, double y) { input_.push_back({InputEvent::Kind::Move, {x, y}, 0, 0, {}}); }
+void Stage::pointerDown(double x, double y) { input_.push_back({InputEvent::Kind::Down, {x, y}, 0, 0, {}}); }
+void Stage::pointerUp(double x, double y) { input_.push_back({InputEvent::Kind::Up, {x, y}, 0, 0, {}}); }
+void Stage::keyDown(int keyCode, uint32_t charCode) { input_.push_back({InputEvent::Kind::KeyDown, {}, keyCode, charCode, {}}); }
+void Stage::keyUp(int keyCode, uint32_t charCode) { input_.push_back({InputEvent::Kind::KeyUp, {}, keyCode, charCode, {}}); }
+void Stage::textInput(const std::string& utf8) { input_.push_back({InputEvent::Kind::Text, {}, 0, 0, utf8}); }
+
+void Stage::processInput(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Move: handleMove(e.point); break;
+    case InputEvent::Kind::Down: handleDown(e.point); break;
+    case InputEvent::Kind::Up: handleUp(e.point); break;
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp: {
+      std::shared_ptr<DisplayObject> target = focus_.lock();
+      if (!target || target->stage() != this) target = weak_from_this().lock();
+      DisplayObject* to = target ? target.get() : this;
+      KeyEvent k(e.kind == InputEvent::Kind::KeyDown ? events::kKeyDown : events::kKeyUp, e.keyCode, e.charCode);
+      to->dispatchEvent(k);
+      // Characters arrive as text; only Backspace edits through the key itself.
+      if (e.kind == InputEvent::Kind::KeyDown && e.keyCode == 8 && isInputField(to)) {
+        auto* field = static_cast<TextField*>(to);
+        if (field->typeCharacter(8)) {
+          Event change(events::kChange, true);
+          field->dispatchEvent(change);
+        }
+      }
+      break;
+    }
+    case InputEvent::Kind::Text: {
+      std::shared_ptr<DisplayObject> target = focus_.lock();
+      if (!target || target->stage() != this || !isInputField(target.get())) break;
+      auto* field = static_cast<TextField*>(target.get());
+      bool changed = false;
+      for (uint32_t cp : decodeUtf8(e.text)) changed = field->typeCharacter(cp) || changed;
+      if (changed) {
+        Event change(events::kChange, true);
+        field->dispatchEvent(change);
+      }
+      break;
+    }
+  }
+}
+
+void Stage::dispatchPointer(DisplayObject* target, const char* type, Point p, DisplayObject* related) {
+  if (target == nullptr) return;
+  std::shared_ptr<DisplayObject> keep = target->weak_from_this().lock();
+  PointerEvent e(type, true, p, pointerDown_);
+  e.setRelatedObject(related);
+  target->dispatchEvent(e);
+}
+
+void Stage::handleMove(Point p) {
+  pointer_ = p;
+  pointerShared() = p;
+  updateDrag();
+  dispatchPointer(hitTarget(p), events::kMouseMove, p);
+  updateOver(p);
+}
+
+void Stage::handleDown(Point p) {
+  if (p != pointer_) handleMove(p);
+  pointerDown_ = true;
+  DisplayObject* target = hitTarget(p);
+  pressed_ = target->weak_from_this();
+  if (isInputField(target)) {
+    setFocus(target);
+  } else if (focus() != nullptr) {
+    setFocus(nullptr);
+  }
+  dispatchPointer(target, events::kMouseDown, p);
+}
+
+void Stage::handleUp(Point p) {
+  if (p != pointer_) handleMove(p);
+  pointerDown_ = false;
+  std::shared_ptr<DisplayObject> target = hitTarget(p)->weak_from_this().lock();
+  std::shared_ptr<DisplayObject> pressed = pressed_.lock();
+  pressed_.reset();
+  DisplayObject* to = target ? target.get() : this;
+  // Bubbling takes the release to the stage wherever it happens.
+  dispatchPointer(to, events::kMouseUp, p);
+  if (pressed && pressed.get() == to && pressed->stage() == this) dispatchPointer(to, events::kClick, p);
+}
+
+void Stage::updateOver(Point p) {
+  DisplayObject* now = hitTarget(p);
+  if (now == this) now = nullptr;
+  std::shared_ptr<DisplayObject> old = over_.lock();
+  if (old.get() == now) return;
+  std::shared_ptr<DisplayObject> fresh = now != nullptr ? now->weak_from_this().lock() : nullptr;
+  over_ = fresh;
+  const auto oldChain = chain(old.get());
+  const auto newChain = chain(fresh.get());
+  auto inChain = [](const std::vector<std::shared_ptr<DisplayObject>>& c, const DisplayObject* o) {
+    return std::any_of(c.begin(), c.end(), [o](const auto& x) { return x.get() == o; });
+  };
+  if (old) {
+    dispatchPointer(old.get(), events::kMouseOut, p, fresh.get());
+    for (const auto& o : oldChain) {
+      if (inChain(newChain, o.get())) break;
+      PointerEvent e(events::kRollOut, false, p, pointerDown_);
+      e.setRelatedObject(fresh.get());
+      o->dispatchEvent(e);
+    }
+  }
+  if (fresh) {
+    dispatchPointer(fresh.get(), events::kMouseOver, p, old.get());
+    std::vector<std::shared_ptr<DisplayObject>> entered;
+    for (const auto& o : newChain) {
+      if (inChain(oldChain, o.get())) break;
+      entered.push_back(o);
+    }
+    for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+      PointerEvent e(events::kRollOver, false, p, pointerDown_);
+      e.setRelatedObject(old.get());
+      (*it)->dispatchEvent(e);
+    }
+  }
+}
+
+bool Stage::wantsHandCursor() const {
+  for (DisplayObject* o = over_.lock().get(); o != nullptr; o = o->parent()) {
+    if (o->buttonMode() && o->useHandCursor()) return true;
+  }
+  return false;
+}
+
+DisplayObject* Stage::focus() const { return focus_.lock().get(); }
+
+void Stage::setFocus(DisplayObject* object) {
+  std::shared_ptr<DisplayObject> old = focus_.lock();
+  if (old.get() == object) return;
+  std::shared_ptr<DisplayObject> next = object != nullptr ? object->weak_from_this().lock() : nullptr;
+  focus_ = next;
+  if (old) {
+    Event out(events::kFocusOut, true);
+    old->dispatchEvent(out);
+  }
+  if (next) {
+    Event in(events::kFocusIn, true);
+    next->dispatchEvent(in);
+  }
+}
+
+void Stage::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> bounds) {
+  drag_.object = object.weak_from_this();
+  drag_.bounds = bounds;
+  drag_.offset = {0, 0};
+  if (!lockCenter && object.parent() != nullptr) {
+    const Point grab = object.parent()->globalToLocal(pointer_);
+    drag_.offset = {object.x() - grab.x, object.y() - grab.y};
+  }
+  updateDrag();
+}
+
+void Stage::stopDrag() {
+  if (auto o = drag_.object.lock()) o->dropTarget_ = hitTarget(pointer_, o.get())->weak_from_this();
+  drag_ = {};
+}
+
+DisplayObject* Stage::dragged() const { return drag_.object.lock().get(); }
+
+void Stage::updateDrag() {
+  std::shared_ptr<DisplayObject> o = drag_.object.lock();
+  if (!o) return;
+  if (o->parent() == nullptr) return;
+  const Point local = o->parent()->globalToLocal(pointer_);
+  double x = local.x + drag_.offset.x, y = local.y + drag_.offset.y;
+  if (drag_.bounds) {
+    const Rect& b = *drag_.bounds;
+    x = std::clamp(x, std::min(b.left(), b.right()), std::max(b.left(), b.right()));
+    y = std::clamp(y, std::min(b.top(), b.bottom()), std::max(b.top(), b.bottom()));
+  }
+  o->setPosition(x, y);
+  o->dropTarget_ = hitTarget(pointer_, o.get())->weak_from_this();
+}
+
+}  // namespace rt
