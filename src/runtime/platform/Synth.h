@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/platform/Sound.h"
+#include "runtime/platform/SoundRecipe.h"
+
+namespace rt {
+
+// What a layer is asked to play: for effects no pitch and no length (the
+// layer's own count), for music the note's pitch, length and loudness.
+struct NoteContext {
+  double pitch = 0;     // Hz; 0 for a drum hit or an effect
+  double lengthMs = 0;  // how long the note is held
+  double gain = 1;
+};
+
+// Adds one layer into `out`, starting `offset` samples in. With `wrap` the
+// buffer is a loop and whatever runs past its end comes round to its start,
+// so that a loop has no seam.
+void renderLayer(const LayerRecipe& layer, const NoteContext& note, std::vector<float>& out, int64_t offset,
+                 bool wrap, uint64_t seed);
+
+// How long the layer sounds, in ms, from the sound's or note's start.
+double layerEndMs(const LayerRecipe& layer, double noteLengthMs);
+
+// Scales the mix so that its loudest sample is `peak` and turns it into samples.
+std::vector<int16_t> finishMix(const std::vector<float>& mix, double peak);
+
+// Cuts the inaudible end off a sound that does not loop and fades its last
+// milliseconds, so it neither drags on nor ends on a click.
+void trimAndFadeTail(std::vector<float>& mix);
+
+std::shared_ptr<Sound> renderEffect(const EffectRecipe& recipe);
+
+// Null, with the reason in `error`, when the track cannot be made (an
+// unknown instrument, a pattern that does not fit the loop).
+std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& book, std::string* error);
+
+uint64_t seedFor(const std::string& name);
+
+}  // namespace rt

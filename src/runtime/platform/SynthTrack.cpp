@@ -1,0 +1,83 @@
+#include "runtime/platform/MusicPattern.h"
+#include "runtime/platform/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& book, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return std::shared_ptr<Sound>();
+  };
+  const double stepMs = 60000 / recipe.bpm / 4;
+  int loopSteps = 0;
+  size_t loopSamples = 0;
+  if (recipe.loop) {
+    if (book.loopSeconds <= 0) return fail("no loopSeconds is set for the music");
+    const double exactSteps = book.loopSeconds * recipe.bpm / 60 * 4;
+    loopSteps = static_cast<int>(std::lround(exactSteps));
+    if (std::fabs(exactSteps - loopSteps) > 1e-6)
+      return fail("at " + std::to_string(recipe.bpm) + " bpm the loop is not a whole number of sixteenth notes");
+    // Every loop is exactly this many samples, whatever its tempo, so loops
+    // started together stay together for ever.
+    loopSamples = static_cast<size_t>(std::lround(book.loopSeconds * Sound::kSampleRate));
+  } else {
+    loopSteps = static_cast<int>(std::lround(recipe.beats * 4));
+    double longestRelease = 0;
+    for (const auto& voice : recipe.voices)
+      if (auto it = book.instruments.find(voice.instrument); it != book.instruments.end())
+        for (const auto& L : it->second.layers) longestRelease = std::max(longestRelease, layerEndMs(L, 0) + 2 * stepMs);
+    loopSamples = static_cast<size_t>(std::lround((loopSteps * stepMs + longestRelease) * Sound::kSampleRate / 1000));
+  }
+  std::vector<float> mix(loopSamples, 0.0f);
+  uint64_t seed = seedFor(recipe.name);
+
+  for (size_t v = 0; v < recipe.voices.size(); ++v) {
+    const VoiceRecipe& voice = recipe.voices[v];
+    auto instrument = book.instruments.find(voice.instrument);
+    if (instrument == book.instruments.end()) return fail("voice " + std::to_string(v + 1) + ": no instrument \"" + voice.instrument + "\"");
+    std::string why;
+    Pattern pattern = parsePattern(voice.pattern, &why);
+    if (pattern.steps == 0) return fail("voice " + std::to_string(v + 1) + ": " + why);
+    if (loopSteps % pattern.steps != 0)
+      return fail("voice " + std::to_string(v + 1) + ": " + std::to_string(pattern.steps) +
+                  " steps do not divide the loop's " + std::to_string(loopSteps));
+    for (int repeat = 0; repeat < loopSteps / pattern.steps; ++repeat) {
+      for (const PatternEvent& e : pattern.events) {
+        int step = repeat * pattern.steps + e.step;
+        double startMs = step * stepMs + (step % 2 == 1 ? recipe.swing * stepMs : 0);
+        auto offset = static_cast<int64_t>(std::lround(startMs * Sound::kSampleRate / 1000));
+        NoteContext note{0, e.steps * stepMs * 0.92, e.gain * voice.volume};
+        std::vector<double> pitches = e.pitches.empty() ? std::vector<double>{0} : e.pitches;
+        for (size_t p = 0; p < pitches.size(); ++p) {
+          note.pitch = pitches[p];
+          for (size_t l = 0; l < instrument->second.layers.size(); ++l)
+            renderLayer(instrument->second.layers[l], note, mix, offset, recipe.loop,
+                        seed ^ (static_cast<uint64_t>(step) << 20) ^ (v << 12) ^ (p << 8) ^ l);
+        }
+      }
+    }
+  }
+
+  if (recipe.echoGain > 0) {
+    const auto delay = static_cast<size_t>(recipe.echoMs * Sound::kSampleRate / 1000) % loopSamples;
+    std::vector<float> dry = mix;
+    double g = recipe.echoGain;
+    for (int tap = 1; tap <= 3; ++tap, g *= recipe.echoGain) {
+      size_t shift = (delay * static_cast<size_t>(tap)) % loopSamples;
+      // A loop's echoes come round to its start; a jingle's only follow it.
+      for (size_t i = recipe.loop ? 0 : shift; i < loopSamples; ++i)
+        mix[i] += static_cast<float>(g) * dry[(i + loopSamples - shift) % loopSamples];
+    }
+  }
+
+  if (!recipe.loop) trimAndFadeTail(mix);
+  auto sound = std::make_shared<Sound>();
+  sound->name = recipe.name;
+  sound->samples = finishMix(mix, recipe.peak);
+  return sound;
+}
+
+}  // namespace rt
