@@ -34,6 +34,9 @@ class SoundChannel {
   // Null for a channel that never played.
   const std::shared_ptr<const Sound>& sound() const { return sound_; }
   int slot() const { return slot_; }
+  // Where each play begins, and how many plays (PlayOptions::kForever: no end).
+  double startMs() const { return startMs_; }
+  int plays() const { return plays_; }
 
  private:
   friend class Mixer;

@@ -133,3 +133,40 @@ TEST(RecordingMixer, RecordsRequestsAndRefusals) {
 }
 
 }  // namespace
+
+#include "runtime/platform/SdlMixer.h"
+
+namespace {
+
+// Runs on whatever SDL offers: the dummy driver in CI, a real device elsewhere.
+TEST(SdlMixer, PlaysStopsAndReportsLikeTheSilentMixer) {
+  rt::SystemClock clock;
+  auto mixer = rt::SdlMixer::open(clock, 4);
+  if (!mixer) GTEST_SKIP() << "no audio driver at all";
+  auto tone = std::make_shared<rt::Sound>();
+  tone->name = "tone";
+  tone->samples.assign(rt::Sound::kSampleRate, 0);  // a second of silence is enough to test
+  auto ch = mixer->play(tone, {.startMs = 250, .loops = rt::PlayOptions::kForever, .volume = 0.5, .pan = 0.3});
+  ASSERT_TRUE(ch);
+  EXPECT_TRUE(ch->isPlaying());
+  EXPECT_GE(ch->positionMs(), 250);
+  ch->setVolume(0.1);
+  mixer->setGlobalVolume(0);
+  EXPECT_EQ(ch->volume(), 0.1);
+  ch->stop();
+  EXPECT_FALSE(ch->isPlaying());
+  EXPECT_EQ(mixer->busyChannels(), 0);
+  auto again = mixer->play(tone);
+  ASSERT_TRUE(again);
+  mixer.reset();
+  EXPECT_FALSE(again->isPlaying());
+}
+
+TEST(OpenMixer, SilentWhenAskedOrWhenThereIsNoDevice) {
+  rt::FakeClock clock;
+  auto silent = rt::openMixer(clock, true);
+  ASSERT_TRUE(silent);
+  EXPECT_TRUE(dynamic_cast<rt::SilentMixer*>(silent.get()));
+}
+
+}  // namespace

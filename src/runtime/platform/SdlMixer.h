@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "runtime/platform/Mixer.h"
+
+namespace rt {
+
+// Plays through the audio device with SDL2_mixer. Channels, positions and
+// volumes are kept by the Mixer core exactly as in the silent mixer; this
+// only mirrors them onto the device.
+class SdlMixer : public Mixer {
+ public:
+  // Null, with the reason logged, when no audio device can be opened.
+  static std::unique_ptr<SdlMixer> open(const Clock& clock, int channels = kDefaultChannels);
+  ~SdlMixer() override;
+
+ protected:
+  bool startOnDevice(const SoundChannel& channel) override;
+  void stopOnDevice(const SoundChannel& channel) override;
+  void applyVolumeOnDevice(const SoundChannel& channel) override;
+  bool deviceStillPlaying(const SoundChannel& channel) override;
+
+ private:
+  SdlMixer(const Clock& clock, int channels, int frequency, Uint16 format, int deviceChannels);
+  // The sound in the device's own format, converted on first use and kept.
+  const std::vector<Uint8>* deviceSamples(const std::shared_ptr<const Sound>& sound);
+
+  int frequency_;
+  Uint16 format_;
+  int deviceChannels_;
+  int frameBytes_;
+  std::map<const Sound*, std::pair<std::shared_ptr<const Sound>, std::vector<Uint8>>> converted_;
+  std::vector<Mix_Chunk*> chunks_;  // per slot, while it plays
+};
+
+// The mixer the game runs with: the device's, or the silent one when there
+// is none or `silent` asks for it (headless runs).
+std::unique_ptr<Mixer> openMixer(const Clock& clock, bool silent);
+
+}  // namespace rt
