@@ -14,7 +14,11 @@ using PropertyValue = std::variant<std::monostate, bool, double, std::string>;
 class PropertyBag {
  public:
   void set(const std::string& name, PropertyValue value) { values_[name] = std::move(value); }
+  // Each kind spelled out, so a number never narrows and a literal never turns into a flag.
+  void set(const std::string& name, double value) { values_[name] = value; }
   void set(const std::string& name, int value) { values_[name] = static_cast<double>(value); }
+  void set(const std::string& name, bool value) { values_[name] = value; }
+  void set(const std::string& name, std::string value) { values_[name] = std::move(value); }
   void set(const std::string& name, const char* value) { values_[name] = std::string(value); }
   bool has(const std::string& name) const { return values_.count(name) != 0; }
   void erase(const std::string& name) { values_.erase(name); }

@@ -311,7 +311,7 @@ TimelinePlacement parsePlacement(const json& v, int index, const std::string& pa
     return p;
   }
   checkKeys(v, {"name", "symbol", "shape", "text", "clip", "depth", "from", "to", "x", "y", "scale", "scaleX", "scaleY",
-                "rotation", "alpha", "keys", "visible", "mask", "mouseEnabled", "mouseChildren", "buttonMode"},
+                "rotation", "alpha", "tween", "keys", "visible", "mask", "mouseEnabled", "mouseChildren", "buttonMode"},
             "child", cx);
   p.instanceName = text(v, "name", "", cx);
   p.depth = static_cast<int>(number(v, "depth", index + 1, cx));
