@@ -27,6 +27,23 @@ bool coversPoint(DisplayObject& o, Point global) {
   return false;
 }
 
+// Whether the object shows something at the point (visibility and masks honoured).
+bool drawnAt(DisplayObject& o, Point global, const DisplayObject* exclude) {
+  if (&o == exclude || !o.visible() || o.isMask()) return false;
+  if (o.mask() && !coversPoint(*o.mask(), global)) return false;
+  if (o.hitContent(o.globalToLocal(global))) return true;
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+    for (const auto& child : c->children()) {
+      if (drawnAt(*child, global, exclude)) return true;
+    }
+  }
+  return false;
+}
+
+// Only objects that take the pointer claim a hit. Drawing that is not an
+// interactive object of its own (a shape child, or any child under
+// mouseChildren = false) counts as its parent's; drawing whose owner does not
+// take the pointer lets the hit through to what lies below.
 Pick pick(DisplayObject& o, Point global, const DisplayObject* exclude) {
   if (&o == exclude || !o.visible() || o.isMask()) return {};
   if (o.mask() && !coversPoint(*o.mask(), global)) return {};
@@ -34,14 +51,17 @@ Pick pick(DisplayObject& o, Point global, const DisplayObject* exclude) {
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
     const auto kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-      const Pick r = pick(**it, global, exclude);
-      if (!r.hit) continue;
-      if (o.mouseChildren() && r.target != nullptr) return r;
-      // With an explicit hit area the children's drawing does not count for this object.
-      if (o.hitArea()) break;
-      return {true, self};
+      DisplayObject& k = **it;
+      if (!o.mouseChildren() || !k.interactive()) {
+        // With an explicit hit area the children's drawing does not count for this object.
+        if (self != nullptr && !o.hitArea() && drawnAt(k, global, exclude)) return {true, self};
+        continue;
+      }
+      const Pick r = pick(k, global, exclude);
+      if (r.hit) return r;
     }
   }
+  if (self == nullptr) return {};
   if (o.hitArea()) return coversPoint(*o.hitArea(), global) ? Pick{true, self} : Pick{};
   if (o.hitContent(o.globalToLocal(global))) return {true, self};
   return {};

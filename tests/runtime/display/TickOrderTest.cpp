@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/SymbolLibrary.h"
+
+namespace rt {
+namespace {
+
+std::shared_ptr<Sprite> clickable(double x, double y) {
+  auto s = std::make_shared<Sprite>();
+  s->graphics().beginFill(0x00ff00);
+  s->graphics().drawRect(0, 0, 50, 50);
+  s->setPosition(x, y);
+  return s;
+}
+
+TEST(TickOrder, InputThenClipsThenFrameHandlersThenRenderThenRelease) {
+  SymbolLibrary lib;
+  lib.loadJson(R"({"symbols": {"two": {"frames": 2}}})", "tick-test");
+  auto stage = std::make_shared<Stage>();
+  std::vector<std::string> log;
+  auto button = clickable(0, 0);
+  stage->addChild(button);
+  ClipPtr clip = lib.createClip("two");
+  stage->addChild(clip);
+  clip->addFrameScript(2, [&] { log.push_back("script 2"); });
+  button->addEventListener(events::kMouseDown, [&](Event&) { log.push_back("press"); });
+  auto off = std::make_shared<Sprite>();  // never on the stage, still heard every tick
+  off->addEventListener(events::kEnterFrame, [&](Event&) { log.push_back("frame A"); });
+  button->addEventListener(events::kEnterFrame, [&](Event&) { log.push_back("frame B"); });
+  stage->addBetweenTicksCallback([&] { log.push_back("timers"); });
+  stage->setRenderCallback([&](Stage&) { log.push_back("render"); });
+  struct Noisy {
+    std::vector<std::string>* log = nullptr;
+    ~Noisy() { log->push_back("released"); }
+  };
+  auto noisy = std::make_unique<Noisy>();
+  noisy->log = &log;
+  stage->deferRelease(std::move(noisy));
+
+  stage->pointerDown(10, 10);
+  stage->tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"timers", "press", "script 2", "frame A", "frame B", "render", "released"}));
+}
+
+TEST(TickOrder, ThingsMadeDuringATickJoinTheNext) {
+  SymbolLibrary lib;
+  lib.loadJson(R"({"symbols": {"three": {"frames": 3}}})", "tick-test");
+  auto stage = std::make_shared<Stage>();
+  auto host = std::make_shared<Sprite>();
+  stage->addChild(host);
+  ClipPtr made;
+  int lateCalls = 0;
+  host->addEventListener(events::kEnterFrame, [&](Event&) {
+    if (made) return;
+    made = lib.createClip("three");
+    stage->addChild(made);
+    host->addEventListener(events::kEnterFrame, [&](Event&) { ++lateCalls; }, &lateCalls);
+  }, host.get());
+  stage->tick();
+  EXPECT_EQ(made->currentFrame(), 1);
+  EXPECT_EQ(lateCalls, 0);
+  stage->tick();
+  EXPECT_EQ(made->currentFrame(), 2);
+  EXPECT_EQ(lateCalls, 1);
+
+  // A clip made by a frame script during the clip step waits for the next tick too.
+  ClipPtr parent = lib.createClip("three");
+  stage->addChild(parent);
+  ClipPtr child;
+  parent->addFrameScript(2, [&] {
+    child = lib.createClip("three");
+    parent->addChild(child);
+  });
+  stage->tick();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->currentFrame(), 1);
+  stage->tick();
+  EXPECT_EQ(child->currentFrame(), 2);
+}
+
+TEST(TickOrder, FrameHandlersAddAndRemoveFromInsideThemselves) {
+  auto stage = std::make_shared<Stage>();
+  auto a = std::make_shared<Sprite>();
+  std::vector<int> calls;
+  ListenerId idB = 0;
+  a->addEventListener(events::kEnterFrame, [&](Event& e) {
+    calls.push_back(1);
+    EXPECT_EQ(e.currentTarget(), a.get());
+    a->removeEventListener(idB);  // removed before its turn in this tick
+  });
+  idB = a->addEventListener(events::kEnterFrame, [&](Event&) { calls.push_back(2); });
+  a->addEventListener(events::kEnterFrame, [&](Event&) {
+    calls.push_back(3);
+    a->removeEventListener(events::kEnterFrame, &calls);  // removes itself
+  }, &calls);
+  stage->tick();
+  stage->tick();
+  EXPECT_EQ(calls, (std::vector<int>{1, 3, 1}));
+}
+
+}  // namespace
+}  // namespace rt
