@@ -4,9 +4,9 @@
 
 namespace {
 
-using CheatsTest = UserDataTest;
+using CheatPresetTest = UserDataTest;
 
-TEST_F(CheatsTest, RankPresetLevelsUpToTheNamedRank) {
+TEST_F(CheatPresetTest, RankPresetLevelsUpToTheNamedRank) {
   user().createNewSlot(1, "ZOVLUPESK7");
   EXPECT_EQ(user().myRank, 7);
   EXPECT_EQ(user().currentDay, 27);
@@ -35,7 +35,7 @@ TEST_F(CheatsTest, RankPresetLevelsUpToTheNamedRank) {
   EXPECT_EQ(user().myRank, 3);
 }
 
-TEST_F(CheatsTest, RankPresetWithoutAUsableRankStaysAtRankOne) {
+TEST_F(CheatPresetTest, RankPresetWithoutAUsableRankStaysAtRankOne) {
   for (const char* name : {"zovlupesk", "zovlupesk1", "zovlupesk2 5", "zovlupesk1e99999", "zovlupeskx"}) {
     user().createNewSlot(1, name);
     EXPECT_EQ(user().myRank, 1) << name;
@@ -49,7 +49,7 @@ TEST_F(CheatsTest, RankPresetWithoutAUsableRankStaysAtRankOne) {
   }
 }
 
-TEST_F(CheatsTest, HugeRankFinishesAtOnceAtTheHighestRank) {
+TEST_F(CheatPresetTest, HugeRankFinishesAtOnceAtTheHighestRank) {
   const auto start = std::chrono::steady_clock::now();
   user().createNewSlot(1, "zovlupesk9999999");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
@@ -57,7 +57,7 @@ TEST_F(CheatsTest, HugeRankFinishesAtOnceAtTheHighestRank) {
   EXPECT_EQ(user().customersUnlocked[65], 1);
 }
 
-TEST_F(CheatsTest, FixedNames) {
+TEST_F(CheatPresetTest, FixedNames) {
   user().createNewSlot(1, "quindrelvo");
   EXPECT_EQ(user().myRank, 44);
   EXPECT_EQ(user().lastRankLimit, 148350);

@@ -4,12 +4,12 @@ namespace {
 
 using varovaZadi::UserData;
 
-class ProgressionTest : public UserDataTest {
+class UserProgressionTest : public UserDataTest {
  protected:
-  ProgressionTest() { user().createNewSlot(1, "Ann"); }
+  UserProgressionTest() { user().createNewSlot(1, "Ann"); }
 };
 
-TEST_F(ProgressionTest, RankThresholdsAndWages) {
+TEST_F(UserProgressionTest, RankThresholdsAndWages) {
   const std::tuple<double, double, double> cases[] = {
       {1, 0, 10000},      {2, 300, 10500},     {3, 750, 11000},     {4, 1350, 11500},
       {5, 2100, 12000},   {10, 8100, 14500},   {20, 31350, 19500},  {53, 214500, 36000},
@@ -22,14 +22,14 @@ TEST_F(ProgressionTest, RankThresholdsAndWages) {
   EXPECT_EQ(user().getWeeklyWageText(), "$360.00");
 }
 
-TEST_F(ProgressionTest, MoneyText) {
+TEST_F(UserProgressionTest, MoneyText) {
   const std::pair<double, const char*> cases[] = {
       {123456, "$1,234.56"}, {1500, "$15.00"}, {7, "$0.07"}, {0, "$0.00"}, {100000000, "$1,000,000.00"},
   };
   for (const auto& [cents, text] : cases) EXPECT_EQ(UserData::formatMoney(cents), text);
 }
 
-TEST_F(ProgressionTest, CommitGainsAtMostOneRank) {
+TEST_F(UserProgressionTest, CommitGainsAtMostOneRank) {
   EXPECT_EQ(commitDay(299), 1);
   EXPECT_EQ(commitDay(1), 2);
   EXPECT_EQ(user().lastRankLimit, 300);
@@ -42,7 +42,7 @@ TEST_F(ProgressionTest, CommitGainsAtMostOneRank) {
   EXPECT_EQ(user().currentDay, 3);
 }
 
-TEST_F(ProgressionTest, CommitMovesTheDaysTotalsAndSaves) {
+TEST_F(UserProgressionTest, CommitMovesTheDaysTotalsAndSaves) {
   user().addToDailyScore(90, 80, 70, 0, 120, 650, 2);
   user().earnExtraDailyTicket();
   EXPECT_EQ(user().getTipsTotal(true), 650);
@@ -62,7 +62,7 @@ TEST_F(ProgressionTest, CommitMovesTheDaysTotalsAndSaves) {
   EXPECT_EQ(*slot(1).getNumber("tips"), 650);
 }
 
-TEST_F(ProgressionTest, PaydayTexts) {
+TEST_F(UserProgressionTest, PaydayTexts) {
   const std::tuple<double, bool, const char*> cases[] = {
       {7, false, "Payday Today!"}, {7, true, "Payday! $100.00"}, {6, false, "Payday in 1 Day!"},
       {8, false, "Payday in 6 Days!"}, {1, true, "Payday in 6 Days!"}, {14, true, "Payday! $100.00"},
@@ -74,7 +74,7 @@ TEST_F(ProgressionTest, PaydayTexts) {
   }
 }
 
-TEST_F(ProgressionTest, RibbonHoldsForThreeDaysAfterTheDayItIsWon) {
+TEST_F(UserProgressionTest, RibbonHoldsForThreeDaysAfterTheDayItIsWon) {
   user().currentDay = 10;
   EXPECT_FALSE(user().hasRibbon());
   user().earnBlueRibbon();
@@ -87,7 +87,7 @@ TEST_F(ProgressionTest, RibbonHoldsForThreeDaysAfterTheDayItIsWon) {
   EXPECT_FALSE(user().hasRibbon());
 }
 
-TEST_F(ProgressionTest, AveragesAndQuality) {
+TEST_F(UserProgressionTest, AveragesAndQuality) {
   EXPECT_EQ(user().getTodayTotalAverage(), 0);
   EXPECT_EQ(user().getCurrentPercentQuality(0), 0);
   for (int i = 0; i < 4; ++i) user().addToCustomersToday(8 + i);
@@ -101,7 +101,7 @@ TEST_F(ProgressionTest, AveragesAndQuality) {
   EXPECT_EQ(user().getCurrentPercentQuality(5), 75);
 }
 
-TEST_F(ProgressionTest, TitlesTicketsAndCustomerRecords) {
+TEST_F(UserProgressionTest, TitlesTicketsAndCustomerRecords) {
   EXPECT_EQ(user().getRankTitle(60), "Better Than Vantu!");
   user().myRank = 8;
   EXPECT_EQ(user().getRankTitle(), "Sandwich Artist");
@@ -123,7 +123,7 @@ TEST_F(ProgressionTest, TitlesTicketsAndCustomerRecords) {
   EXPECT_EQ(user().getMeterAward("meh"), 0);
 }
 
-TEST_F(ProgressionTest, ArrivalUnlocksAndDatesTheFirstVisit) {
+TEST_F(UserProgressionTest, ArrivalUnlocksAndDatesTheFirstVisit) {
   user().currentDay = 5;
   user().addToCustomersToday(9);  // started unlocked and "seen" on day 1, never served
   EXPECT_EQ(user().getCustomerFirstDay(9), 5);
@@ -139,7 +139,7 @@ TEST_F(ProgressionTest, ArrivalUnlocksAndDatesTheFirstVisit) {
 
 // ---- unlocks ----
 
-TEST_F(ProgressionTest, DayOneUnlocksMayoAndCustomer19) {
+TEST_F(UserProgressionTest, DayOneUnlocksMayoAndCustomer19) {
   commitDay(0);
   EXPECT_TRUE(user().hasTopping("mayo"));
   EXPECT_EQ(user().customersUnlocked[19], 1);
@@ -155,7 +155,7 @@ TEST_F(ProgressionTest, DayOneUnlocksMayoAndCustomer19) {
   EXPECT_EQ(user().getToppingToReveal(), "mayo");
 }
 
-TEST_F(ProgressionTest, FillersArriveOneADayWithoutARankUp) {
+TEST_F(UserProgressionTest, FillersArriveOneADayWithoutARankUp) {
   user().myRank = 2;
   user().lastRankLimit = 300;
   user().currentDay = 2;
@@ -171,7 +171,7 @@ TEST_F(ProgressionTest, FillersArriveOneADayWithoutARankUp) {
   EXPECT_EQ(user().customersUnlocked, before);
 }
 
-TEST_F(ProgressionTest, RankUpsUnlockByTheSchedule) {
+TEST_F(UserProgressionTest, RankUpsUnlockByTheSchedule) {
   struct Case {
     double newRank;
     int customer;
@@ -203,7 +203,7 @@ TEST_F(ProgressionTest, RankUpsUnlockByTheSchedule) {
   EXPECT_TRUE(log.contains(">> Rank 2. Unlock Topping 12! Bacon"));
 }
 
-TEST_F(ProgressionTest, CustomerPools) {
+TEST_F(UserProgressionTest, CustomerPools) {
   commitDay(0);
   EXPECT_EQ(user().getCustomerPool(3), (std::vector<int>{8, 9, 10, 11, 12, 13, 19}));
 
@@ -220,7 +220,7 @@ TEST_F(ProgressionTest, CustomerPools) {
   EXPECT_EQ(user().getCustomerPool(20).size(), 7u);  // no more are unlocked
 }
 
-TEST_F(ProgressionTest, NewestAndClosingCustomers) {
+TEST_F(UserProgressionTest, NewestAndClosingCustomers) {
   EXPECT_EQ(user().getNewestCustomer(), 8);
   user().customersUnlocked[30] = 1;
   EXPECT_EQ(user().getNewestCustomer(), 30);
@@ -239,7 +239,7 @@ TEST_F(ProgressionTest, NewestAndClosingCustomers) {
   EXPECT_EQ(user().getDaysUntilVantu(), 0);
 }
 
-TEST_F(ProgressionTest, ToppingsOwned) {
+TEST_F(UserProgressionTest, ToppingsOwned) {
   EXPECT_TRUE(user().hasTopping("small"));
   EXPECT_TRUE(user().hasTopping("large"));
   EXPECT_FALSE(user().hasTopping("crown"));

@@ -6,9 +6,9 @@ using varovaZadi::FurniData;
 using varovaZadi::FurniInventoryRow;
 using varovaZadi::LobbyPlacementRow;
 
-class PurchasesTest : public UserDataTest {
+class UserPurchasesTest : public UserDataTest {
  protected:
-  PurchasesTest() { user().createNewSlot(1, "Ann"); }
+  UserPurchasesTest() { user().createNewSlot(1, "Ann"); }
 
   const FurniData* firstItem(bool (*match)(const FurniData&)) {
     for (const auto& item : game.gameData->furniItems)
@@ -17,7 +17,7 @@ class PurchasesTest : public UserDataTest {
   }
 };
 
-TEST_F(PurchasesTest, UpgradeNeedsTheBankedMoneyAndIsBoughtOnce) {
+TEST_F(UserPurchasesTest, UpgradeNeedsTheBankedMoneyAndIsBoughtOnce) {
   user().totalTips = 2999;
   user().todayTips = 5000;  // today's tips do not count
   EXPECT_FALSE(user().purchaseBonus(1));
@@ -39,7 +39,7 @@ TEST_F(PurchasesTest, UpgradeNeedsTheBankedMoneyAndIsBoughtOnce) {
   EXPECT_EQ(user().getAvailableBonuses().size(), 17u);
 }
 
-TEST_F(PurchasesTest, BonusesAndHats) {
+TEST_F(UserPurchasesTest, BonusesAndHats) {
   EXPECT_TRUE(user().hasBonus(0));
   EXPECT_FALSE(user().hasBonus("nothing_like_it"));
   EXPECT_FALSE(user().hasBonus(40));
@@ -52,7 +52,7 @@ TEST_F(PurchasesTest, BonusesAndHats) {
   EXPECT_EQ(user().getStatUpgradesUnlocked(), 1);
 }
 
-TEST_F(PurchasesTest, BuyPlaceAndReturnALobbyItem) {
+TEST_F(UserPurchasesTest, BuyPlaceAndReturnALobbyItem) {
   user().totalTips = 100000;
   EXPECT_TRUE(user().purchaseFurniture("poster_bacon"));
   EXPECT_TRUE(user().purchaseFurniture("poster_bacon"));
@@ -77,7 +77,7 @@ TEST_F(PurchasesTest, BuyPlaceAndReturnALobbyItem) {
   EXPECT_EQ(user().getFurniAmount("poster_mayo", true), 0);
 }
 
-TEST_F(PurchasesTest, UnknownOrUnaffordableItemChangesNothing) {
+TEST_F(UserPurchasesTest, UnknownOrUnaffordableItemChangesNothing) {
   user().totalTips = 100000;
   EXPECT_FALSE(user().purchaseFurniture("no_such_item"));
   EXPECT_TRUE(log.contains("no_such_item"));
@@ -90,14 +90,14 @@ TEST_F(PurchasesTest, UnknownOrUnaffordableItemChangesNothing) {
   EXPECT_EQ(user().minigamePrizes[2], 0);
 }
 
-TEST_F(PurchasesTest, PlacementWithoutItsInventoryRowStaysPut) {
+TEST_F(UserPurchasesTest, PlacementWithoutItsInventoryRowStaysPut) {
   user().lobbyPlacement.push_back({"poster_bacon", 1, 1});
   EXPECT_FALSE(user().removeFurniFromLobby("poster_bacon", 1, 1));
   EXPECT_EQ(user().lobbyPlacement.size(), 1u);
   EXPECT_TRUE(user().furniInventory.empty());
 }
 
-TEST_F(PurchasesTest, WaitingBonusOfUpgradesPlacedItemsAndTheHat) {
+TEST_F(UserPurchasesTest, WaitingBonusOfUpgradesPlacedItemsAndTheHat) {
   const FurniData* two = firstItem([](const FurniData& f) { return f.type == FurniData::TYPE_FURNI && f.waitingOffset == 2; });
   ASSERT_TRUE(two);
   user().furniInventory.push_back({two->tag, 2, 0});
@@ -115,7 +115,7 @@ TEST_F(PurchasesTest, WaitingBonusOfUpgradesPlacedItemsAndTheHat) {
   EXPECT_EQ(user().getBonusWaitOffset(), 4);
 }
 
-TEST_F(PurchasesTest, ScoreItemsRaiseTheirGradeWhilePlaced) {
+TEST_F(UserPurchasesTest, ScoreItemsRaiseTheirGradeWhilePlaced) {
   const FurniData* score = firstItem([](const FurniData& f) { return f.special == FurniData::SPECIAL_SCORE; });
   ASSERT_TRUE(score);
   EXPECT_FALSE(user().hasBonusFurniture(score->scoreType, score->toppingType));
@@ -126,7 +126,7 @@ TEST_F(PurchasesTest, ScoreItemsRaiseTheirGradeWhilePlaced) {
   EXPECT_FALSE(user().hasBonusFurniture(score->scoreType, "nothing"));
 }
 
-TEST_F(PurchasesTest, MinigamePrizesSaveAtOnceAndSkipLifetimeTotals) {
+TEST_F(UserPurchasesTest, MinigamePrizesSaveAtOnceAndSkipLifetimeTotals) {
   const FurniData* prize = firstItem([](const FurniData& f) { return !f.inStore && f.type == FurniData::TYPE_FURNI; });
   ASSERT_TRUE(prize);
   int flushes = slot(1).flushCount();
@@ -152,7 +152,7 @@ TEST_F(PurchasesTest, MinigamePrizesSaveAtOnceAndSkipLifetimeTotals) {
   EXPECT_EQ(user().minigamesPlayed, (std::vector<double>{0, 0, 0, 0, 0, 0, 1}));
 }
 
-TEST_F(PurchasesTest, BadgesHeld) {
+TEST_F(UserPurchasesTest, BadgesHeld) {
   user().earnBadge(12, "Twelve", 500, 3);
   EXPECT_EQ(user().medalsEarned.size(), 13u);
   EXPECT_TRUE(user().hasBadge(12));

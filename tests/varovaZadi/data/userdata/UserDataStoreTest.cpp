@@ -15,9 +15,9 @@ using varovaZadi::GameModule;
 using varovaZadi::LobbyPlacementRow;
 using varovaZadi::UserData;
 
-using StoreTest = UserDataTest;
+using SaveSlotTest = UserDataTest;
 
-TEST_F(StoreTest, PresenceRuleDecidesWhatTheSlotListShows) {
+TEST_F(SaveSlotTest, PresenceRuleDecidesWhatTheSlotListShows) {
   EXPECT_FALSE(user().loadLabelsForSlot(1));  // nothing stored
   for (const StoreValue& rank : {StoreValue(0), StoreValue(std::nan("")), StoreValue(false), StoreValue("")}) {
     slot(1).set("rank", rank);
@@ -33,7 +33,7 @@ TEST_F(StoreTest, PresenceRuleDecidesWhatTheSlotListShows) {
   EXPECT_FALSE(user().loadLabelsForSlot(4));
 }
 
-TEST_F(StoreTest, NewSlotIsStoredWithTheCreatorsKeysOnly) {
+TEST_F(SaveSlotTest, NewSlotIsStoredWithTheCreatorsKeysOnly) {
   user().createNewSlot(3, " ", "loretta");
   const auto labels = user().loadLabelsForSlot(3);
   ASSERT_TRUE(labels);
@@ -58,7 +58,7 @@ TEST_F(StoreTest, NewSlotIsStoredWithTheCreatorsKeysOnly) {
   EXPECT_FALSE(user().hasTrainedWaffleDrag);
 }
 
-TEST_F(StoreTest, NamesAreTrimmedFilteredAndShortened) {
+TEST_F(SaveSlotTest, NamesAreTrimmedFilteredAndShortened) {
   struct Case {
     const char* typed;
     const char* worker;
@@ -80,7 +80,7 @@ TEST_F(StoreTest, NamesAreTrimmedFilteredAndShortened) {
   EXPECT_EQ(user().whichCharacter, "dwight");
 }
 
-TEST_F(StoreTest, LoadFillsAbsentAndShortValues) {
+TEST_F(SaveSlotTest, LoadFillsAbsentAndShortValues) {
   user().createNewSlot(1, "Ann");
   rt::MemoryStore& s = slot(1);
   s.set("tips", 2500);
@@ -109,7 +109,7 @@ TEST_F(StoreTest, LoadFillsAbsentAndShortValues) {
   EXPECT_EQ(user().wearingHat, "crown");
 }
 
-TEST_F(StoreTest, ContinuedGameMetricFollowsTheStoredFlag) {
+TEST_F(SaveSlotTest, ContinuedGameMetricFollowsTheStoredFlag) {
   user().createNewSlot(2, "Ann");
   user().loadData(2);
   EXPECT_TRUE(user().hasContinuedGame);
@@ -118,7 +118,7 @@ TEST_F(StoreTest, ContinuedGameMetricFollowsTheStoredFlag) {
   EXPECT_EQ(metrics.metrics, (std::vector<std::string>{"Slots/Continued_Game", "Slots/Continued_Game_Again"}));
 }
 
-TEST_F(StoreTest, EraseEmptiesTheStoreButNotTheRecord) {
+TEST_F(SaveSlotTest, EraseEmptiesTheStoreButNotTheRecord) {
   user().createNewSlot(1, "Ann");
   user().totalTips = 777;
   user().eraseSlot(1);
@@ -128,7 +128,7 @@ TEST_F(StoreTest, EraseEmptiesTheStoreButNotTheRecord) {
   EXPECT_EQ(user().whichSlot, 1);
 }
 
-TEST_F(StoreTest, LoadingAnEmptySlotLeavesNothingOfTheSlotBefore) {
+TEST_F(SaveSlotTest, LoadingAnEmptySlotLeavesNothingOfTheSlotBefore) {
   user().createNewSlot(1, "Ann");
   user().totalTips = 90000;
   ASSERT_TRUE(user().purchaseFurniture("poster_bacon"));
@@ -162,7 +162,7 @@ TEST_F(StoreTest, LoadingAnEmptySlotLeavesNothingOfTheSlotBefore) {
   EXPECT_TRUE(slot(2).getList("medalsEarned")->empty());
 }
 
-TEST_F(StoreTest, SavingWithNoSlotOpenWritesNothing) {
+TEST_F(SaveSlotTest, SavingWithNoSlotOpenWritesNothing) {
   user().saveData();
   EXPECT_TRUE(log.contains("Error Saving Data"));
   EXPECT_TRUE(slot(0).values().empty());
@@ -174,7 +174,7 @@ TEST_F(StoreTest, SavingWithNoSlotOpenWritesNothing) {
   EXPECT_EQ(slot(1).flushCount(), 1);
 }
 
-TEST_F(StoreTest, FailedFlushIsLoggedAndTheRecordKept) {
+TEST_F(SaveSlotTest, FailedFlushIsLoggedAndTheRecordKept) {
   user().createNewSlot(1, "Ann");
   slot(1).failFlushesWith("disk full");
   user().totalTips = 4242;
@@ -193,7 +193,7 @@ TEST_F(StoreTest, FailedFlushIsLoggedAndTheRecordKept) {
   EXPECT_TRUE(log.contains("Error Saving Data to Slot."));
 }
 
-TEST_F(StoreTest, BadgeTalliesTravelWithTheSlot) {
+TEST_F(SaveSlotTest, BadgeTalliesTravelWithTheSlot) {
   user().createNewSlot(1, "Ann");
   EXPECT_EQ(badges.calls.front(), "resetAllTallies");
   badges.tallies = {0, 3, 7};
@@ -208,7 +208,7 @@ TEST_F(StoreTest, BadgeTalliesTravelWithTheSlot) {
   EXPECT_TRUE(badges.called("syncZibboAchievements"));
 }
 
-TEST_F(StoreTest, DamagedSlotTakesNewGameValuesAndSkipsUnknownRows) {
+TEST_F(SaveSlotTest, DamagedSlotTakesNewGameValuesAndSkipsUnknownRows) {
   rt::MemoryStore& s = slot(1);
   s.set("rank", 4);
   s.set("day", "twelve");
@@ -261,7 +261,7 @@ TEST_F(StoreTest, DamagedSlotTakesNewGameValuesAndSkipsUnknownRows) {
   EXPECT_TRUE(log.contains("ghost_chair"));
 }
 
-TEST_F(StoreTest, WallpaperAndFlooringThatExistAreKept) {
+TEST_F(SaveSlotTest, WallpaperAndFlooringThatExistAreKept) {
   user().createNewSlot(1, "Ann");
   slot(1).set("wallpaper", 5);
   slot(1).set("flooring", 2);
@@ -270,22 +270,22 @@ TEST_F(StoreTest, WallpaperAndFlooringThatExistAreKept) {
   EXPECT_EQ(user().lobbyFlooring, 2);
 }
 
-class StoreFileTest : public ::testing::Test {
+class SaveSlotFileTest : public ::testing::Test {
  protected:
-  StoreFileTest() { std::filesystem::remove_all(folder); }
-  ~StoreFileTest() override { std::filesystem::remove_all(folder); }
+  SaveSlotFileTest() { std::filesystem::remove_all(folder); }
+  ~SaveSlotFileTest() override { std::filesystem::remove_all(folder); }
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tolvenna-userdata-" + std::to_string(getpid()));
+  rt::CapturedDebugOutput log;
 };
 
-TEST_F(StoreFileTest, DamagedSlotFileListsAsEmptyAndStartsANewGame) {
+TEST_F(SaveSlotFileTest, DamagedSlotFileListsAsEmptyAndStartsANewGame) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "zirarovezeva_1.json") << "{\"rank\": 5, \"day\": [tru";
   rt::ScriptedRandom random;
   rt::FileStoreProvider stores(folder);
   GameModule game(stores, random);
   game.createModels();
-  rt::CapturedDebugOutput log;
   EXPECT_FALSE(game.userData->loadLabelsForSlot(1));
   game.userData->loadData(1);
   EXPECT_EQ(game.userData->myRank, 1);
@@ -294,7 +294,7 @@ TEST_F(StoreFileTest, DamagedSlotFileListsAsEmptyAndStartsANewGame) {
 
 // Every kind of field set, written to a slot file and read back by a game
 // started afresh on the same folder.
-TEST_F(StoreFileTest, EverySavedFieldComesBack) {
+TEST_F(SaveSlotFileTest, EverySavedFieldComesBack) {
   rt::ScriptedRandom random;
   UserData saved = [&] {
     rt::FileStoreProvider stores(folder);
