@@ -40,9 +40,14 @@ std::string validUtf8(const std::string& text) {
 
 }  // namespace
 
-TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const TextStyle& style)
-    : style_(style), text_(validUtf8(text)) {
-  if (!style_.multiline) {
+TextLayout::TextLayout(const FontLibrary& fonts, const TextField& field)
+    : TextLayout(fonts, field.text(), field.format(),
+                 TextBoxSpec{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()}) {}
+
+TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const TextFormat& format,
+                       const TextBoxSpec& box)
+    : format_(format), box_(box), text_(validUtf8(text)) {
+  if (!box_.multiline) {
     // A single-line field shows its text on one line, whatever it holds.
     std::replace(text_.begin(), text_.end(), '\n', ' ');
     std::replace(text_.begin(), text_.end(), '\r', ' ');
@@ -52,30 +57,27 @@ TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const 
   g_object_unref(context);
 
   PangoFontDescription* desc = pango_font_description_new();
-  pango_font_description_set_family(desc, style_.family.c_str());
-  pango_font_description_set_weight(desc, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(desc, std::max(1.0, style_.size) * PANGO_SCALE);
+  pango_font_description_set_family(desc, format_.font.c_str());
+  pango_font_description_set_weight(desc, format_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(desc, std::max(1.0, format_.size) * PANGO_SCALE);
   pango_layout_set_font_description(layout_, desc);
   pango_font_description_free(desc);
 
-  if (style_.letterSpacing != 0) {
+  if (format_.leading != 0) pango_layout_set_spacing(layout_, static_cast<int>(std::lround(format_.leading * PANGO_SCALE)));
+  if (format_.letterSpacing != 0) {
     PangoAttrList* attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(std::lround(style_.letterSpacing * PANGO_SCALE))));
+    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(std::lround(format_.letterSpacing * PANGO_SCALE))));
     pango_layout_set_attributes(layout_, attrs);
     pango_attr_list_unref(attrs);
   }
-  if (style_.multiline && style_.wordWrap) {
-    const double inner = std::max(1.0, style_.width - 2 * kGutter);
+  if (box_.multiline && box_.wordWrap) {
+    const double inner = std::max(1.0, box_.width - 2 * kGutter);
     pango_layout_set_width(layout_, static_cast<int>(inner * PANGO_SCALE));
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout_, style_.align == TextAlign::Center ? PANGO_ALIGN_CENTER
-                                        : style_.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                             : PANGO_ALIGN_LEFT);
-  } else {
-    pango_layout_set_alignment(layout_, style_.align == TextAlign::Center ? PANGO_ALIGN_CENTER
-                                        : style_.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                             : PANGO_ALIGN_LEFT);
   }
+  pango_layout_set_alignment(layout_, format_.align == TextAlignment::Center ? PANGO_ALIGN_CENTER
+                                        : format_.align == TextAlignment::Right ? PANGO_ALIGN_RIGHT
+                                                                             : PANGO_ALIGN_LEFT);
   pango_layout_set_text(layout_, text_.c_str(), static_cast<int>(text_.size()));
   charCount_ = static_cast<int>(g_utf8_strlen(text_.c_str(), static_cast<gssize>(text_.size())));
 
@@ -83,7 +85,7 @@ TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const 
   pango_layout_get_extents(layout_, &ink, &logical);
   textWidth_ = text_.empty() ? 0 : static_cast<double>(logical.width) / PANGO_SCALE;
   textHeight_ = static_cast<double>(logical.height) / PANGO_SCALE;
-  const double pad = style_.outlineWidth;
+  const double pad = format_.outlineWidth;
   inkX_ = static_cast<double>(ink.x) / PANGO_SCALE - pad;
   inkY_ = static_cast<double>(ink.y) / PANGO_SCALE - pad;
   inkW_ = static_cast<double>(ink.width) / PANGO_SCALE + 2 * pad;
@@ -93,14 +95,14 @@ TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const 
 TextLayout::~TextLayout() { g_object_unref(layout_); }
 
 double TextLayout::originX() const {
-  if (style_.multiline && style_.wordWrap) return kGutter;
+  if (box_.multiline && box_.wordWrap) return kGutter;
   // Unwrapped text is placed in the box by hand, since Pango aligns only
   // within a set width. Pango reports unwrapped lines from x 0.
-  const double inner = style_.width - 2 * kGutter;
-  switch (style_.align) {
-    case TextAlign::Center: return kGutter + (inner - textWidth_) / 2;
-    case TextAlign::Right: return kGutter + inner - textWidth_;
-    case TextAlign::Left: break;
+  const double inner = box_.width - 2 * kGutter;
+  switch (format_.align) {
+    case TextAlignment::Center: return kGutter + (inner - textWidth_) / 2;
+    case TextAlignment::Right: return kGutter + inner - textWidth_;
+    case TextAlignment::Left: break;
   }
   return kGutter;
 }
@@ -128,18 +130,18 @@ void TextLayout::draw(cairo_t* cr, double alpha) const {
   cairo_save(cr);
   cairo_translate(cr, originX(), kGutter);
   pango_cairo_update_layout(cr, layout_);
-  if (style_.outlineWidth > 0) {
+  if (format_.outlineWidth > 0) {
     // The stroke is twice as wide as the outline and drawn under the fill,
     // so only its outer half shows.
     cairo_new_path(cr);
     pango_cairo_layout_path(cr, layout_);
-    setRgb(cr, style_.outlineColor, alpha);
-    cairo_set_line_width(cr, style_.outlineWidth * 2);
+    setRgb(cr, format_.outlineColor, alpha);
+    cairo_set_line_width(cr, format_.outlineWidth * 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }
-  setRgb(cr, style_.color, alpha);
+  setRgb(cr, format_.color, alpha);
   cairo_move_to(cr, 0, 0);
   pango_cairo_show_layout(cr, layout_);
   cairo_restore(cr);

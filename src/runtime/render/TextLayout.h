@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/display/TextField.h"
+
 typedef struct _PangoLayout PangoLayout;
 typedef struct _cairo cairo_t;
 
@@ -10,22 +12,13 @@ namespace rt {
 
 class FontLibrary;
 
-enum class TextAlign { Left, Center, Right };
-
-// How a run of plain text is set, in stage points.
-struct TextStyle {
-  std::string family = "Liberation Sans";
-  double size = 12;               // absolute, in stage points
-  uint32_t color = 0x000000;      // 0xRRGGBB
-  bool bold = false;
-  TextAlign align = TextAlign::Left;
-  double letterSpacing = 0;       // extra points between characters
+// Where a field's text goes: its box (gutters included, in the field's own
+// points) and whether it breaks lines.
+struct TextBoxSpec {
+  double width = 100;
+  double height = 100;
   bool multiline = false;
   bool wordWrap = false;
-  double width = 100;             // the box, gutters included
-  double height = 100;
-  double outlineWidth = 0;        // 0: no outline
-  uint32_t outlineColor = 0x000000;
 };
 
 struct TextBox {
@@ -38,9 +31,11 @@ struct TextBox {
 // names come from save files and from the player.
 class TextLayout {
  public:
-  static constexpr double kGutter = 2.0;
+  static constexpr double kGutter = TextField::kGutter;
 
-  TextLayout(const FontLibrary& fonts, const std::string& text, const TextStyle& style);
+  TextLayout(const FontLibrary& fonts, const std::string& text, const TextFormat& format, const TextBoxSpec& box);
+  // The layout of a field as it stands.
+  TextLayout(const FontLibrary& fonts, const TextField& field);
   ~TextLayout();
   TextLayout(const TextLayout&) = delete;
   TextLayout& operator=(const TextLayout&) = delete;
@@ -63,7 +58,8 @@ class TextLayout {
  private:
   double originX() const;
   PangoLayout* layout_;
-  TextStyle style_;
+  TextFormat format_;
+  TextBoxSpec box_;
   std::string text_;
   int charCount_ = 0;
   double textWidth_ = 0;

@@ -22,6 +22,29 @@ std::optional<WindowInput> WindowEventMapper::lifecycle(bool activate) {
   return in;
 }
 
+int WindowEventMapper::keyCodeOf(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+  switch (key) {
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_SPACE: return 32;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_DELETE: return 46;
+    default: return 0;
+  }
+}
+
 std::optional<WindowInput> WindowEventMapper::map(const SDL_Event& event) {
   WindowInput in;
   switch (event.type) {
@@ -83,12 +106,20 @@ std::optional<WindowInput> WindowEventMapper::map(const SDL_Event& event) {
       return in;
     }
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_F11 ||
-          (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0)) {
+    case SDL_KEYUP:
+      if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_F11 ||
+                                        (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0))) {
         in.kind = WindowInput::Kind::ToggleFullscreen;
         return in;
       }
-      return std::nullopt;
+      in.keyCode = keyCodeOf(event.key.keysym.sym);
+      if (in.keyCode == 0) return std::nullopt;
+      in.kind = event.type == SDL_KEYDOWN ? WindowInput::Kind::KeyDown : WindowInput::Kind::KeyUp;
+      return in;
+    case SDL_TEXTINPUT:
+      in.kind = WindowInput::Kind::Text;
+      in.text = event.text.text;
+      return in;
     default:
       return std::nullopt;
   }

@@ -4,15 +4,20 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace rt {
 
 // What one SDL event means to the game, in drawable (device) pixels.
 struct WindowInput {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Resize, Activate, Deactivate, Quit, ToggleFullscreen };
+  enum class Kind {
+    PointerDown, PointerMove, PointerUp, Resize, Activate, Deactivate, Quit, ToggleFullscreen, KeyDown, KeyUp, Text
+  };
   Kind kind = Kind::Quit;
   double x = 0, y = 0;  // pointer events
   int width = 0, height = 0;  // resize: the new drawable size
+  int keyCode = 0;  // key events: letters and digits as their upper-case character, else the usual codes
+  std::string text;  // text: the characters typed, UTF-8
 };
 
 // Turns SDL's events into the game's: mouse and touch become the one
@@ -32,6 +37,8 @@ class WindowEventMapper {
   std::optional<WindowInput> map(const SDL_Event& event);
 
   bool active() const { return active_; }
+  // The key code the stage receives for an SDL key (0 for keys it does not know).
+  static int keyCodeOf(SDL_Keycode key);
 
  private:
   double scaleX() const { return windowW_ > 0 ? static_cast<double>(pixelW_) / windowW_ : 1.0; }

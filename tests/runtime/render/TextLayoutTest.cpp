@@ -33,67 +33,73 @@ TEST_F(TextLayoutTest, GameFacesResolveToThemselvesAndNothingElseSneaksIn) {
   EXPECT_EQ(fonts_->resolvedFamily("DejaVu Sans"), "Liberation Sans");
 }
 
-TextStyle style(double size, const char* family = "Liberation Sans") {
-  TextStyle s;
-  s.family = family;
-  s.size = size;
-  s.width = 400;
+struct Style {
+  TextFormat format;
+  TextBoxSpec box{400, 100, false, false};
+};
+
+Style style(double size, const char* family = "Liberation Sans") {
+  Style s;
+  s.format.font = family;
+  s.format.size = size;
   return s;
 }
 
+
+
 TEST_F(TextLayoutTest, SizesAreAbsoluteStagePointsAndSpacingAddsUp) {
-  TextLayout small(*fonts_, "Continue", style(20));
-  TextLayout large(*fonts_, "Continue", style(40));
+  TextLayout small(*fonts_, "Continue", style(20).format, style(20).box);
+  TextLayout large(*fonts_, "Continue", style(40).format, style(40).box);
   EXPECT_NEAR(large.textWidth(), 2 * small.textWidth(), 0.5);
   // Liberation Sans lines are about 1.15 em high.
   EXPECT_NEAR(small.textHeight(), 23, 1.5);
-  TextStyle spaced = style(20);
-  spaced.letterSpacing = 3;
-  TextLayout wide(*fonts_, "Continue", spaced);
+  Style spaced = style(20);
+  spaced.format.letterSpacing = 3;
+  TextLayout wide(*fonts_, "Continue", spaced.format, spaced.box);
   // Spacing goes between characters: seven gaps in eight letters.
   EXPECT_NEAR(wide.textWidth() - small.textWidth(), 7 * 3, 0.5);
 }
 
 TEST_F(TextLayoutTest, TextIsNeverReadAsMarkup) {
-  TextLayout plain(*fonts_, "<b>Bo</b> & co", style(20));
-  TextLayout bare(*fonts_, "Bo & co", style(20));
+  TextLayout plain(*fonts_, "<b>Bo</b> & co", style(20).format, style(20).box);
+  TextLayout bare(*fonts_, "Bo & co", style(20).format, style(20).box);
   EXPECT_EQ(plain.characterCount(), 14);
   EXPECT_GT(plain.textWidth(), bare.textWidth() + 20);
   // Bytes that are not UTF-8 (a damaged save) are shown, not refused.
-  TextLayout broken(*fonts_, std::string("Ab\xff\xfe"), style(20));
+  TextLayout broken(*fonts_, std::string("Ab\xff\xfe"), style(20).format, style(20).box);
   EXPECT_GT(broken.textWidth(), 0);
 }
 
 TEST_F(TextLayoutTest, CharacterBoxesFollowAlignment) {
-  TextStyle s = style(20, "Archivo Black Regular");
-  s.width = 300;
-  TextLayout left(*fonts_, "Play >", s);
+  Style s = style(20, "Archivo Black Regular");
+  s.box.width = 300;
+  TextLayout left(*fonts_, "Play >", s.format, s.box);
   TextBox last;
   ASSERT_TRUE(left.charBox(5, &last));
   EXPECT_NEAR(last.x + last.width, TextLayout::kGutter + left.textWidth(), 0.5);
   EXPECT_GT(last.width, 5);
   EXPECT_FALSE(left.charBox(6, &last));
   EXPECT_FALSE(left.charBox(-1, &last));
-  s.align = TextAlign::Center;
-  TextLayout centred(*fonts_, "Play >", s);
+  s.format.align = TextAlignment::Center;
+  TextLayout centred(*fonts_, "Play >", s.format, s.box);
   TextBox first;
   ASSERT_TRUE(centred.charBox(0, &first));
   EXPECT_NEAR(first.x, (300 - centred.textWidth()) / 2, 0.5);
-  s.align = TextAlign::Right;
-  TextLayout right(*fonts_, "Play >", s);
+  s.format.align = TextAlignment::Right;
+  TextLayout right(*fonts_, "Play >", s.format, s.box);
   ASSERT_TRUE(right.charBox(5, &last));
   EXPECT_NEAR(last.x + last.width, 300 - TextLayout::kGutter, 0.5);
 }
 
 TEST_F(TextLayoutTest, OnlyMultilineFieldsBreakLines) {
-  TextStyle s = style(16);
-  s.width = 120;
+  Style s = style(16);
+  s.box.width = 120;
   const std::string text = "A customer with a very long name\nand a second line";
-  TextLayout single(*fonts_, text, s);
-  s.multiline = true;
-  TextLayout broken(*fonts_, text, s);
-  s.wordWrap = true;
-  TextLayout wrapped(*fonts_, text, s);
+  TextLayout single(*fonts_, text, s.format, s.box);
+  s.box.multiline = true;
+  TextLayout broken(*fonts_, text, s.format, s.box);
+  s.box.wordWrap = true;
+  TextLayout wrapped(*fonts_, text, s.format, s.box);
   EXPECT_NEAR(broken.textHeight(), 2 * single.textHeight(), 1);
   EXPECT_GT(wrapped.textHeight(), 3 * single.textHeight());
   EXPECT_LE(wrapped.textWidth(), 120 - 2 * TextLayout::kGutter);

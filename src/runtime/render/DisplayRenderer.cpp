@@ -1,0 +1,327 @@
+#include "runtime/render/DisplayRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/ColorMatrixPass.h"
+#include "runtime/render/VectorPainter.h"
+
+namespace rt {
+
+namespace {
+
+cairo_matrix_t toCairo(const Matrix& m) {
+  cairo_matrix_t c;
+  cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return c;
+}
+
+uint64_t lookOf(const ColorTransform& ct, cairo_antialias_t aa) {
+  uint64_t h = static_cast<uint64_t>(aa) + 1;
+  const double parts[] = {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                          ct.redOffset,     ct.greenOffset,     ct.blueOffset,     ct.alphaOffset};
+  for (double p : parts) h = h * 1000003u ^ std::hash<double>()(p);
+  return h;
+}
+
+bool hasColorMatrix(const DisplayObject& obj) {
+  return std::any_of(obj.filters().begin(), obj.filters().end(),
+                     [](const DisplayFilter& f) { return std::holds_alternative<ColorMatrixFilter>(f); });
+}
+
+cairo_operator_t operatorFor(BlendMode m) {
+  switch (m) {
+    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::Add: return CAIRO_OPERATOR_ADD;
+    case BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
+    case BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
+    case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
+    case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+    case BlendMode::Normal: break;
+  }
+  return CAIRO_OPERATOR_OVER;
+}
+
+const Graphics* graphicsOf(DisplayObject& obj) {
+  if (obj.kind() == DisplayKind::Shape) return &static_cast<Shape&>(obj).graphics();
+  if (auto* sprite = dynamic_cast<Sprite*>(&obj)) return &sprite->graphics();
+  return nullptr;
+}
+
+}  // namespace
+
+DisplayRenderer::DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes)
+    : text_(std::move(text)), cache_(cacheBytes) {}
+
+void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& toTarget, const ColorTransform& ct) {
+  cairo_matrix_t base;
+  cairo_get_matrix(cr, &base);
+  const Matrix b{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0};
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_antialias(cr, antialiasFor(quality_));
+  const Matrix sourceToTarget = b * toTarget;
+  const Matrix globalToTarget = sourceToTarget * source.concatenatedMatrix().inverted();
+  const Matrix parentToTarget = sourceToTarget * source.matrix().inverted();
+  Pass pass{cr, globalToTarget, false};
+  drawObject(pass, source, parentToTarget, ct, 1.0, true);
+  cairo_restore(cr);
+}
+
+void DisplayRenderer::renderInto(BitmapData& target, DisplayObject& source, const Matrix& toTarget,
+                                 const ColorTransform* ct, bool smoothing, std::optional<Rect> clip) {
+  if (target.disposed() || target.width() <= 0 || target.height() <= 0) return;
+  (void)smoothing;  // pictures are always filtered when scaled
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(target.data(), CAIRO_FORMAT_ARGB32, target.width(),
+                                                                 target.height(), target.stride());
+  cairo_t* cr = cairo_create(surface);
+  if (clip) {
+    cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+    cairo_clip(cr);
+  }
+  render(cr, source, toTarget, ct ? *ct : ColorTransform{});
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  target.markChanged();
+}
+
+bool DisplayRenderer::needsGroup(DisplayObject& obj, double alpha) const {
+  if (obj.mask() || obj.blendMode() != BlendMode::Normal || hasColorMatrix(obj)) return true;
+  if (alpha >= 1) return false;
+  // A faded container fades as one picture: overlapping parts must not show
+  // through each other.
+  auto* container = dynamic_cast<DisplayObjectContainer*>(&obj);
+  if (!container) return false;
+  const Graphics* g = graphicsOf(obj);
+  const int drawn = container->numChildren() + (g && !g->empty() ? 1 : 0);
+  return drawn > 1 || (container->numChildren() == 1 && dynamic_cast<DisplayObjectContainer*>(
+                                                            container->getChildAt(0).get()) != nullptr);
+}
+
+void DisplayRenderer::drawObject(const Pass& pass, DisplayObject& obj, const Matrix& parentToTarget,
+                                 const ColorTransform& parentCt, double parentAlpha, bool isMaskRoot) {
+  if (!pass.coverage && (!obj.visible() || (obj.isMask() && !isMaskRoot))) return;
+  const Matrix m = parentToTarget * obj.matrix();
+  if (!m.invertible()) return;
+  const double alpha = pass.coverage ? 1.0 : parentAlpha * obj.alpha();
+  if (alpha <= 0) return;
+  const ColorTransform ct = pass.coverage ? ColorTransform{} : parentCt * obj.colorTransform();
+  if (!pass.coverage && needsGroup(obj, alpha)) {
+    drawGrouped(pass, obj, m, ct, alpha);
+    return;
+  }
+  drawOwn(pass, obj, m, ct, alpha);
+  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&obj)) {
+    // A snapshot: drawing never changes the tree, but keep the children alive regardless.
+    const std::vector<DisplayObjectPtr> children = container->children();
+    for (const auto& child : children) drawObject(pass, *child, m, ct, alpha);
+  }
+}
+
+void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
+                                  double alpha) {
+  cairo_t* cr = pass.cr;
+  BoundsAccumulator acc;
+  obj.subtreeBounds(m, acc);
+  Rect area = acc.rect();
+  double cx1, cy1, cx2, cy2;
+  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+  const DisplayObjectPtr mask = obj.mask();
+  Matrix maskParentToTarget;
+  if (mask) {
+    maskParentToTarget = pass.globalToTarget * (mask->parent() ? mask->parent()->concatenatedMatrix() : Matrix{});
+    BoundsAccumulator macc;
+    mask->subtreeBounds(maskParentToTarget * mask->matrix(), macc);
+    const Rect mr = macc.rect();
+    const double x1 = std::max(area.x, mr.x), y1 = std::max(area.y, mr.y);
+    const double x2 = std::min(area.right(), mr.right()), y2 = std::min(area.bottom(), mr.bottom());
+    area = {x1, y1, x2 - x1, y2 - y1};
+  }
+  const double x1 = std::floor(std::max(area.x, cx1)), y1 = std::floor(std::max(area.y, cy1));
+  const double x2 = std::ceil(std::min(area.right(), cx2)), y2 = std::ceil(std::min(area.bottom(), cy2));
+  if (!(x2 > x1 && y2 > y1) || x2 - x1 > 16384 || y2 - y1 > 16384) return;
+  const int w = static_cast<int>(x2 - x1), h = static_cast<int>(y2 - y1);
+
+  const Matrix shift = Matrix::translation(-x1, -y1);
+  cairo_surface_t* group = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* gcr = cairo_create(group);
+  cairo_set_antialias(gcr, antialiasFor(quality_));
+  const Pass inner{gcr, shift * pass.globalToTarget, false};
+  const Matrix gm = shift * m;
+  drawOwn(inner, obj, gm, ct, 1.0);
+  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&obj)) {
+    const std::vector<DisplayObjectPtr> children = container->children();
+    for (const auto& child : children) drawObject(inner, *child, gm, ct, 1.0);
+  }
+  cairo_destroy(gcr);
+  cairo_surface_flush(group);
+  for (const DisplayFilter& f : obj.filters()) {
+    if (const auto* cm = std::get_if<ColorMatrixFilter>(&f)) applyColorMatrix(group, *cm);
+  }
+
+  cairo_surface_t* maskSurface = nullptr;
+  if (mask) {
+    maskSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* mcr = cairo_create(maskSurface);
+    cairo_set_antialias(mcr, antialiasFor(quality_));
+    const Pass coverage{mcr, shift * pass.globalToTarget, true};
+    drawObject(coverage, *mask, shift * maskParentToTarget, ColorTransform{}, 1.0, true);
+    cairo_destroy(mcr);
+    cairo_surface_flush(maskSurface);
+  }
+
+  cairo_save(cr);
+  // Clip first: a group pushed now is only as large as the clip.
+  cairo_rectangle(cr, x1, y1, w, h);
+  cairo_clip(cr);
+  if (maskSurface) {
+    cairo_push_group(cr);
+    cairo_set_source_surface(cr, group, x1, y1);
+    cairo_mask_surface(cr, maskSurface, x1, y1);
+    cairo_pop_group_to_source(cr);
+  } else {
+    cairo_set_source_surface(cr, group, x1, y1);
+  }
+  cairo_set_operator(cr, operatorFor(obj.blendMode()));
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  if (maskSurface) cairo_surface_destroy(maskSurface);
+  cairo_surface_destroy(group);
+}
+
+void DisplayRenderer::drawOwn(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
+                              double alpha) {
+  if (const Graphics* g = graphicsOf(obj)) {
+    if (!g->empty()) drawVector(pass, *g, m, ct, alpha);
+    return;
+  }
+  if (obj.kind() == DisplayKind::Text) {
+    drawText(pass, static_cast<TextField&>(obj), m, ct, alpha);
+  } else if (obj.kind() == DisplayKind::Bitmap) {
+    auto& bitmap = static_cast<Bitmap&>(obj);
+    if (bitmap.bitmapData()) drawBitmap(pass, *bitmap.bitmapData(), bitmap.smoothing(), m, ct, alpha);
+  }
+}
+
+void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha) {
+  cairo_save(cr);
+  const Matrix& l = pic.linear;
+  auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); };
+  if (same(m.a, l.a) && same(m.b, l.b) && same(m.c, l.c) && same(m.d, l.d)) {
+    // Drawn through this very transform: a straight copy, snapped to whole pixels.
+    cairo_set_source_surface(cr, pic.surface, std::round(m.tx + pic.originX), std::round(m.ty + pic.originY));
+  } else {
+    // A near transform: resample the picture (content space = l^-1 of picture space).
+    const Matrix toTarget = m * l.inverted() * Matrix::translation(pic.originX, pic.originY);
+    const cairo_matrix_t cm = toCairo(toTarget);
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, pic.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  }
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+void DisplayRenderer::drawVector(const Pass& pass, const Graphics& g, const Matrix& m, const ColorTransform& ct,
+                                 double alpha) {
+  const std::shared_ptr<const VectorContent>& content = g.content();
+  if (pass.coverage || !caching_) {
+    cairo_save(pass.cr);
+    const cairo_matrix_t cm = toCairo(m);
+    cairo_set_matrix(pass.cr, &cm);
+    if (pass.coverage) {
+      VectorPainter::paintCoverage(pass.cr, *content);
+    } else {
+      VectorPainter::paint(pass.cr, *content, alpha, ct);
+    }
+    cairo_restore(pass.cr);
+    return;
+  }
+  const cairo_antialias_t aa = antialiasFor(quality_);
+  RasterCache::Key key{content.get(), g.version(), lookOf(ct, aa)};
+  RasterCache::bucket(m, key);
+  const VectorContent& c = *content;
+  const RasterCache::Picture* pic = cache_.get(key, std::weak_ptr<const void>(content), m, c.bounds(), aa,
+                                               [&c, &ct](cairo_t* cr) { VectorPainter::paint(cr, c, 1.0, ct); });
+  if (pic) compose(pass.cr, *pic, m, alpha);
+}
+
+void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct,
+                               double alpha) {
+  if (field.text().empty()) return;
+  const TextLayout& layout = text_->layoutFor(field);
+  const TextFormat& format = field.format();
+  const std::weak_ptr<const DisplayObject> guard = field.weak_from_this();
+  const bool recolour = !ct.isIdentity() || pass.coverage;
+  auto drawLayout = [&](cairo_t* cr, double a) {
+    if (!recolour) {
+      layout.draw(cr, a);
+      return;
+    }
+    // The colours change: lay the text out again in the transformed colours.
+    TextFormat f = format;
+    if (pass.coverage) {
+      f.color = f.outlineColor = 0;
+    } else {
+      const Rgba c = transformColor(format.color, 1, ct), o = transformColor(format.outlineColor, 1, ct);
+      auto pack = [](const Rgba& v) {
+        return (static_cast<uint32_t>(std::lround(v.r * 255)) << 16) |
+               (static_cast<uint32_t>(std::lround(v.g * 255)) << 8) | static_cast<uint32_t>(std::lround(v.b * 255));
+      };
+      f.color = pack(c);
+      f.outlineColor = pack(o);
+      a *= c.a;
+    }
+    const TextLayout recoloured(text_->fonts(), field.text(), f,
+                                TextBoxSpec{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()});
+    recoloured.draw(cr, a);
+  };
+  if (pass.coverage || !caching_ || guard.expired()) {
+    cairo_save(pass.cr);
+    const cairo_matrix_t cm = toCairo(m);
+    cairo_set_matrix(pass.cr, &cm);
+    drawLayout(pass.cr, alpha);
+    cairo_restore(pass.cr);
+    return;
+  }
+  const cairo_antialias_t aa = antialiasFor(quality_);
+  RasterCache::Key key{&field, field.version(), lookOf(ct, aa)};
+  RasterCache::bucket(m, key);
+  const TextBox ink = layout.inkBounds();
+  const RasterCache::Picture* pic =
+      cache_.get(key, std::weak_ptr<const void>(guard), m, Rect{ink.x, ink.y, ink.width, ink.height}, aa,
+                 [&](cairo_t* cr) { drawLayout(cr, 1.0); });
+  if (pic) compose(pass.cr, *pic, m, alpha);
+}
+
+void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m,
+                                 const ColorTransform& ct, double alpha) {
+  if (data.disposed() || data.width() <= 0 || data.height() <= 0) return;
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(const_cast<uint8_t*>(data.data()), CAIRO_FORMAT_ARGB32,
+                                                                 data.width(), data.height(), data.stride());
+  cairo_surface_t* shown = surface;
+  if (!ct.isIdentity() && !pass.coverage) shown = colorTransformedCopy(surface, ct);
+  cairo_t* cr = pass.cr;
+  cairo_save(cr);
+  const cairo_matrix_t cm = toCairo(m);
+  cairo_set_matrix(cr, &cm);
+  cairo_set_source_surface(cr, shown, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  // Only the bitmap's own rectangle: no bleeding at the edges when scaled.
+  cairo_rectangle(cr, 0, 0, data.width(), data.height());
+  cairo_clip(cr);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  if (shown != surface) cairo_surface_destroy(shown);
+  cairo_surface_destroy(surface);
+}
+
+}  // namespace rt

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <optional>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/RenderQuality.h"
+#include "runtime/render/TextLayoutCache.h"
+
+namespace rt {
+
+class BitmapData;
+class Graphics;
+class TextField;
+
+// Draws a display tree with Cairo, the same way into the window's frame,
+// into a headless screenshot and into a bitmap. Static vector content and
+// text come from the raster cache (pictures at device resolution, redrawn
+// only when the content, the scale or the look changes); run-time drawing
+// keys on its version. A full redraw mode draws every path every frame
+// (for comparison and for the benchmark).
+class DisplayRenderer {
+ public:
+  explicit DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes = 256u << 20);
+
+  void setQuality(RenderQuality q) { quality_ = q; }
+  RenderQuality quality() const { return quality_; }
+  void setCaching(bool on) { caching_ = on; }
+  bool caching() const { return caching_; }
+  RasterCache& cache() { return cache_; }
+
+  // Draws `source` and its subtree into `cr`; `toTarget` maps the source's
+  // own space into the target's pixels. Masks elsewhere in the tree are
+  // placed through the source's place in its tree.
+  void render(cairo_t* cr, DisplayObject& source, const Matrix& toTarget, const ColorTransform& ct = {});
+
+  // Draws `source` into a bitmap (the bitmap draw hook), optionally only
+  // inside `clip` (in the bitmap's pixels).
+  void renderInto(BitmapData& target, DisplayObject& source, const Matrix& toTarget, const ColorTransform* ct,
+                  bool smoothing, std::optional<Rect> clip = std::nullopt);
+
+ private:
+  struct Pass {
+    cairo_t* cr;
+    Matrix globalToTarget;  // root space to the target's pixels, for masks
+    bool coverage;          // drawing a mask: only where, not what colour
+  };
+  void drawObject(const Pass& pass, DisplayObject& obj, const Matrix& parentToTarget, const ColorTransform& parentCt,
+                  double parentAlpha, bool isMaskRoot = false);
+  void drawOwn(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
+  void drawVector(const Pass& pass, const Graphics& g, const Matrix& m, const ColorTransform& ct, double alpha);
+  void drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
+  void drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct,
+                  double alpha);
+  void compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha);
+  bool needsGroup(DisplayObject& obj, double alpha) const;
+  void drawGrouped(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
+
+  std::shared_ptr<TextLayoutCache> text_;
+  RasterCache cache_;
+  RenderQuality quality_ = RenderQuality::Medium;
+  bool caching_ = true;
+};
+
+}  // namespace rt

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+namespace rt {
+
+class DisplayObject;
+class DisplayRenderer;
+class Stage;
+
+// One frame in memory, as large as the stage in device pixels: the window
+// uploads it as a texture, a headless run writes it as a PNG. Both come from
+// the same drawing, so a screenshot shows what the window would show.
+class FrameSurface {
+ public:
+  FrameSurface(int width, int height);
+  ~FrameSurface();
+  FrameSurface(const FrameSurface&) = delete;
+  FrameSurface& operator=(const FrameSurface&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Makes the frame this size (its content is lost).
+  void resize(int width, int height);
+
+  // Clears to `background` (0xRRGGBB: what shows beyond the game's stage)
+  // and draws the stage at its quality.
+  void renderStage(Stage& stage, DisplayRenderer& renderer, uint32_t background = 0x000000);
+  // The same for any tree, at the renderer's quality.
+  void render(DisplayObject& root, DisplayRenderer& renderer, uint32_t background = 0x000000);
+
+  const uint8_t* pixels() const;
+  int stride() const;
+  // Unpremultiplied 0xAARRGGBB.
+  uint32_t pixel(int x, int y) const;
+  cairo_surface_t* surface() const { return surface_; }
+
+  // False, with the reason in `error`, when the file cannot be written.
+  bool writePng(const std::string& path, std::string* error = nullptr) const;
+
+ private:
+  int width_;
+  int height_;
+  cairo_surface_t* surface_;
+};
+
+// Writes any image surface as a PNG.
+bool writeSurfacePng(cairo_surface_t* surface, const std::string& path, std::string* error = nullptr);
+
+}  // namespace rt

@@ -1,0 +1,103 @@
+#include "runtime/render/RasterCache.h"
+
+#include <cmath>
+
+namespace rt {
+
+namespace {
+// Two pixels of margin keep antialiased edges inside the picture.
+constexpr int kPad = 2;
+constexpr int kMaxSide = 8192;
+}  // namespace
+
+RasterCache::~RasterCache() { clear(); }
+
+size_t RasterCache::KeyHash::operator()(const Key& k) const {
+  size_t h = std::hash<const void*>()(k.identity);
+  auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(k.version);
+  mix(k.look);
+  mix(static_cast<uint64_t>(static_cast<int64_t>(k.bucketX)));
+  mix(static_cast<uint64_t>(static_cast<int64_t>(k.bucketY)));
+  mix(static_cast<uint64_t>(static_cast<int64_t>(k.bucketTurn)) * 2 + (k.mirrored ? 1 : 0));
+  return h;
+}
+
+void RasterCache::bucket(const Matrix& m, Key& key) {
+  auto scaleBucket = [](double s) { return static_cast<int>(std::lround(std::log2(std::max(s, 1e-6)) * 16)); };
+  key.bucketX = scaleBucket(std::hypot(m.a, m.b));
+  key.bucketY = scaleBucket(std::hypot(m.c, m.d));
+  key.bucketTurn = static_cast<int>(std::lround(std::atan2(m.b, m.a) * 180 / 3.14159265358979323846)) % 360;
+  key.mirrored = m.determinant() < 0;
+}
+
+void RasterCache::evict(const Key& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  bytes_ -= it->second.picture.bytes;
+  if (it->second.picture.surface) cairo_surface_destroy(it->second.picture.surface);
+  lru_.erase(it->second.lru);
+  entries_.erase(it);
+}
+
+void RasterCache::clear() {
+  for (auto& kv : entries_) {
+    if (kv.second.picture.surface) cairo_surface_destroy(kv.second.picture.surface);
+  }
+  entries_.clear();
+  lru_.clear();
+  bytes_ = 0;
+}
+
+const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear,
+                                             const Rect& localBounds, cairo_antialias_t antialias, const Draw& draw) {
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    const auto held = it->second.guard.lock();
+    if (held && held.get() == key.identity) {
+      lru_.splice(lru_.begin(), lru_, it->second.lru);
+      return &it->second.picture;
+    }
+    evict(key);
+  }
+  if (localBounds.isEmpty()) return nullptr;
+  ++misses_;
+  const Matrix lin{linear.a, linear.b, linear.c, linear.d, 0, 0};
+  const Rect area = lin.applyToRect(localBounds);
+  const double x0 = std::floor(area.x) - kPad;
+  const double y0 = std::floor(area.y) - kPad;
+  const double x1 = std::ceil(area.right()) + kPad;
+  const double y1 = std::ceil(area.bottom()) + kPad;
+  const double w = x1 - x0, h = y1 - y0;
+  if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide)) return nullptr;
+
+  Picture pic;
+  pic.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+  if (cairo_surface_status(pic.surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(pic.surface);
+    return nullptr;
+  }
+  pic.linear = lin;
+  pic.originX = x0;
+  pic.originY = y0;
+  pic.bytes = static_cast<size_t>(cairo_image_surface_get_stride(pic.surface)) * static_cast<size_t>(h);
+  cairo_t* cr = cairo_create(pic.surface);
+  cairo_set_antialias(cr, antialias);
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, lin.a, lin.b, lin.c, lin.d, -x0, -y0);
+  cairo_set_matrix(cr, &cm);
+  draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(pic.surface);
+
+  while (!lru_.empty() && bytes_ + pic.bytes > maxBytes_) evict(lru_.back());
+  lru_.push_front(key);
+  bytes_ += pic.bytes;
+  auto& entry = entries_[key];
+  entry.picture = pic;
+  entry.guard = std::move(guard);
+  entry.lru = lru_.begin();
+  return &entry.picture;
+}
+
+}  // namespace rt

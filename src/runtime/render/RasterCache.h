@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+
+// Pictures of vector content and text, rasterised once per device scale
+// and composed every frame: a full vector redraw of a busy scene costs many
+// times more than composing its pieces. Bounded by bytes; the least recently
+// used pictures go first.
+class RasterCache {
+ public:
+  // What a picture shows. `identity` is the drawn thing (shared vector
+  // content, a text field); `guard` expires with it, so a new thing at a
+  // reused address is never taken for the old one.
+  struct Key {
+    const void* identity = nullptr;
+    uint64_t version = 0;
+    uint64_t look = 0;  // colour transform and antialiasing, hashed
+    // The shape of the transform, coarsely: scale per axis, turn, mirroring.
+    int bucketX = 0, bucketY = 0, bucketTurn = 0;
+    bool mirrored = false;
+    bool operator==(const Key&) const = default;
+  };
+  struct Picture {
+    cairo_surface_t* surface = nullptr;
+    Matrix linear;  // the transform it was drawn through (no translation)
+    double originX = 0, originY = 0;  // its top-left pixel, from the content's origin
+    size_t bytes = 0;
+  };
+  // Draws the content in local units; the cache has set the scale.
+  using Draw = std::function<void(cairo_t*)>;
+
+  explicit RasterCache(size_t maxBytes = 256u << 20) : maxBytes_(maxBytes) {}
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
+
+  // Fills in the transform buckets of `key` for a content-to-target matrix:
+  // scales within about 4% of each other and turns within a degree share a
+  // picture, which is drawn through the first such transform asked for.
+  static void bucket(const Matrix& toTarget, Key& key);
+
+  // The picture for `key`, drawn through `linear` (the content-to-target
+  // transform without its translation) if missing. `localBounds` is what the
+  // content covers in its own units. Null when there is nothing to draw or
+  // the picture would be absurdly large.
+  const Picture* get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear, const Rect& localBounds,
+                     cairo_antialias_t antialias, const Draw& draw);
+
+  void clear();
+  size_t bytes() const { return bytes_; }
+  size_t count() const { return entries_.size(); }
+  uint64_t misses() const { return misses_; }
+
+ private:
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    Picture picture;
+    std::weak_ptr<const void> guard;
+    std::list<Key>::iterator lru;
+  };
+  void evict(const Key& key);
+
+  size_t maxBytes_;
+  size_t bytes_ = 0;
+  uint64_t misses_ = 0;
+  std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::list<Key> lru_;  // most recent first
+};
+
+}  // namespace rt

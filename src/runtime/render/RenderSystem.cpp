@@ -1,0 +1,40 @@
+#include "runtime/render/RenderSystem.h"
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/TextEngine.h"
+#include "runtime/render/PangoTextEngine.h"
+
+namespace rt {
+
+std::unique_ptr<RenderSystem> RenderSystem::start(const std::string& fontDir, std::string* error) {
+  std::unique_ptr<RenderSystem> system(new RenderSystem());
+  system->fonts_ = FontLibrary::load(fontDir, error);
+  if (!system->fonts_) return nullptr;
+  for (const char* face : {kTitleFace, kTextFace}) {
+    if (!system->fonts_->provides(face)) {
+      if (error) {
+        *error = std::string("font \"") + face + "\" is missing from " + fontDir + " (it would be drawn as \"" +
+                 system->fonts_->resolvedFamily(face) + "\")";
+      }
+      return nullptr;
+    }
+  }
+  system->layouts_ = std::make_shared<TextLayoutCache>(*system->fonts_);
+  system->renderer_ = std::make_unique<DisplayRenderer>(system->layouts_);
+  setTextEngine(std::make_shared<PangoTextEngine>(system->layouts_));
+  DisplayRenderer* renderer = system->renderer_.get();
+  setBitmapDrawHook([renderer](BitmapData& target, DisplayObject& source, const Matrix& matrix,
+                               const ColorTransform* ct, bool smoothing) {
+    renderer->renderInto(target, source, matrix, ct, smoothing);
+  });
+  return system;
+}
+
+RenderSystem::~RenderSystem() {
+  if (renderer_) {
+    setBitmapDrawHook(nullptr);
+    setTextEngine(nullptr);
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,5 @@
+#include "RenderFixture.h"
+
+namespace rt::testing {
+RenderSystem* RenderTest::system_ = nullptr;
+}  // namespace rt::testing
