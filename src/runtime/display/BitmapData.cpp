@@ -114,13 +114,14 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
   ++version_;
 }
 
-void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform* ct, bool smoothing) {
+void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform* ct, bool smoothing,
+                      std::optional<Rect> clipRect) {
   if (disposed_) return;
   if (!drawHook()) {
     debugOutput("BitmapData::draw: no renderer installed; nothing drawn");
     return;
   }
-  drawHook()(*this, source, matrix, ct, smoothing);
+  drawHook()(*this, source, matrix, ct, smoothing, clipRect);
   ++version_;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/display/Geometry.h"
@@ -15,8 +16,10 @@ class BitmapData;
 
 // Draws a display subtree into a bitmap: installed by the render layer.
 // `matrix` maps the source's space into the bitmap's pixels.
+// `clipRect`, in the bitmap's pixels, limits what is drawn.
 using BitmapDrawHook = std::function<void(BitmapData& target, DisplayObject& source, const Matrix& matrix,
-                                          const ColorTransform* colorTransform, bool smoothing)>;
+                                          const ColorTransform* colorTransform, bool smoothing,
+                                          const std::optional<Rect>& clipRect)>;
 void setBitmapDrawHook(BitmapDrawHook hook);
 
 // Pixels in memory: premultiplied ARGB32, native-endian 32-bit words, rows
@@ -48,7 +51,8 @@ class BitmapData {
   void copyPixels(const BitmapData& source, const Rect& sourceRect, Point dest, bool mergeAlpha = true);
   // Draws a display object through the render layer's hook (logged and
   // skipped when no renderer is installed).
-  void draw(DisplayObject& source, const Matrix& matrix = {}, const ColorTransform* ct = nullptr, bool smoothing = true);
+  void draw(DisplayObject& source, const Matrix& matrix = {}, const ColorTransform* ct = nullptr, bool smoothing = true,
+            std::optional<Rect> clipRect = std::nullopt);
   void dispose();
   bool disposed() const { return disposed_; }
 

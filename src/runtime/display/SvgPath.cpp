@@ -112,6 +112,7 @@ bool parseSvgPath(const std::string& d, VectorPath& out, std::string* error) {
   while (!r.atEnd()) {
     if (r.atCommand()) {
       cmd = r.command();
+      if (last == 0 && cmd != 'M' && cmd != 'm') return fail("path must start with a moveto");
     } else if (cmd == 0) {
       return fail("path must start with a command");
     } else if (cmd == 'Z' || cmd == 'z') {
