@@ -24,8 +24,8 @@ std::unique_ptr<RenderSystem> RenderSystem::start(const std::string& fontDir, st
   setTextEngine(std::make_shared<PangoTextEngine>(system->layouts_));
   DisplayRenderer* renderer = system->renderer_.get();
   setBitmapDrawHook([renderer](BitmapData& target, DisplayObject& source, const Matrix& matrix,
-                               const ColorTransform* ct, bool smoothing) {
-    renderer->renderInto(target, source, matrix, ct, smoothing);
+                               const ColorTransform* ct, bool smoothing, const std::optional<Rect>& clip) {
+    renderer->renderInto(target, source, matrix, ct, smoothing, clip);
   });
   return system;
 }
