@@ -3,6 +3,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolLibrary.h"
+#include "TestSprites.h"
 
 // The game's own patterns of tearing things down from inside their handlers.
 // These run clean under AddressSanitizer only if nothing touches freed memory.
@@ -10,13 +11,7 @@
 namespace rt {
 namespace {
 
-std::shared_ptr<Sprite> pad(double x, double y) {
-  auto s = std::make_shared<Sprite>();
-  s->graphics().beginFill(0xaa0000);
-  s->graphics().drawRect(0, 0, 40, 40);
-  s->setPosition(x, y);
-  return s;
-}
+std::shared_ptr<Sprite> pad(double x, double y) { return testing::filledSprite("pad", x, y, 40, 40); }
 
 // A menu screen holding its frame; the frame holds the button that closes it.
 struct Menu {

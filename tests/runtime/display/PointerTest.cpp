@@ -4,17 +4,13 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "TestSprites.h"
 
 namespace rt {
 namespace {
 
 std::shared_ptr<Sprite> square(const std::string& name, double x, double y, double size = 100) {
-  auto s = std::make_shared<Sprite>();
-  s->setName(name);
-  s->graphics().beginFill(0x336699);
-  s->graphics().drawRect(0, 0, size, size);
-  s->setPosition(x, y);
-  return s;
+  return testing::filledSprite(name, x, y, size, size);
 }
 
 struct PointerFixture {

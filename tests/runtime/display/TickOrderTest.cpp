@@ -3,17 +3,12 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolLibrary.h"
+#include "TestSprites.h"
 
 namespace rt {
 namespace {
 
-std::shared_ptr<Sprite> clickable(double x, double y) {
-  auto s = std::make_shared<Sprite>();
-  s->graphics().beginFill(0x00ff00);
-  s->graphics().drawRect(0, 0, 50, 50);
-  s->setPosition(x, y);
-  return s;
-}
+std::shared_ptr<Sprite> clickable(double x, double y) { return testing::filledSprite("button", x, y, 50, 50); }
 
 TEST(TickOrder, InputThenClipsThenFrameHandlersThenRenderThenRelease) {
   SymbolLibrary lib;
