@@ -79,6 +79,16 @@ TEST(Lifetime, PerFrameHandlerDestroysTheLoopRunningIt) {
   EXPECT_EQ(stage->numChildren(), 0);
 }
 
+TEST(Lifetime, DispatcherDestroyedByItsOwnListener) {
+  auto owner = std::make_unique<EventDispatcher>();
+  int later = 0;
+  owner->addEventListener("quit", [&](Event&) { owner.reset(); });
+  owner->addEventListener("quit", [&](Event&) { ++later; });
+  owner->dispatchEvent("quit");
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(later, 0);  // the rest of a destroyed dispatcher's listeners are skipped
+}
+
 TEST(Lifetime, DeferredReleaseKeepsAnObjectUntilTheTickEnds) {
   auto stage = std::make_shared<Stage>();
   auto doomed = pad(0, 0);
