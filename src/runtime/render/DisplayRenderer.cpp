@@ -315,7 +315,9 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool 
   cairo_set_matrix(cr, &cm);
   cairo_set_source_surface(cr, shown, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-  // Only the bitmap's own rectangle: no bleeding at the edges when scaled.
+  // Edge pixels repeat outward and the clip keeps to the bitmap's own
+  // rectangle: smoothing never fades the edges into what lies beneath.
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   cairo_rectangle(cr, 0, 0, data.width(), data.height());
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, alpha);

@@ -1,0 +1,184 @@
+#include <memory>
+
+#include "RenderFixture.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/RenderQuality.h"
+
+namespace rt::testing {
+namespace {
+
+std::shared_ptr<Shape> square(uint32_t rgb, double size, double alpha = 1) {
+  auto s = std::make_shared<Shape>();
+  s->graphics().beginFill(rgb, alpha);
+  s->graphics().drawRect(0, 0, size, size);
+  s->graphics().endFill();
+  return s;
+}
+
+TEST_F(RenderTest, DrawsASubtreeIntoABitmapThroughAScaleAndAClip) {
+  auto root = std::make_shared<Sprite>();
+  auto red = square(0xff0000, 10);
+  auto blue = square(0x0000ff, 10, 0.5);
+  blue->setX(10);
+  root->addChild(red);
+  root->addChild(blue);
+  root->setX(500);  // where the subtree stands on the stage does not matter
+
+  auto bitmap = std::make_shared<BitmapData>(40, 20, true, 0);
+  const uint64_t before = bitmap->version();
+  bitmap->draw(*root, Matrix{2, 0, 0, 2, 0, 0});
+  EXPECT_GT(bitmap->version(), before);
+  EXPECT_EQ(bitmap->getPixel32(5, 5), 0xffff0000u);
+  // Half-transparent blue reads back unpremultiplied.
+  const uint32_t b = bitmap->getPixel32(30, 10);
+  EXPECT_NEAR(static_cast<int>(b >> 24), 128, 1);
+  EXPECT_EQ(b & 0xffffff, 0x0000ffu);
+  EXPECT_EQ(bitmap->getPixel32(39, 19) & 0xffffff, 0x0000ffu);
+  EXPECT_EQ(bitmap->getPixel32(-1, 0), 0u);
+
+  auto clipped = std::make_shared<BitmapData>(40, 20, true, 0);
+  clipped->draw(*root, Matrix{2, 0, 0, 2, 0, 0}, nullptr, true, Rect{0, 0, 12, 20});
+  EXPECT_EQ(clipped->getPixel32(5, 5), 0xffff0000u);
+  EXPECT_EQ(clipped->getPixel32(15, 5), 0u);
+  EXPECT_EQ(clipped->getPixel32(30, 10), 0u);
+
+  // An opaque white canvas keeps white where nothing was drawn.
+  auto opaque = std::make_shared<BitmapData>(40, 20, false);
+  opaque->draw(*root);
+  EXPECT_EQ(opaque->getPixel32(5, 5), 0xffff0000u);
+  EXPECT_EQ(opaque->getPixel32(30, 15), 0xffffffffu);
+}
+
+TEST_F(RenderTest, BitmapsShowCrispOrSmoothedAtAnyScale) {
+  auto data = std::make_shared<BitmapData>(2, 1, true, 0);
+  data->setPixel32(0, 0, 0xff000000);
+  data->setPixel32(1, 0, 0xffffffff);
+  for (bool smoothing : {false, true}) {
+    auto root = std::make_shared<Sprite>();
+    auto pic = std::make_shared<Bitmap>(data, smoothing);
+    pic->setScale(20);
+    root->addChild(pic);
+    auto frame = draw(*root, 40, 20, 0xff0000);
+    SCOPED_TRACE(smoothing ? "smoothed" : "crisp");
+    EXPECT_EQ(frame->pixel(2, 10), 0xff000000u);
+    EXPECT_EQ(frame->pixel(37, 10), 0xffffffffu);
+    // At the seam, the smoothed picture blends; the crisp one does not.
+    const uint32_t seam = frame->pixel(19, 10) & 0xff;
+    if (smoothing) {
+      EXPECT_GT(seam, 0x20u);
+      EXPECT_LT(seam, 0xe0u);
+    } else {
+      EXPECT_EQ(seam, 0u);
+    }
+    // Nothing bleeds beyond the bitmap's own rectangle.
+    EXPECT_EQ(frame->pixel(39, 19), 0xffffffffu);
+  }
+}
+
+TEST_F(RenderTest, TheCacheShowsWhatAFullRedrawShows) {
+  // Shapes through plain, scaled, turned and mirrored transforms, a faded
+  // group and text: composed from pictures they must match the vector
+  // drawing, pixel for pixel within antialiasing.
+  auto root = std::make_shared<Sprite>();
+  auto shape = std::make_shared<Shape>();
+  shape->graphics().lineStyle(3, 0x333333);
+  shape->graphics().beginGradientFill(FillKind::Linear, {{0, 0xff8800, 1}, {1, 0x0088ff, 1}},
+                                      Matrix::gradientBox(40, 30));
+  shape->graphics().drawRoundRect(0, 0, 40, 30, 10);
+  shape->graphics().endFill();
+  const double transforms[][4] = {{10, 10, 1, 0}, {80, 10, 1.7, 0}, {40, 80, 1, 33}, {190, 80, -1.3, 0}};
+  for (const auto& t : transforms) {
+    auto s = std::make_shared<Shape>(shape->graphics().content());
+    s->setPosition(t[0], t[1]);
+    s->setScaleX(t[2]);
+    s->setScaleY(std::abs(t[2]));
+    s->setRotation(t[3]);
+    root->addChild(s);
+  }
+  auto text = std::make_shared<TextField>();
+  TextFormat f;
+  f.font = "Archivo Black Regular";
+  f.size = 18;
+  f.outlineWidth = 2;
+  f.color = 0xffee00;
+  text->setFormat(f);
+  text->setBoxSize(160, 30);
+  text->setText("Order up!");
+  text->setPosition(20, 130);
+  root->addChild(text);
+
+  system_->renderer().setCaching(true);
+  auto cached = draw(*root, 240, 170);
+  auto again = draw(*root, 240, 170);  // second frame: all from the cache
+  system_->renderer().setCaching(false);
+  auto full = draw(*root, 240, 170);
+  system_->renderer().setCaching(true);
+  int off = 0;
+  for (int y = 0; y < 170; ++y) {
+    for (int x = 0; x < 240; ++x) {
+      const uint32_t a = again->pixel(x, y), b = full->pixel(x, y);
+      EXPECT_EQ(a, cached->pixel(x, y));
+      int d = 0;
+      for (int s = 0; s < 32; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
+      off += d > 40 ? 1 : 0;
+    }
+  }
+  EXPECT_LT(off, 60);
+}
+
+TEST_F(RenderTest, ChangedDrawingAndTextAreDrawnAnew) {
+  auto root = std::make_shared<Sprite>();
+  auto pie = std::make_shared<Shape>();
+  pie->graphics().beginFill(0x00ff00);
+  pie->graphics().drawRect(0, 0, 20, 20);
+  pie->graphics().endFill();
+  root->addChild(pie);
+  auto text = std::make_shared<TextField>();
+  TextFormat f;
+  f.size = 14;
+  text->setFormat(f);
+  text->setBoxSize(100, 20);
+  text->setPosition(0, 25);
+  root->addChild(text);
+
+  EXPECT_EQ(draw(*root, 100, 50)->pixel(10, 10), 0xff00ff00u);
+  pie->graphics().clear();
+  pie->graphics().beginFill(0xff0000);
+  pie->graphics().drawRect(0, 0, 20, 20);
+  pie->graphics().endFill();
+  EXPECT_EQ(draw(*root, 100, 50)->pixel(10, 10), 0xffff0000u);
+
+  auto inkAt = [&](const FrameSurface& frame) {
+    int dark = 0;
+    for (int y = 25; y < 50; ++y)
+      for (int x = 0; x < 100; ++x) dark += (frame.pixel(x, y) & 0xff) < 128 ? 1 : 0;
+    return dark;
+  };
+  EXPECT_EQ(inkAt(*draw(*root, 100, 50)), 0);
+  text->setText("Wwwww");
+  const int wide = inkAt(*draw(*root, 100, 50));
+  text->setText("i");
+  const int narrow = inkAt(*draw(*root, 100, 50));
+  EXPECT_GT(wide, 4 * narrow);
+  EXPECT_GT(narrow, 0);
+}
+
+TEST(RenderQuality, WordsMapToThreeLevels) {
+  const std::pair<const char*, RenderQuality> words[] = {
+      {"low", RenderQuality::Low},   {"LOW", RenderQuality::Low},       {"medium", RenderQuality::Medium},
+      {"High", RenderQuality::High}, {"best", RenderQuality::High},     {"", RenderQuality::Medium},
+      {"ultra", RenderQuality::Medium},
+  };
+  for (const auto& [word, q] : words) EXPECT_EQ(qualityFromWord(word), q) << word;
+  for (RenderQuality q : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High}) {
+    EXPECT_EQ(qualityFromWord(qualityWord(q)), q);
+  }
+  EXPECT_NE(antialiasFor(RenderQuality::Low), antialiasFor(RenderQuality::Medium));
+}
+
+}  // namespace
+}  // namespace rt::testing
