@@ -171,9 +171,13 @@ void Stage::handleUp(Point p) {
   std::shared_ptr<DisplayObject> pressed = pressed_.lock();
   pressed_.reset();
   DisplayObject* to = target ? target.get() : this;
-  // Bubbling takes the release to the stage wherever it happens.
-  dispatchPointer(to, events::kMouseUp, p);
-  if (pressed && pressed.get() == to && pressed->stage() == this) dispatchPointer(to, events::kClick, p);
+  // A release over nothing goes to what was pressed, so it passes every
+  // container above that (a drag's listener on the game's root hears it);
+  // bubbling takes any release on to the stage.
+  const bool onNothing = to == this;
+  DisplayObject* upTarget = onNothing && pressed && pressed->stage() == this ? pressed.get() : to;
+  dispatchPointer(upTarget, events::kMouseUp, p);
+  if (!onNothing && pressed && pressed.get() == to && pressed->stage() == this) dispatchPointer(to, events::kClick, p);
 }
 
 void Stage::updateOver(Point p) {

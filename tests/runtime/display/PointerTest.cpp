@@ -123,10 +123,12 @@ TEST(PointerEvents, ClickNeedsPressAndReleaseOnOneObjectAndReleaseReachesTheRoot
   f.stage->pointerDown(50, 50);
   f.stage->pointerUp(250, 50);  // released on another object: no click
   f.stage->pointerDown(250, 50);
-  f.stage->pointerUp(600, 400);  // released on nothing: the root still hears it
+  f.stage->pointerUp(600, 400);  // released on nothing: sent to what was pressed, and no click
+  f.stage->pointerDown(600, 400);
+  f.stage->pointerUp(600, 400);
   f.stage->tick();
   EXPECT_EQ(f.heard, (std::vector<std::string>{"mouseDown a<-a", "mouseUp stage<-b", "mouseDown b<-b",
-                                               "mouseUp stage<-stage"}));
+                                               "mouseUp stage<-b", "mouseUp stage<-stage"}));
 }
 
 TEST(PointerEvents, OverOutAndRolls) {
