@@ -3,6 +3,7 @@
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
+#include "varovaZadi/managers/SoundManager.h"
 
 namespace varovaZadi {
 

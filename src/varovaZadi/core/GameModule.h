@@ -5,6 +5,9 @@
 namespace rt {
 class StoreProvider;
 class Random;
+class SoundLibrary;
+class Mixer;
+class TimerQueue;
 }  // namespace rt
 
 namespace varovaZadi {
@@ -14,6 +17,7 @@ class GameData;
 class CustomerData;
 class ChallengeRecorder;
 class ServiceMetrics;
+class SoundManager;
 
 // The hub every screen, manager and model reaches the others through. For
 // now it holds the models and the platform services they need; the display
@@ -32,10 +36,16 @@ class GameModule {
 
   rt::StoreProvider& stores;
   rt::Random& random;
+  // The sound services the sound manager plays through; set before it is
+  // made (without them it stays silent).
+  rt::SoundLibrary* sounds = nullptr;
+  rt::Mixer* mixer = nullptr;
+  rt::TimerQueue* timers = nullptr;
 
   std::unique_ptr<CustomerData> customerData;
   std::unique_ptr<UserData> userData;
   std::unique_ptr<GameData> gameData;
+  std::unique_ptr<SoundManager> soundManager;
 
   // The badge manager and the outside-service adapter; either may be null
   // (tests, or before they exist), and callers then skip them.
