@@ -77,7 +77,10 @@ FlushResult FileStore::flush() {
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   if (ec) return {false, "cannot create " + file_.parent_path().string() + ": " + ec.message()};
-  std::string failure = writeFileAtomically(file_, storeToJson(values_).dump(1, '\t') + "\n", beforeReplace_);
+  // Texts are the game's to fill (a typed name); bytes that are not UTF-8
+  // become U+FFFD rather than making the write throw.
+  std::string text = storeToJson(values_).dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::string failure = writeFileAtomically(file_, text, beforeReplace_);
   if (!failure.empty()) return {false, failure};
   return {};
 }

@@ -69,6 +69,14 @@ TEST(FileStore, EveryValueTypeSurvivesARoundTripThroughItsFile) {
   EXPECT_FALSE(s.has("missing"));
 }
 
+TEST(FileStore, TextThatIsNotUtf8IsMendedNotFatal) {
+  TempFolder dir;
+  rt::FileStore store(dir.path() / "slot.json");
+  store.set("playername", std::string("Bo\xff"));
+  ASSERT_TRUE(store.flush().ok);
+  EXPECT_EQ(rt::FileStore(dir.path() / "slot.json").getText("playername"), "Bo\xef\xbf\xbd");
+}
+
 TEST(FileStore, ClearedStoreFlushesEmpty) {
   TempFolder dir;
   rt::FileStoreProvider stores(dir.path());
