@@ -52,6 +52,8 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
 }
 
 void DisplayObjectContainer::attach(const DisplayObjectPtr& child, int index) {
+  // Handlers of the events below may drop the last reference to this container.
+  const std::shared_ptr<DisplayObject> keep = weak_from_this().lock();
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
   Event added(events::kAdded, true);
@@ -77,6 +79,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 }
 
 DisplayObjectPtr DisplayObjectContainer::detachAt(int index) {
+  const std::shared_ptr<DisplayObject> keep = weak_from_this().lock();
   DisplayObjectPtr child = children_[static_cast<size_t>(index)];
   Event removed(events::kRemoved, true);
   child->dispatchEvent(removed);
@@ -91,6 +94,7 @@ DisplayObjectPtr DisplayObjectContainer::detachAt(int index) {
 }
 
 void DisplayObjectContainer::removeChildren() {
+  const std::shared_ptr<DisplayObject> keep = weak_from_this().lock();
   while (!children_.empty()) detachAt(numChildren() - 1);
 }
 

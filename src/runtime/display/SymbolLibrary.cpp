@@ -99,7 +99,7 @@ void SymbolLibrary::registerFrameScript(const std::string& name, const std::stri
 }
 
 bool SymbolLibrary::has(const std::string& name) const {
-  if (defs_.count(name) != 0 || builders_.count(name) != 0) return true;
+  if (defs_.count(name) != 0 || builders_.count(name) != 0 || classes_.count(name) != 0) return true;
   for (const Family& f : families_) {
     if (name.rfind(f.prefix, 0) == 0) {
       const auto list = f.names();
@@ -123,6 +123,8 @@ SymbolDefPtr SymbolLibrary::resolve(const std::string& name) {
       break;
     }
   }
+  // A class with no timeline of its own stands on an empty one-frame clip.
+  if (!built && classes_.count(name) != 0) built = std::make_shared<SymbolDef>();
   if (!built) return nullptr;
   built->name = name;
   if (built->source.empty()) built->source = "code";
@@ -142,6 +144,7 @@ std::vector<std::string> SymbolLibrary::names() const {
   std::set<std::string> all;
   for (const auto& [n, d] : defs_) all.insert(n);
   for (const auto& [n, b] : builders_) all.insert(n);
+  for (const auto& [n, c] : classes_) all.insert(n);
   for (const Family& f : families_) {
     for (const auto& n : f.names()) all.insert(n);
   }

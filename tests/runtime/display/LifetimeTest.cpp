@@ -79,6 +79,18 @@ TEST(Lifetime, PerFrameHandlerDestroysTheLoopRunningIt) {
   EXPECT_EQ(stage->numChildren(), 0);
 }
 
+TEST(Lifetime, ContainerDroppedByARemovedHandlerOfItsChild) {
+  auto holder = std::make_shared<Sprite>();
+  auto kid = pad(0, 0);
+  holder->addChild(kid);
+  std::weak_ptr<Sprite> watch = holder;
+  kid->addEventListener(events::kRemoved, [&](Event&) { holder.reset(); });
+  Sprite* raw = holder.get();  // no other reference keeps it alive while its children leave
+  raw->removeChildren();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(kid->parent(), nullptr);
+}
+
 TEST(Lifetime, DispatcherDestroyedByItsOwnListener) {
   auto owner = std::make_unique<EventDispatcher>();
   int later = 0;

@@ -207,6 +207,10 @@ TEST_F(TimelineTest, RegisteredClassesAndFrameScripts) {
   EXPECT_EQ(w->winks, 1);
   EXPECT_EQ(w->currentFrame(), 2);
 
+  lib.registerClass<Wink>("codeOnly");  // a class needs no data definition
+  EXPECT_TRUE(lib.has("codeOnly"));
+  EXPECT_NE(lib.createAs<Wink>("codeOnly"), nullptr);
+
   ClipPtr k = lib.createClip("counter");
   k->gotoAndStop("end");  // the code script replaces the data one (which would go to "middle")
   EXPECT_EQ(k->currentFrame(), 6);
