@@ -154,7 +154,9 @@ void renderOnce(const LayerRecipe& L, const NoteContext& note, double semitones,
         }
         break;
       case Wave::Square:
-        s = (phase < L.duty ? 1.0 : -1.0) + polyBlep(phase, dt) - polyBlep(std::fmod(phase + 1 - L.duty, 1.0), dt);
+        // Less the pulse's average (2 duty - 1), so narrow pulses carry no DC.
+        s = (phase < L.duty ? 1.0 : -1.0) + polyBlep(phase, dt) - polyBlep(std::fmod(phase + 1 - L.duty, 1.0), dt) -
+            (2 * L.duty - 1);
         break;
       case Wave::Saw:
         s = 2 * phase - 1 - polyBlep(phase, dt);

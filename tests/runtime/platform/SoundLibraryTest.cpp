@@ -46,8 +46,14 @@ TEST(ShippedSounds, EveryNameTheGamePlaysIsThereAndAudible) {
     EXPECT_LT(sound->lengthMs(), 20000) << name;
     EXPECT_GT(rms(*sound), 0.01) << name;
     int16_t peak = 0;
-    for (int16_t s : sound->samples) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
+    double sum = 0;
+    for (int16_t s : sound->samples) {
+      peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
+      sum += s;
+    }
     EXPECT_LT(peak, 32767) << name << " clips";
+    // A lopsided wave wastes loudness and clicks when it starts or stops.
+    EXPECT_LT(std::fabs(sum / double(sound->samples.size())) / 32768, 0.01) << name << " carries DC";
   }
   EXPECT_FALSE(shipped().find("no_such_sound.wav"));
   EXPECT_EQ(shipped().lengthMs("no_such_sound.wav"), 0);
