@@ -35,7 +35,7 @@ class LocalStore {
   std::optional<std::string> getText(const std::string& key) const;
   std::optional<bool> getBool(const std::string& key) const;
   const StoreValue::List* getList(const std::string& key) const;
-  // Present and truthy, as the original stores' `if (data.key)` reads.
+  // Present and truthy: the loose test the save slots apply to optional keys.
   bool isTruthy(const std::string& key) const;
 };
 

@@ -37,7 +37,7 @@ class StoreValue {
   const List* asList() const;
   List* asList();
 
-  // The loose truth test of the original stores: false, 0, NaN, "" and
+  // The loose truth test the game applies to stored values: false, 0, NaN, "" and
   // nothing are false; everything else, including an empty list, is true.
   bool truthy() const;
 
