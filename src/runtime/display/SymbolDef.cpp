@@ -1,5 +1,7 @@
 #include "runtime/display/SymbolDef.h"
 
+#include <algorithm>
+
 namespace rt {
 
 TimelineKey TimelinePlacement::keyAt(int frame) const {
@@ -23,6 +25,26 @@ TimelineKey TimelinePlacement::keyAt(int frame) const {
     prev = &k;
   }
   return *prev;
+}
+
+void SymbolDef::finish() {
+  if (totalFrames <= 0) {
+    int furthest = 1;
+    for (const auto& [frame, label] : labels) furthest = std::max(furthest, frame);
+    for (const auto& [frame, actions] : scripts) furthest = std::max(furthest, frame);
+    for (const auto& p : placements) {
+      furthest = std::max({furthest, p.firstFrame, p.lastFrame, p.keys.empty() ? 1 : p.keys.back().frame});
+    }
+    totalFrames = furthest;
+  }
+  std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  int span = 0;
+  for (auto& p : placements) {
+    if (p.lastFrame == 0) p.lastFrame = totalFrames;
+    p.span = ++span;
+  }
+  std::stable_sort(placements.begin(), placements.end(),
+                   [](const TimelinePlacement& a, const TimelinePlacement& b) { return a.depth < b.depth; });
 }
 
 int SymbolDef::frameOfLabel(const std::string& label) const {

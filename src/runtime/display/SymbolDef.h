@@ -67,7 +67,7 @@ struct SymbolDef {
   std::string name;
   std::string source;                // the file (or "code") it came from, for messages
   SymbolKind kind = SymbolKind::Clip;
-  int totalFrames = 1;
+  int totalFrames = 0;                // 0: as far as the furthest frame named (see finish)
   std::vector<std::pair<int, std::string>> labels;  // sorted by frame
   std::map<int, std::vector<FrameAction>> scripts;
   std::vector<TimelinePlacement> placements;
@@ -75,6 +75,12 @@ struct SymbolDef {
   std::optional<TextDef> text;                      // Text symbols
   // Starts stopped on frame 1 (as if frame 1 said "stop").
   bool startStopped = false;
+
+  // Settles what was left open while building: a totalFrames of 0 becomes
+  // the furthest frame any label, script or child names; a child's lastFrame
+  // of 0 becomes the last frame; labels go in frame order and children in
+  // depth order, each with its own span id.
+  void finish();
 
   // 0 when there is no such label.
   int frameOfLabel(const std::string& label) const;

@@ -77,6 +77,7 @@ void SymbolLibrary::add(std::shared_ptr<SymbolDef> def) {
   if (auto it = defs_.find(def->name); it != defs_.end()) {
     debugOutput("Symbol library: " + def->name + " from " + def->source + " replaces the one from " + it->second->source);
   }
+  def->finish();
   const std::string name = def->name;
   defs_[name] = std::move(def);
 }
@@ -128,6 +129,7 @@ SymbolDefPtr SymbolLibrary::resolve(const std::string& name) {
   if (!built) return nullptr;
   built->name = name;
   if (built->source.empty()) built->source = "code";
+  built->finish();
   defs_[name] = built;
   return built;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "runtime/display/SymbolLibrary.h"
@@ -9,8 +10,7 @@ namespace rt {
 
 void SymbolLibrary::checkDefinition(const SymbolDef& def, std::vector<SymbolProblem>& out) {
   auto problem = [&](const std::string& m) { out.push_back({def.source, def.name, m}); };
-  const int total = def.totalFrames;
-  if (total < 1) problem("a symbol has at least one frame");
+  const int total = std::max(1, def.totalFrames);
   std::set<std::string> seen;
   for (const auto& [frame, label] : def.labels) {
     if (frame < 1 || frame > total) problem("label \"" + label + "\" on frame " + std::to_string(frame) + " outside 1.." + std::to_string(total));

@@ -402,7 +402,6 @@ std::shared_ptr<SymbolDef> parseSymbolBody(const json& v, const std::string& nam
   }
   if (v.contains("shape")) def->shape = parseShape(v["shape"], cx);
   def->startStopped = boolean(v, "stopped", false, cx);
-  int lastUsed = 1;
   if (v.contains("labels")) {
     if (!v["labels"].is_object()) {
       cx.fail("\"labels\" maps label names to frames");
@@ -413,9 +412,7 @@ std::shared_ptr<SymbolDef> parseSymbolBody(const json& v, const std::string& nam
           continue;
         }
         def->labels.emplace_back(it.value().get<int>(), it.key());
-        lastUsed = std::max(lastUsed, it.value().get<int>());
       }
-      std::stable_sort(def->labels.begin(), def->labels.end());
     }
   }
   if (v.contains("scripts")) {
@@ -430,7 +427,6 @@ std::shared_ptr<SymbolDef> parseSymbolBody(const json& v, const std::string& nam
           continue;
         }
         def->scripts[static_cast<int>(f)] = parseScript(it.value(), cx);
-        lastUsed = std::max(lastUsed, static_cast<int>(f));
       }
     }
   }
@@ -440,18 +436,13 @@ std::shared_ptr<SymbolDef> parseSymbolBody(const json& v, const std::string& nam
     } else {
       int i = 0;
       for (const auto& c : v["children"]) {
-        TimelinePlacement p = parsePlacement(c, i++, name, cx);
-        lastUsed = std::max({lastUsed, p.firstFrame, p.lastFrame, p.keys.empty() ? 1 : p.keys.back().frame});
-        def->placements.push_back(std::move(p));
+        def->placements.push_back(parsePlacement(c, i++, name, cx));
       }
     }
   }
-  def->totalFrames = static_cast<int>(number(v, "frames", lastUsed, cx));
-  for (auto& p : def->placements) {
-    if (p.lastFrame == 0) p.lastFrame = def->totalFrames;
-  }
-  std::stable_sort(def->placements.begin(), def->placements.end(),
-                   [](const TimelinePlacement& a, const TimelinePlacement& b) { return a.depth < b.depth; });
+  def->totalFrames = static_cast<int>(number(v, "frames", 0, cx));
+  if (v.contains("frames") && def->totalFrames < 1) cx.fail("\"frames\" must be 1 or more");
+  def->finish();
   return def;
 }
 

@@ -5,6 +5,7 @@
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/SvgPath.h"
+#include "runtime/display/SymbolBuilder.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 #include "runtime/platform/DebugOutput.h"
@@ -166,6 +167,37 @@ TEST(SymbolLibrary, MissingSymbolsBuildersFamiliesAndTheCheck) {
   }
   EXPECT_EQ(bad, (std::set<std::string>{"dangling: label \"x\" on", "dangling: script goes ", "dangling: child 1 uses",
                                         "dangling: mask \"m\" is ", "loop: contains its"}));
+}
+
+TEST(SymbolBuilder, CodeBuiltSymbolsMatchTheirDataTwins) {
+  SymbolLibrary lib;
+  lib.loadJson(R"({"symbols": {
+      "dot": {"kind": "shape", "shape": [{"circle": [0, 0, 5], "fill": "#f00"}]},
+      "wave_data": {"labels": {"go": 1}, "scripts": {"8": "stop"},
+        "children": [{"name": "pole", "symbol": "dot", "y": -10},
+                     {"name": "cloth", "symbol": "dot", "from": 2, "to": 6, "x": 0, "tween": true, "keys": [{"frame": 6, "x": 40}]}]}
+    }})", "twins.json");
+  lib.registerBuilder("wave_code", [] {
+    return SymbolBuilder().label("go", 1).stopAt(8)
+        .child("pole", "dot").at(0, -10)
+        .child("cloth", "dot", 2, 6).at(TimelineKey{.x = 0, .tween = true}).key(6, {.x = 40})
+        .build();
+  });
+  ClipPtr data = lib.createClip("wave_data"), code = lib.createClip("wave_code");
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->totalFrames(), data->totalFrames());
+  for (int f : {1, 4, 7, 8}) {
+    data->gotoAndStop(f);
+    code->gotoAndStop(f);
+    ASSERT_EQ(code->numChildren(), data->numChildren()) << f;
+    for (int i = 0; i < data->numChildren(); ++i) {
+      EXPECT_EQ(code->getChildAt(i)->name(), data->getChildAt(i)->name()) << f;
+      EXPECT_DOUBLE_EQ(code->getChildAt(i)->x(), data->getChildAt(i)->x()) << f;
+      EXPECT_DOUBLE_EQ(code->getChildAt(i)->y(), data->getChildAt(i)->y()) << f;
+    }
+  }
+  EXPECT_TRUE(lib.check().empty());
 }
 
 }  // namespace
