@@ -126,6 +126,22 @@ class KeyEvent : public Event {
   uint32_t charCode_;
 };
 
+// Key codes of KeyEvent: letters and digits are their upper-case characters.
+namespace keys {
+inline constexpr int kBackspace = 8;
+inline constexpr int kTab = 9;
+inline constexpr int kEnter = 13;
+inline constexpr int kShift = 16;
+inline constexpr int kControl = 17;
+inline constexpr int kEscape = 27;
+inline constexpr int kSpace = 32;
+inline constexpr int kLeft = 37;
+inline constexpr int kUp = 38;
+inline constexpr int kRight = 39;
+inline constexpr int kDown = 40;
+inline constexpr int kDelete = 46;
+}  // namespace keys
+
 // The event types the runtime itself sends.
 namespace events {
 inline constexpr const char* kEnterFrame = "enterFrame";

@@ -111,9 +111,9 @@ void Stage::processInput(const InputEvent& e) {
       KeyEvent k(e.kind == InputEvent::Kind::KeyDown ? events::kKeyDown : events::kKeyUp, e.keyCode, e.charCode);
       to->dispatchEvent(k);
       // Characters arrive as text; only Backspace edits through the key itself.
-      if (e.kind == InputEvent::Kind::KeyDown && e.keyCode == 8 && isInputField(to)) {
+      if (e.kind == InputEvent::Kind::KeyDown && e.keyCode == keys::kBackspace && isInputField(to)) {
         auto* field = static_cast<TextField*>(to);
-        if (field->typeCharacter(8)) {
+        if (field->typeCharacter(keys::kBackspace)) {
           Event change(events::kChange, true);
           field->dispatchEvent(change);
         }
