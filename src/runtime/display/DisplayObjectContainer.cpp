@@ -19,6 +19,10 @@ void sendToSubtree(DisplayObject& o, const char* type) {
 }
 }  // namespace
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
 DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
   if (child && child->parent() == this) {
     setChildIndex(child.get(), numChildren() - 1);

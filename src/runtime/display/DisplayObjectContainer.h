@@ -13,6 +13,9 @@ namespace rt {
 // are logged and reported by the result; nothing is thrown.
 class DisplayObjectContainer : public DisplayObject {
  public:
+  DisplayObjectContainer() = default;
+  // Children that outlive their parent (code holds them) are left parentless.
+  ~DisplayObjectContainer() override;
   DisplayKind kind() const override { return DisplayKind::Container; }
 
   // Adds on top, or at `index` (0 = behind all). A child of another parent

@@ -91,6 +91,17 @@ TEST(Lifetime, ContainerDroppedByARemovedHandlerOfItsChild) {
   EXPECT_EQ(kid->parent(), nullptr);
 }
 
+TEST(Lifetime, ChildrenOutlivingTheirStage) {
+  auto root = pad(0, 0);
+  {
+    auto stage = std::make_shared<Stage>();
+    stage->addChild(root);
+  }
+  EXPECT_EQ(root->parent(), nullptr);
+  EXPECT_EQ(root->stage(), nullptr);
+  EXPECT_FALSE(root->removeFromParent());
+}
+
 TEST(Lifetime, DispatcherDestroyedByItsOwnListener) {
   auto owner = std::make_unique<EventDispatcher>();
   int later = 0;
