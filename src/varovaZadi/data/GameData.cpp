@@ -15,8 +15,7 @@ GameData::GameData(GameModule& gameObj_) : gameObj(gameObj_) {
   buildPrizeFurniture();
   buildWallpaper();
   buildFlooring();
-  // The digit sheets for the number pictures load here, last, once the
-  // number renderer exists.
+  loadTextSheets();
 }
 
 const Upgrade* GameData::getUpgradeFromBonusIndex(int whichIndex) const {

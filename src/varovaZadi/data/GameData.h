@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "varovaZadi/data/DigitSheet.h"
 #include "varovaZadi/data/FurniData.h"
 #include "varovaZadi/data/Upgrade.h"
+
+namespace rt {
+class Bitmap;
+}  // namespace rt
 
 namespace varovaZadi {
 
@@ -33,6 +39,12 @@ class GameData {
   // Tags the furniture shop pages through, in table order: every sold row
   // except the starter wallpaper and flooring.
   std::vector<std::string> getFurniStoreTags() const;
+  // A picture of a whole number drawn digit by digit from a painted sheet:
+  // "large" and "small" pick the rank digits, anything else the quality
+  // digits; with `usePercent` the sheet's percent sign follows. It shows at
+  // 0.625 of the sheet's size; the caller owns it and disposes its bitmap
+  // when it replaces or drops it.
+  std::shared_ptr<rt::Bitmap> getTextSheet(const std::string& which, double number, bool usePercent = false) const;
 
   GameModule& gameObj;
 
@@ -46,6 +58,13 @@ class GameData {
   std::vector<double> hatWaitOffsets;
   // The furniture shop's order.
   std::vector<FurniData> furniItems;
+  // The digit sheets and their glyph widths, kept for the whole run.
+  std::shared_ptr<const rt::BitmapData> rankLargeSheet;
+  std::shared_ptr<const rt::BitmapData> rankSmallSheet;
+  std::shared_ptr<const rt::BitmapData> qualitySheet;
+  DigitSheet::Widths rankLargeWidths{};
+  DigitSheet::Widths rankSmallWidths{};
+  DigitSheet::Widths qualityWidths{};
 
  private:
   void buildShopItems();
@@ -55,6 +74,7 @@ class GameData {
   void buildPrizeFurniture();
   void buildWallpaper();
   void buildFlooring();
+  void loadTextSheets();
 };
 
 }  // namespace varovaZadi
