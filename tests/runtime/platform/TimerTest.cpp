@@ -60,6 +60,19 @@ TEST_F(TimerTest, OneShotCompletesOnceAndCanBeResetAndRestarted) {
   EXPECT_EQ(ticks, 2);
 }
 
+TEST_F(TimerTest, CountedTimerCompletesAfterItsLastTick) {
+  rt::Timer t(queue, 50, 3);
+  std::vector<std::string> events;
+  t.onTick([&] { events.push_back("tick" + std::to_string(t.currentCount())); });
+  t.onComplete([&] { events.push_back("complete"); });
+  t.start();
+  run(400, 10);
+  EXPECT_EQ(events, (std::vector<std::string>{"tick1", "tick2", "tick3", "complete"}));
+  t.start();  // a finished timer started again without a reset ticks once more and completes again
+  run(100, 10);
+  EXPECT_EQ(events.size(), 6u);
+}
+
 TEST_F(TimerTest, ALatePumpTicksOnceAndResumesTheBeat) {
   rt::Timer t(queue, 100);
   int ticks = 0;
