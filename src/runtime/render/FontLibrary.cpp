@@ -11,6 +11,37 @@ namespace rt {
 
 namespace {
 
+// Where fontconfig may keep its index of the game's faces, so that they are
+// not scanned at every start: $XDG_CACHE_HOME/tolvenna/fontconfig, else
+// ~/.cache/tolvenna/fontconfig. Empty when neither can be made.
+std::string cacheFolder() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / ".cache";
+  } else {
+    return {};
+  }
+  const std::filesystem::path dir = base / "tolvenna" / "fontconfig";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return ec ? std::string() : dir.string();
+}
+
+std::string xmlEscaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -42,15 +73,29 @@ std::unique_ptr<FontLibrary> FontLibrary::load(const std::string& fontDir, std::
   FcConfig* config = FcConfigCreate();
   if (!config) return fail("fontconfig could not create a configuration");
   const auto* file = reinterpret_cast<const FcChar8*>(confPath.c_str());
-  if (!FcConfigParseAndLoad(config, file, FcTrue) || !FcConfigBuildFonts(config)) {
+  if (!FcConfigParseAndLoad(config, file, FcTrue)) {
     FcConfigDestroy(config);
     return fail("cannot read font configuration " + confPath.string());
   }
-  FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+  if (const std::string cache = cacheFolder(); !cache.empty()) {
+    const std::string xml = "<fontconfig><cachedir>" + xmlEscaped(cache) + "</cachedir></fontconfig>";
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcFalse);
+  }
+  // The faces are added here rather than named in fonts.conf, which would
+  // need a path relative to the file (a form fontconfig leaks memory on).
+  if (!FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(fontDir.c_str())) ||
+      !FcConfigBuildFonts(config)) {
+    FcConfigDestroy(config);
+    return fail("cannot read the font faces in " + fontDir);
+  }
+  FcFontSet* fonts = FcConfigGetFonts(config, FcSetApplication);
   if (!fonts || fonts->nfont == 0) {
     FcConfigDestroy(config);
     return fail("no font faces found in " + fontDir);
   }
+  // Ours becomes the process's current configuration too, so that nothing
+  // (Pango included) loads the machine's fonts behind our back.
+  FcConfigSetCurrent(config);
   PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   if (!map || !PANGO_IS_FC_FONT_MAP(map)) {
     if (map) g_object_unref(map);
@@ -63,6 +108,9 @@ std::unique_ptr<FontLibrary> FontLibrary::load(const std::string& fontDir, std::
 }
 
 FontLibrary::~FontLibrary() {
+  // Layouts still alive elsewhere may hold the map; shutting it down lets go
+  // of its fonts and of the configuration now.
+  pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap_));
   g_object_unref(fontMap_);
   FcConfigDestroy(config_);
 }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/display/SymbolDef.h"
+
+// Small helpers for the front end's code-built symbols: a pen that collects
+// outlined, flat-filled paths, and a maker for clip timelines.
+namespace varovaZadi::art {
+
+// The warm dark brown every outline is drawn in.
+inline constexpr uint32_t INK = 0x3b2314;
+inline constexpr double LINE = 4;
+
+class Pen {
+ public:
+  // An SVG path, filled and outlined; a stroke width of 0 draws no outline.
+  Pen& path(const std::string& d, uint32_t fill, double stroke = LINE, uint32_t ink = INK);
+  // An SVG path drawn as a line only.
+  Pen& line(const std::string& d, double width = LINE, uint32_t color = INK);
+  Pen& circle(double cx, double cy, double r, uint32_t fill, double stroke = LINE);
+  Pen& ellipse(double cx, double cy, double rx, double ry, uint32_t fill, double stroke = LINE);
+  Pen& rect(double x, double y, double w, double h, double radius, uint32_t fill, double stroke = LINE);
+  // A rectangle shaded from `top` to `bottom`.
+  Pen& shade(double x, double y, double w, double h, double radius, uint32_t top, uint32_t bottom,
+             double stroke = LINE);
+  // A ring: everything within `outer` of the centre but not within `inner`.
+  Pen& ring(double cx, double cy, double inner, double outer, uint32_t fill);
+  // Makes the last path see-through.
+  Pen& alpha(double a);
+  std::shared_ptr<const rt::VectorContent> done() const;
+
+ private:
+  rt::VectorPath& add(uint32_t fill, double stroke, uint32_t ink);
+  std::shared_ptr<rt::VectorContent> content_ = std::make_shared<rt::VectorContent>();
+};
+
+struct TextStyle {
+  double size = 20;
+  uint32_t color = 0xffffff;
+  bool title = true;  // the rounded display face, else the plain one
+  bool bold = false;
+  rt::TextAlignment align = rt::TextAlignment::Center;
+  double outline = 0;
+  uint32_t outlineColor = INK;
+};
+
+class ClipMaker {
+ public:
+  explicit ClipMaker(std::string name, int frames = 1);
+  ClipMaker& label(int frame, const std::string& name);
+  ClipMaker& stop(int frame);
+  ClipMaker& gotoAndPlay(int frame, int target);
+  ClipMaker& startStopped();
+  // Drawn under every child.
+  ClipMaker& back(std::shared_ptr<const rt::VectorContent> content);
+  // A child made from a library symbol, present from `from` to `to` (0: the last frame).
+  rt::TimelinePlacement& place(const std::string& instance, const std::string& symbol, double x, double y,
+                               int from = 1, int to = 0);
+  // A child drawn in place.
+  rt::TimelinePlacement& draw(const std::string& instance, std::shared_ptr<const rt::VectorContent> content,
+                              double x = 0, double y = 0, int from = 1, int to = 0);
+  // A text field in place; (x, y) is its box's top-left corner.
+  rt::TimelinePlacement& text(const std::string& instance, const std::string& words, const TextStyle& style,
+                              double x, double y, double w, double h, int from = 1, int to = 0);
+  // A one-frame clip drawn in place that takes presses as one button.
+  rt::TimelinePlacement& button(const std::string& instance, std::shared_ptr<const rt::VectorContent> content,
+                                double x, double y, int from = 1, int to = 0);
+  // A library symbol placed as a button: no child of it takes the press.
+  rt::TimelinePlacement& placeButton(const std::string& instance, const std::string& symbol, double x, double y,
+                                     int from = 1, int to = 0);
+  rt::TimelinePlacement& nest(const std::string& instance, std::shared_ptr<const rt::SymbolDef> def, double x,
+                              double y, int from = 1, int to = 0);
+  std::shared_ptr<rt::SymbolDef> done();
+
+ private:
+  rt::TimelinePlacement& add(const std::string& instance, double x, double y, int from, int to);
+  std::shared_ptr<rt::SymbolDef> def_;
+  int next_ = 0;
+};
+
+// A keyframe of a child at `frame`; `tween` moves it on to the next key.
+rt::TimelineKey key(int frame, double x, double y, double scale = 1, double alpha = 1, bool tween = true,
+                    double rotation = 0);
+// Appends keys to a child, keeping them in frame order.
+void keys(rt::TimelinePlacement& p, std::initializer_list<rt::TimelineKey> list);
+
+}  // namespace varovaZadi::art

@@ -1,0 +1,279 @@
+#include <string>
+
+#include "clips/frontend/ArtKit.h"
+#include "clips/frontend/FrontEndSymbols.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/SymbolLibrary.h"
+
+// The intro comic: two pages of four panels telling how the worker gets the
+// job at the burger shop. The clip is drawn around its centre; every panel
+// and the caption hold a picture with each worker, on frames 1 and 2.
+namespace varovaZadi::art {
+namespace {
+
+constexpr int LAST = 742;
+constexpr double PW = 296, PH = 186;
+constexpr uint32_t CREAM = 0xfff6e6;
+constexpr uint32_t BROWN = 0x8a4b24;
+// The frames the panels come in on, and the caption.
+constexpr int PANEL_FRAMES[8] = {58, 133, 252, 337, 450, 542, 593, 676};
+constexpr int CAPTION_FRAME = 2;
+constexpr int PAGE_TURN = 424;
+
+std::string num(double v) { return std::to_string(v); }
+
+std::shared_ptr<const rt::VectorContent> boss(bool waving) {
+  Pen pen;
+  pen.ellipse(-16, -6, 18, 7, 0x3b2314).ellipse(16, -6, 18, 7, 0x3b2314);
+  pen.rect(-28, -60, 24, 54, 8, 0x6b6f7a).rect(4, -60, 24, 54, 8, 0x6b6f7a);
+  pen.path("M-46 -56 Q-52 -140 0 -146 Q52 -140 46 -56 Q0 -44 -46 -56 Z", 0xffffff);
+  pen.path(waving ? "M40 -124 Q66 -150 70 -184 L58 -186 Q52 -156 32 -138 Z" : "M40 -124 Q62 -100 60 -76 L48 -76 Q48 -98 32 -112 Z",
+           0xffffff);
+  pen.circle(waving ? 64 : 54, waving ? -190 : -72, 10, 0xffcf9e);
+  pen.circle(0, -172, 32, 0xffcf9e);
+  pen.path("M-26 -196 Q-36 -244 -8 -236 Q0 -262 18 -238 Q40 -244 26 -196 Z", 0xffffff);
+  pen.ellipse(-11, -176, 4, 5.5, INK, 0).ellipse(11, -176, 4, 5.5, INK, 0);
+  pen.path("M-26 -160 Q-14 -170 0 -162 Q14 -170 26 -160 Q14 -154 0 -158 Q-14 -154 -26 -160 Z", 0x5a3522, 2.5);
+  pen.circle(0, -166, 6, 0xf2a07a, 2.5);
+  pen.line("M-8 -150 Q0 -144 8 -150", 3);
+  return pen.done();
+}
+
+std::shared_ptr<const rt::VectorContent> face(double x, double y, uint32_t skin, uint32_t hair, bool happy) {
+  Pen pen;
+  pen.path("M" + num(x - 26) + " " + num(y + 60) + " Q" + num(x - 26) + " " + num(y + 22) + " " + num(x) + " " +
+               num(y + 22) + " Q" + num(x + 26) + " " + num(y + 22) + " " + num(x + 26) + " " + num(y + 60) + " Z",
+           hair == 0x3b2314 ? 0x4aa3df : 0x9b59b6, 3);
+  pen.circle(x, y, 22, skin, 3);
+  pen.path("M" + num(x - 22) + " " + num(y - 4) + " Q" + num(x) + " " + num(y - 36) + " " + num(x + 22) + " " +
+               num(y - 4) + " Q" + num(x) + " " + num(y - 16) + " " + num(x - 22) + " " + num(y - 4) + " Z",
+           hair, 3);
+  pen.circle(x - 8, y + 1, 3, INK, 0).circle(x + 8, y + 1, 3, INK, 0);
+  pen.line(happy ? "M" + num(x - 9) + " " + num(y + 9) + " Q" + num(x) + " " + num(y + 17) + " " + num(x + 9) + " " +
+                       num(y + 9)
+                 : "M" + num(x - 6) + " " + num(y + 12) + " L" + num(x + 6) + " " + num(y + 12),
+           2.5);
+  return pen.done();
+}
+
+std::shared_ptr<const rt::VectorContent> burger(double x, double y, int layers) {
+  Pen pen;
+  pen.rect(x - 40, y - 10, 80, 16, 8, 0xe8a94a, 3);
+  double top = y - 10;
+  const uint32_t colours[] = {0x7a3e1c, 0xffd23f, 0x6fcf3a, 0xe8473b, 0x7a3e1c, 0xfff0b0};
+  for (int i = 0; i < layers; ++i) {
+    const uint32_t c = colours[i % 6];
+    const double h = c == 0x7a3e1c ? 14 : 8;
+    top -= h;
+    pen.rect(x - 42, top, 84, h + 2, h / 2, c, 3);
+  }
+  pen.path("M" + num(x - 40) + " " + num(top) + " Q" + num(x - 40) + " " + num(top - 36) + " " + num(x) + " " +
+               num(top - 36) + " Q" + num(x + 40) + " " + num(top - 36) + " " + num(x + 40) + " " + num(top) + " Z",
+           0xf2a93b, 3);
+  pen.circle(x - 14, top - 20, 2.5, CREAM, 0).circle(x + 10, top - 26, 2.5, CREAM, 0).circle(x + 20, top - 14, 2.5, CREAM, 0);
+  return pen.done();
+}
+
+// A speech bubble with its tail pointing down-left to (tx, ty).
+std::shared_ptr<const rt::VectorContent> bubble(double x, double y, double w, double h, double tx, double ty) {
+  Pen pen;
+  pen.path("M" + num(x + 20) + " " + num(y + h - 2) + " L" + num(tx) + " " + num(ty) + " L" + num(x + 44) + " " +
+               num(y + h - 2) + " Z",
+           0xffffff, 3);
+  pen.rect(x, y, w, h, 16, 0xffffff, 3);
+  pen.rect(x + 16, y + h - 6, 32, 6, 0, 0xffffff, 0);
+  return pen.done();
+}
+
+// One panel's picture with one worker.
+void panelPicture(ClipMaker& c, int n, bool female, int frame) {
+  const std::string who = female ? "Loretta" : "Dwight";
+  const std::string worker = female ? "loretta" : "dwight";
+  TextStyle caption{13, BROWN, true, false, rt::TextAlignment::Left};
+  TextStyle speech{14, INK, true};
+  auto put = [&](const std::string& sym, double x, double y, double s, bool flip = false) {
+    auto& p = c.place("", sym, x, y, frame, frame);
+    p.keys[0].scaleX = flip ? -s : s;
+    p.keys[0].scaleY = s;
+  };
+  auto capBox = [&](const std::string& words) {
+    Pen pen;
+    pen.rect(6, 6, PW - 12, 26, 8, 0xffe9a8, 2.5);
+    c.draw("", pen.done(), 0, 0, frame, frame);
+    c.text("", words, caption, 12, 9, PW - 24, 22, frame, frame);
+  };
+  Pen back;
+  switch (n) {
+    case 1: {  // At home, reading the job advertisements.
+      back.rect(0, 0, PW, PH, 0, 0xffe1c2, 0).rect(0, 140, PW, 46, 0, 0xc98f5a, 0);
+      back.rect(196, 46, 74, 62, 6, 0x9fe0ff, 4).line("M233 46 L233 108 M196 77 L270 77", 3);
+      back.circle(250, 62, 8, 0xffd23f, 0);
+      c.draw("", back.done(), 0, 0, frame, frame);
+      put(worker, 96, 178, 0.6);
+      Pen paper;
+      paper.path("M112 86 L176 80 L180 140 L116 146 Z", 0xffffff, 3);
+      paper.line("M122 112 L168 108 M122 122 L168 118 M122 132 L158 129", 2, 0x9a8a7a);
+      c.draw("", paper.done(), 0, 0, frame, frame);
+      c.text("", "HELP WANTED", TextStyle{10, 0xe8473b, true}, 112, 88, 66, 18, frame, frame);
+      capBox(who + " needs a job...");
+      break;
+    }
+    case 2: {  // Walking up to the shop with the sign in its window.
+      back.shade(0, 0, PW, PH, 0, 0x6ec6f0, 0xd9f3ff, 0).rect(0, 150, PW, 36, 0, 0xe6c79a, 0);
+      back.rect(120, 62, 160, 96, 4, 0xfff0d4, 4).path("M112 70 L288 70 L278 44 L122 44 Z", 0xe8473b, 4);
+      back.rect(136, 88, 60, 46, 4, 0x9fe0ff, 3).rect(214, 96, 44, 62, 4, 0xb4652e, 3);
+      back.rect(142, 100, 48, 22, 3, 0xffffff, 2.5);
+      c.draw("", back.done(), 0, 0, frame, frame);
+      c.text("", "HIRING!", TextStyle{10, 0xe8473b, true}, 142, 102, 48, 18, frame, frame);
+      put(worker, 64, 182, 0.55);
+      capBox("...and the burger shop is hiring!");
+      break;
+    }
+    case 3: {  // The boss hands over the apron.
+      back.rect(0, 0, PW, PH, 0, 0xfff0d4, 0).rect(0, 150, PW, 36, 0, 0xd9b98a, 0);
+      back.rect(160, 60, 20, 30, 3, 0xfff6e6, 3).path("M146 60 L194 60 L188 50 L152 50 Z", 0xe8473b, 3);
+      c.draw("", back.done(), 0, 0, frame, frame);
+      put(worker, 70, 182, 0.55);
+      auto& b = c.draw("", boss(false), 214, 182, frame, frame);
+      b.keys[0].scaleX = b.keys[0].scaleY = 0.6;
+      c.draw("", bubble(120, 38, 130, 36, 186, 86), 0, 0, frame, frame);
+      c.text("", "You're hired!", speech, 122, 46, 126, 24, frame, frame);
+      capBox("");
+      break;
+    }
+    case 4: {  // Sizzling patties on the grill.
+      back.rect(0, 0, PW, PH, 0, 0xd6dde6, 0).rect(130, 110, 166, 76, 6, 0x55585e, 4);
+      back.rect(136, 104, 154, 12, 4, 0x2f3136, 3);
+      for (int i = 0; i < 3; ++i) {
+        const double x = 160 + i * 48;
+        back.ellipse(x, 102, 20, 8, 0x7a3e1c, 3);
+        back.line("M" + num(x - 6) + " 88 Q" + num(x - 10) + " 78 " + num(x - 4) + " 70 M" + num(x + 6) + " 88 Q" +
+                      num(x + 2) + " 78 " + num(x + 8) + " 68",
+                  2.5, 0xffffff);
+      }
+      c.draw("", back.done(), 0, 0, frame, frame);
+      put(worker, 80, 184, 0.6);
+      capBox("Grill every patty just right!");
+      break;
+    }
+    case 5: {  // A crowd at the counter.
+      back.rect(0, 0, PW, PH, 0, 0xffe1c2, 0).rect(0, 140, PW, 46, 0, 0xc98f5a, 4);
+      c.draw("", back.done(), 0, 0, frame, frame);
+      const uint32_t skins[] = {0xffcf9e, 0xc68a5a, 0xf1b98a, 0x8d5a3a, 0xffdcb8};
+      const uint32_t hairs[] = {0x3b2314, 0xffd23f, 0x7a4a24, 0x222222, 0xc2562b};
+      for (int i = 0; i < 5; ++i) {
+        c.draw("", face(40 + i * 54, 88 + (i % 2) * 10, skins[i], hairs[i], i % 2 == 0), 0, 0, frame, frame);
+      }
+      Pen counter;
+      counter.rect(0, 150, PW, 36, 0, 0xe8473b, 4).rect(0, 144, PW, 10, 0, 0xfff0d4, 3);
+      c.draw("", counter.done(), 0, 0, frame, frame);
+      capBox("Here come the customers!");
+      break;
+    }
+    case 6: {  // Stacking a towering burger.
+      back.rect(0, 0, PW, PH, 0, 0xfff6e6, 0).rect(0, 150, PW, 36, 0, 0xd9b98a, 4);
+      c.draw("", back.done(), 0, 0, frame, frame);
+      put(worker, 74, 182, 0.6);
+      c.draw("", burger(206, 150, 6), 0, 0, frame, frame);
+      capBox("Stack every order high and neat.");
+      break;
+    }
+    case 7: {  // A delighted customer and the tip.
+      back.shade(0, 0, PW, PH, 0, 0xffd9e6, 0xfff6e6, 0);
+      back.path("M236 64 q-10 -14 -20 0 q-10 14 20 32 q30 -18 20 -32 q-10 -14 -20 0 Z", 0xe8473b, 3);
+      for (int i = 0; i < 3; ++i) back.circle(190 + i * 24, 156 - i * 6, 12, 0xffd23f, 3);
+      c.draw("", back.done(), 0, 0, frame, frame);
+      c.draw("", face(110, 92, 0xc68a5a, 0x222222, true), 0, 0, frame, frame);
+      c.draw("", burger(110, 168, 3), 0, 0, frame, frame);
+      c.text("", "$", TextStyle{16, BROWN, true}, 180, 138, 80, 24, frame, frame);
+      capBox("Happy customers leave big tips!");
+      break;
+    }
+    default: {  // The boss leaves the shop to the worker.
+      back.shade(0, 0, PW, PH, 0, 0xffb35c, 0xffe1a8, 0).rect(0, 150, PW, 36, 0, 0xe6c79a, 0);
+      back.rect(226, 150, 40, 28, 4, 0x8a4b24, 3);
+      c.draw("", back.done(), 0, 0, frame, frame);
+      put(worker, 70, 182, 0.6);
+      auto& b = c.draw("", boss(true), 214, 182, frame, frame);
+      b.keys[0].scaleX = b.keys[0].scaleY = 0.6;
+      c.draw("", bubble(96, 36, 160, 42, 178, 92), 0, 0, frame, frame);
+      c.text("", "The shop is yours, " + who + "!", TextStyle{12, INK, true}, 98, 40, 156, 36, frame, frame);
+      capBox("");
+      break;
+    }
+  }
+  Pen frameLine;
+  frameLine.line("M0 0 L" + num(PW) + " 0 L" + num(PW) + " " + num(PH) + " L0 " + num(PH) + " Z", 6);
+  c.draw("", frameLine.done(), 0, 0, frame, frame);
+}
+
+std::shared_ptr<rt::SymbolDef> panel(int n) {
+  ClipMaker c("introPanel" + std::to_string(n), 2);
+  c.startStopped().stop(1).stop(2);
+  panelPicture(c, n, false, 1);
+  panelPicture(c, n, true, 2);
+  return c.done();
+}
+
+std::shared_ptr<rt::SymbolDef> caption() {
+  ClipMaker c("introCaption", 2);
+  c.startStopped().stop(1).stop(2);
+  Pen pen;
+  pen.rect(-230, -22, 460, 44, 20, 0xe8473b, 5);
+  c.back(pen.done());
+  TextStyle style{24, 0xffffff, true, false, rt::TextAlignment::Center, 4, INK};
+  c.text("", "DWIGHT'S BIG BREAK", style, -230, -17, 460, 36, 1, 1);
+  c.text("", "LORETTA'S BIG BREAK", style, -230, -17, 460, 36, 2, 2);
+  return c.done();
+}
+
+}  // namespace
+
+std::shared_ptr<rt::SymbolDef> buildIntro() {
+  ClipMaker c("introMC", LAST);
+  c.stop(LAST);
+  Pen page;
+  page.rect(-320, -240, 640, 480, 0, 0xffd27a, 0);
+  for (int i = 0; i < 12; ++i) {
+    page.circle(-300 + i * 56, -220 + (i % 3) * 170, 40, 0xffe3a3, 0);
+  }
+  c.back(page.done());
+  auto& cap = c.nest("introtext", caption(), 0, -212, CAPTION_FRAME);
+  keys(cap, {key(CAPTION_FRAME, 0, -290, 1, 1, true), key(CAPTION_FRAME + 14, 0, -206, 1, 1, true),
+             key(CAPTION_FRAME + 20, 0, -212, 1, 1, false)});
+  for (int i = 0; i < 8; ++i) {
+    const int from = PANEL_FRAMES[i];
+    const bool firstPage = i < 4;
+    const double x = (i % 2 == 0 ? -308 : 12), y = ((i / 2) % 2 == 0 ? -182 : 12);
+    auto& p = c.nest("introframe" + std::to_string(i + 1), panel(i + 1), x, y, from, firstPage ? PAGE_TURN + 16 : 0);
+    // Each panel drops in with a little bounce; the first page slides away.
+    keys(p, {key(from, x + PW / 2 * 0.7, y + PH / 2 * 0.7, 0.3, 0, true), key(from + 8, x - 6, y - 4, 1.04, 1, true),
+             key(from + 12, x, y, 1, 1, false)});
+    if (firstPage) keys(p, {key(PAGE_TURN, x, y, 1, 1, true), key(PAGE_TURN + 16, x - 700, y, 1, 1, false)});
+  }
+  auto& day = c.text("", "DAY 1!", TextStyle{64, 0xffd23f, true, false, rt::TextAlignment::Center, 8, INK}, -200, -50,
+                     400, 100, 722, LAST);
+  keys(day, {key(722, -200, -50, 0.4, 0, true), key(732, -200, -50, 1, 1, false)});
+  c.placeButton("skip_btn", "introSkipButton", 262, 218);
+  return c.done();
+}
+
+void registerIntroScripts(rt::SymbolLibrary& library) {
+  library.registerBuilder("introSkipButton", [] { return buildButton("introSkipButton", "SKIP >", 100, 36, 0x4aa3df, 16); });
+  // The caption and each panel show the chosen worker, set on the clip as
+  // "characterFrame" before it plays.
+  auto showVariant = [](const std::string& child) {
+    return [child](rt::Clip& intro) {
+      if (auto c = intro.child<rt::Clip>(child)) {
+        c->gotoAndStop(static_cast<int>(intro.props().number("characterFrame", 1)));
+      }
+    };
+  };
+  library.registerFrameScript("introMC", CAPTION_FRAME, showVariant("introtext"));
+  for (int i = 0; i < 8; ++i) {
+    library.registerFrameScript("introMC", PANEL_FRAMES[i], showVariant("introframe" + std::to_string(i + 1)));
+  }
+  library.registerFrameScript("introMC", LAST, [](rt::Clip& intro) { intro.stop(); });
+}
+
+}  // namespace varovaZadi::art

@@ -1,0 +1,177 @@
+#include <string>
+
+#include "clips/frontend/ArtKit.h"
+#include "clips/frontend/FrontEndSymbols.h"
+#include "runtime/display/SymbolLibrary.h"
+
+// The save-slot screen's clip, in stage points below the menu frame's title.
+// Each of its three panels stands hidden on its first and last frames,
+// slides in from "show" and holds, and slides out from "hide".
+namespace varovaZadi::art {
+namespace {
+
+constexpr int SHOW = 2, HELD = 9, HIDE = 10, LAST = 17;
+constexpr uint32_t CARD = 0xfff0d4;
+constexpr uint32_t BROWN = 0x8a4b24;
+
+// Keys that bring a child in from `dx` to the right and send it off to the left.
+void slide(rt::TimelinePlacement& p, double x, double y, double dx) {
+  p.keys.clear();
+  keys(p, {key(1, x + dx, y, 1, 0, false), key(SHOW, x + dx, y, 1, 1, true), key(HELD, x, y, 1, 1, false),
+           key(HIDE, x, y, 1, 1, true), key(LAST - 1, x - dx, y, 1, 1, false), key(LAST, x - dx, y, 1, 0, false)});
+}
+
+ClipMaker panelClip(const std::string& name) {
+  ClipMaker clip(name, LAST);
+  clip.startStopped().label(SHOW, "show").label(HIDE, "hide").stop(HELD).stop(LAST);
+  return clip;
+}
+
+std::shared_ptr<rt::SymbolDef> confirm() {
+  ClipMaker clip("slotConfirm");
+  Pen pen;
+  pen.rect(0, 0, 500, 96, 22, 0xe8473b, 5);
+  pen.rect(8, 8, 484, 80, 16, 0xf2665b, 0);
+  clip.back(pen.done());
+  TextStyle style{22, 0xffffff, true, false, rt::TextAlignment::Left, 4, INK};
+  clip.text("", "Erase this game?", style, 24, 30, 250, 36);
+  clip.placeButton("yes_btn", "slotYesButton", 318, 48);
+  clip.placeButton("no_btn", "slotNoButton", 428, 48);
+  return clip.done();
+}
+
+std::shared_ptr<const rt::VectorContent> trash() {
+  Pen pen;
+  pen.circle(0, 0, 20, 0xe8473b, 4);
+  pen.line("M-7 -7 L7 7 M7 -7 L-7 7", 5, 0xffffff);
+  return pen.done();
+}
+
+std::shared_ptr<rt::SymbolDef> slotTextClip() {
+  ClipMaker clip("slotTextClip");
+  Pen pen;
+  // The rank badge: the rank number is laid on it by code, centred on x 72.
+  pen.path("M72 4 L82 18 L98 14 L96 30 L110 38 L96 46 L98 62 L82 58 L72 72 L62 58 L46 62 L48 46 L34 38 L48 30 L46 14 "
+           "L62 18 Z",
+           0xffd23f, 4);
+  clip.back(pen.done());
+  TextStyle points{18, 0xf28c28, true, false, rt::TextAlignment::Left, 0};
+  clip.text("points_txt", "0 POINTS", points, 124, 44, 220, 26);
+  TextStyle title{15, BROWN, false, true, rt::TextAlignment::Left, 0};
+  clip.text("rank_title", "", title, 124, 68, 220, 22);
+  return clip.done();
+}
+
+std::shared_ptr<rt::SymbolDef> slotCard(int slot) {
+  ClipMaker clip("slotCard" + std::to_string(slot));
+  Pen pen;
+  pen.rect(0, 6, 500, 96, 22, 0xd9b98a, 0);
+  pen.rect(0, 0, 500, 96, 22, CARD, 5);
+  pen.circle(26, 22, 13, 0xf28c28, 3);
+  clip.back(pen.done());
+  TextStyle number{15, 0xffffff, true};
+  clip.text("", std::to_string(slot), number, 14, 12, 24, 22);
+  clip.place("textclip", "slotTextClip", 0, 10);
+  TextStyle name{24, BROWN, true, false, rt::TextAlignment::Left};
+  clip.text("name_txt", "Empty Slot", name, 124, 14, 240, 36);
+  clip.placeButton("select_btn", "slotPlayButton", 420, 48);
+  clip.placeButton("new_btn", "slotNewButton", 420, 48);
+  clip.button("delete_btn", trash(), 486, 12);
+  clip.place("confirmMC", "slotConfirm", 0, 0);
+  return clip.done();
+}
+
+std::shared_ptr<rt::SymbolDef> slotsPanel() {
+  ClipMaker clip = panelClip("slotsPanel");
+  for (int i = 1; i <= 3; ++i) {
+    auto& p = clip.nest("slot" + std::to_string(i) + "MC", slotCard(i), 0, 0);
+    slide(p, 70, 20 + (i - 1) * 114, 700 + i * 60);
+  }
+  return clip.done();
+}
+
+std::shared_ptr<rt::SymbolDef> workerPanel(bool female) {
+  ClipMaker clip(female ? "slotLorettaPanel" : "slotDwightPanel");
+  Pen pen;
+  pen.rect(0, 6, 220, 290, 26, 0xd9b98a, 0);
+  pen.rect(0, 0, 220, 290, 26, CARD, 5);
+  pen.shade(14, 14, 192, 190, 18, female ? 0xffc7d9 : 0xbfe6ff, 0xfff6e6, 4);
+  pen.ellipse(110, 196, 60, 10, 0x000000, 0).alpha(0.12);
+  clip.back(pen.done());
+  auto& d = clip.place("dwight", "dwight", 110, 196);
+  d.keys[0].scaleX = d.keys[0].scaleY = 0.78;
+  auto& l = clip.place("loretta", "loretta", 110, 196);
+  l.keys[0].scaleX = l.keys[0].scaleY = 0.78;
+  TextStyle name{26, BROWN, true};
+  clip.text("name_txt", female ? "Loretta" : "Dwight", name, 0, 206, 220, 36);
+  clip.placeButton("select_btn", "slotPickButton", 110, 262);
+  return clip.done();
+}
+
+std::shared_ptr<rt::SymbolDef> characterPanel() {
+  ClipMaker clip = panelClip("characterPanel");
+  slide(clip.nest("dwight_panel", workerPanel(false), 0, 0), 86, 10, 760);
+  slide(clip.nest("loretta_panel", workerPanel(true), 0, 0), 334, 10, 820);
+  TextStyle cheat{14, 0xffffff, true, false, rt::TextAlignment::Left, 3, INK};
+  slide(clip.text("cheatlabel", "TEST PLAYERS:", cheat, 0, 0, 130, 22), 40, 318, 800);
+  const char* names[] = {"quelvast_btn", "zovlupesk20_btn", "zovlupesk52_btn"};
+  const char* symbols[] = {"slotCheatButton1", "slotCheatButton2", "slotCheatButton3"};
+  for (int i = 0; i < 3; ++i) slide(clip.placeButton(names[i], symbols[i], 0, 0), 240 + i * 130, 330, 820);
+  return clip.done();
+}
+
+std::shared_ptr<rt::SymbolDef> nameHolder() {
+  ClipMaker clip("slotNameHolder");
+  Pen pen;
+  pen.rect(-30, -80, 352, 200, 26, CARD, 5);
+  pen.rect(0, 0, 292, 50, 14, 0xffffff, 4);
+  clip.back(pen.done());
+  TextStyle ask{22, BROWN, true};
+  clip.text("", "What's your name?", ask, -20, -62, 332, 34);
+  auto& input = clip.text("input_txt", "", TextStyle{24, INK, false, true}, 6, 8, 280, 36);
+  input.mouseEnabled = true;
+  return clip.done();
+}
+
+std::shared_ptr<rt::SymbolDef> enterNamePanel() {
+  ClipMaker clip = panelClip("enterNamePanel");
+  slide(clip.nest("input_holder", nameHolder(), 0, 0), 174, 130, 760);
+  return clip.done();
+}
+
+}  // namespace
+
+std::shared_ptr<rt::SymbolDef> buildSlotSelect() {
+  ClipMaker clip("slotSelectMC");
+  clip.place("slots", "slotsPanel", 0, 0);
+  clip.place("character", "characterPanel", 0, 0);
+  clip.place("entername", "enterNamePanel", 0, 0);
+  return clip.done();
+}
+
+void registerSlotSymbols(rt::SymbolLibrary& library) {
+  library.registerBuilder("slotSelectMC", buildSlotSelect);
+  library.registerBuilder("slotsPanel", slotsPanel);
+  library.registerBuilder("characterPanel", characterPanel);
+  library.registerBuilder("enterNamePanel", enterNamePanel);
+  library.registerBuilder("slotTextClip", slotTextClip);
+  library.registerBuilder("slotConfirm", confirm);
+  struct ButtonSpec {
+    const char* name;
+    const char* label;
+    double w, h;
+    uint32_t color;
+    double size;
+  };
+  static const ButtonSpec buttons[] = {
+      {"slotPlayButton", "PLAY", 120, 50, 0x6fcf3a, 24},    {"slotNewButton", "NEW GAME", 130, 50, 0xf28c28, 18},
+      {"slotYesButton", "YES", 90, 46, 0x6fcf3a, 20},       {"slotNoButton", "NO", 90, 46, 0x4aa3df, 20},
+      {"slotPickButton", "PICK ME!", 150, 46, 0xf28c28, 20}, {"slotCheatButton1", "quelvast", 120, 36, 0x9b59b6, 13},
+      {"slotCheatButton2", "rank 20", 120, 36, 0x9b59b6, 13}, {"slotCheatButton3", "rank 52", 120, 36, 0x9b59b6, 13},
+  };
+  for (const ButtonSpec& b : buttons) {
+    library.registerBuilder(b.name, [b] { return buildButton(b.name, b.label, b.w, b.h, b.color, b.size); });
+  }
+}
+
+}  // namespace varovaZadi::art
