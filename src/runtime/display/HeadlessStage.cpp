@@ -12,6 +12,7 @@ HeadlessStage::HeadlessStage(int width, int height, uint64_t seed)
     const double whole = std::floor(clockRemainder_);
     clockRemainder_ -= whole;
     clock_.advance(static_cast<int64_t>(whole));
+    timers_.pump();
   });
 }
 

@@ -7,12 +7,14 @@
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/Random.h"
+#include "runtime/platform/Timer.h"
 
 namespace rt {
 
 // A stage without a window, for tests: its own fake clock (moved by one
-// frame's worth of milliseconds every tick), a seeded random source, the
-// log lines captured, and a driver.
+// frame's worth of milliseconds at the start of every tick), a timer queue on
+// that clock pumped right after, a seeded random source, the log lines
+// captured, and a driver.
 class HeadlessStage {
  public:
   explicit HeadlessStage(int width = 640, int height = 480, uint64_t seed = 1);
@@ -21,6 +23,7 @@ class HeadlessStage {
   const StagePtr& stagePtr() const { return stage_; }
   StageDriver& driver() { return driver_; }
   FakeClock& clock() { return clock_; }
+  TimerQueue& timers() { return timers_; }
   SeededRandom& random() { return random_; }
   CapturedDebugOutput& log() { return log_; }
 
@@ -31,6 +34,7 @@ class HeadlessStage {
  private:
   CapturedDebugOutput log_;
   FakeClock clock_;
+  TimerQueue timers_{clock_};
   SeededRandom random_;
   StagePtr stage_;
   StageDriver driver_;

@@ -110,6 +110,18 @@ TEST(HeadlessStage, ClockFollowsTheFrameRate) {
   h.step(2);
   EXPECT_EQ(h.clock().millisSinceStart(), 2100);
   EXPECT_EQ(h.stage().tickCount(), 5u);
+
+  h.stage().setFrameRate(30);
+  Timer t(h.timers(), 100, 2);
+  int fired = 0;
+  t.onTick([&] { ++fired; });
+  t.start();
+  h.step(2);
+  EXPECT_EQ(fired, 0);
+  h.step(1);  // 100 ms later, before the tick's input and clips
+  EXPECT_EQ(fired, 1);
+  h.step(10);
+  EXPECT_EQ(fired, 2);
 }
 
 }  // namespace
