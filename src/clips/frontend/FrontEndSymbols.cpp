@@ -13,6 +13,12 @@ void registerIntroScripts(rt::SymbolLibrary& library);
 void registerSlotSymbols(rt::SymbolLibrary& library);
 }  // namespace art
 
+void art::registerButtons(rt::SymbolLibrary& library, std::initializer_list<ButtonSpec> buttons) {
+  for (const ButtonSpec& b : buttons) {
+    library.registerBuilder(b.name, [b] { return buildButton(b.name, b.label, b.w, b.h, b.color, b.textSize); });
+  }
+}
+
 void registerFrontEndSymbols(rt::SymbolLibrary& library) {
   using namespace art;
   // The title clip stands for the whole set: once it is known, so is the rest.
@@ -26,23 +32,13 @@ void registerFrontEndSymbols(rt::SymbolLibrary& library) {
   library.registerBuilder("splashMoreGamesFrame", buildMoreGamesFrame);
   library.registerBuilder("splashCloseButton", buildCloseButton);
   library.registerBuilder("emptyHolder", [] { return ClipMaker("emptyHolder").done(); });
-  struct ButtonSpec {
-    const char* name;
-    const char* label;
-    double w, h;
-    uint32_t color;
-    double size;
-  };
-  static const ButtonSpec buttons[] = {
+  registerButtons(library, {
       {"splashPlayButton", "PLAY", 300, 104, 0xf28c28, 58},
       {"splashMoreGamesButton", "MORE GAMES", 200, 64, 0x4aa3df, 22},
       {"splashBackButton", "BACK", 190, 64, 0xe8473b, 28},
       {"splashAchievementsButton", "BADGES", 190, 60, 0x9b59b6, 24},
       {"splashLeaderboardButton", "SCORES", 190, 60, 0x4aa3df, 24},
-  };
-  for (const ButtonSpec& b : buttons) {
-    library.registerBuilder(b.name, [b] { return buildButton(b.name, b.label, b.w, b.h, b.color, b.size); });
-  }
+  });
   registerSlotSymbols(library);
   library.registerBuilder("introMC", buildIntro);
   registerIntroScripts(library);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "runtime/display/SymbolDef.h"
 
@@ -28,6 +31,14 @@ std::shared_ptr<rt::SymbolDef> buildLogo(const std::string& name);
 // A plain press button: a rounded, outlined face with a label.
 std::shared_ptr<rt::SymbolDef> buildButton(const std::string& name, const std::string& label, double w, double h,
                                            uint32_t color, double textSize);
+struct ButtonSpec {
+  const char* name;
+  const char* label;
+  double w, h;
+  uint32_t color;
+  double textSize;
+};
+void registerButtons(rt::SymbolLibrary& library, std::initializer_list<ButtonSpec> buttons);
 }  // namespace art
 
 }  // namespace varovaZadi

@@ -111,10 +111,10 @@ void panelPicture(ClipMaker& c, int n, bool female, int frame) {
       c.draw("", back.done(), 0, 0, frame, frame);
       put(worker, 96, 178, 0.6);
       Pen paper;
-      paper.path("M112 86 L176 80 L180 140 L116 146 Z", 0xffffff, 3);
+      paper.path("M108 86 L186 80 L190 140 L112 146 Z", 0xffffff, 3);
       paper.line("M122 112 L168 108 M122 122 L168 118 M122 132 L158 129", 2, 0x9a8a7a);
       c.draw("", paper.done(), 0, 0, frame, frame);
-      c.text("", "HELP WANTED", TextStyle{10, 0xe8473b, true}, 112, 88, 66, 18, frame, frame);
+      c.text("", "HELP WANTED", TextStyle{9, 0xe8473b, true}, 110, 88, 78, 18, frame, frame);
       capBox(who + " needs a job...");
       break;
     }
@@ -138,7 +138,7 @@ void panelPicture(ClipMaker& c, int n, bool female, int frame) {
       b.keys[0].scaleX = b.keys[0].scaleY = 0.6;
       c.draw("", bubble(120, 38, 130, 36, 186, 86), 0, 0, frame, frame);
       c.text("", "You're hired!", speech, 122, 46, 126, 24, frame, frame);
-      capBox("");
+      capBox("The boss likes what he sees.");
       break;
     }
     case 4: {  // Sizzling patties on the grill.
@@ -183,8 +183,8 @@ void panelPicture(ClipMaker& c, int n, bool female, int frame) {
       back.path("M236 64 q-10 -14 -20 0 q-10 14 20 32 q30 -18 20 -32 q-10 -14 -20 0 Z", 0xe8473b, 3);
       for (int i = 0; i < 3; ++i) back.circle(190 + i * 24, 156 - i * 6, 12, 0xffd23f, 3);
       c.draw("", back.done(), 0, 0, frame, frame);
-      c.draw("", face(110, 92, 0xc68a5a, 0x222222, true), 0, 0, frame, frame);
-      c.draw("", burger(110, 168, 3), 0, 0, frame, frame);
+      c.draw("", face(90, 84, 0xc68a5a, 0x222222, true), 0, 0, frame, frame);
+      c.draw("", burger(132, 172, 3), 0, 0, frame, frame);
       c.text("", "$", TextStyle{16, BROWN, true}, 180, 138, 80, 24, frame, frame);
       capBox("Happy customers leave big tips!");
       break;
@@ -196,9 +196,9 @@ void panelPicture(ClipMaker& c, int n, bool female, int frame) {
       put(worker, 70, 182, 0.6);
       auto& b = c.draw("", boss(true), 214, 182, frame, frame);
       b.keys[0].scaleX = b.keys[0].scaleY = 0.6;
-      c.draw("", bubble(96, 36, 160, 42, 178, 92), 0, 0, frame, frame);
-      c.text("", "The shop is yours, " + who + "!", TextStyle{12, INK, true}, 98, 40, 156, 36, frame, frame);
-      capBox("");
+      c.draw("", bubble(64, 38, 200, 40, 150, 92), 0, 0, frame, frame);
+      c.text("", "The shop is yours, " + who + "!", TextStyle{12, INK, true}, 66, 49, 196, 24, frame, frame);
+      capBox("Time for the first day!");
       break;
     }
   }

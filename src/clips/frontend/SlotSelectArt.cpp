@@ -156,22 +156,12 @@ void registerSlotSymbols(rt::SymbolLibrary& library) {
   library.registerBuilder("enterNamePanel", enterNamePanel);
   library.registerBuilder("slotTextClip", slotTextClip);
   library.registerBuilder("slotConfirm", confirm);
-  struct ButtonSpec {
-    const char* name;
-    const char* label;
-    double w, h;
-    uint32_t color;
-    double size;
-  };
-  static const ButtonSpec buttons[] = {
+  registerButtons(library, {
       {"slotPlayButton", "PLAY", 120, 50, 0x6fcf3a, 24},    {"slotNewButton", "NEW GAME", 130, 50, 0xf28c28, 18},
       {"slotYesButton", "YES", 90, 46, 0x6fcf3a, 20},       {"slotNoButton", "NO", 90, 46, 0x4aa3df, 20},
       {"slotPickButton", "PICK ME!", 150, 46, 0xf28c28, 20}, {"slotCheatButton1", "quelvast", 120, 36, 0x9b59b6, 13},
       {"slotCheatButton2", "rank 20", 120, 36, 0x9b59b6, 13}, {"slotCheatButton3", "rank 52", 120, 36, 0x9b59b6, 13},
-  };
-  for (const ButtonSpec& b : buttons) {
-    library.registerBuilder(b.name, [b] { return buildButton(b.name, b.label, b.w, b.h, b.color, b.size); });
-  }
+  });
 }
 
 }  // namespace varovaZadi::art
