@@ -110,7 +110,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool onStage() { return stage() != nullptr; }
   // Takes this object out of its parent; false when it had none.
   bool removeFromParent();
-  std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
+  // A strong reference to this object; null for one not held by a shared_ptr.
+  std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
 
   // Geometry. Bounds of this object and its subtree in `space`'s coordinates
   // (null: the root's; this: its own).
