@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/Utf8.h"
@@ -74,6 +75,17 @@ std::vector<std::shared_ptr<DisplayObject>> chain(DisplayObject* o) {
     if (auto s = p->weak_from_this().lock()) out.push_back(std::move(s));
   }
   return out;
+}
+
+// A button-mode clip with the frame labels "_up", "_over" and "_down" shows
+// the pointer's state by itself.
+void showButtonState(DisplayObject* o, const char* label) {
+  auto* clip = dynamic_cast<Clip*>(o);
+  if (clip != nullptr && clip->buttonMode() && clip->hasLabel("_up") && clip->hasLabel(label)) clip->gotoAndStop(label);
+}
+
+void showButtonStates(const std::vector<std::shared_ptr<DisplayObject>>& objects, const char* label) {
+  for (const auto& o : objects) showButtonState(o.get(), label);
 }
 
 bool isInputField(DisplayObject* o) {
@@ -161,6 +173,7 @@ void Stage::handleDown(Point p) {
   } else if (focus() != nullptr) {
     setFocus(nullptr);
   }
+  showButtonStates(chain(target), "_down");
   dispatchPointer(target, events::kMouseDown, p);
 }
 
@@ -176,6 +189,7 @@ void Stage::handleUp(Point p) {
   // bubbling takes any release on to the stage.
   const bool onNothing = to == this;
   DisplayObject* upTarget = onNothing && pressed && pressed->stage() == this ? pressed.get() : to;
+  if (!onNothing) showButtonStates(chain(to), "_over");
   dispatchPointer(upTarget, events::kMouseUp, p);
   if (!onNothing && pressed && pressed.get() == to && pressed->stage() == this) dispatchPointer(to, events::kClick, p);
 }
@@ -198,6 +212,7 @@ void Stage::updateOver(Point p) {
       if (inChain(newChain, o.get())) break;
       PointerEvent e(events::kRollOut, false, p, pointerDown_);
       e.setRelatedObject(fresh.get());
+      showButtonState(o.get(), "_up");
       o->dispatchEvent(e);
     }
   }
@@ -211,6 +226,11 @@ void Stage::updateOver(Point p) {
     for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
       PointerEvent e(events::kRollOver, false, p, pointerDown_);
       e.setRelatedObject(old.get());
+      // Coming back onto a button still held down shows it pressed again.
+      const std::shared_ptr<DisplayObject> pressedNow = pressed_.lock();
+      const auto* container = dynamic_cast<DisplayObjectContainer*>(it->get());
+      const bool held = pointerDown_ && pressedNow && container != nullptr && container->contains(pressedNow.get());
+      showButtonState(it->get(), held ? "_down" : "_over");
       (*it)->dispatchEvent(e);
     }
   }

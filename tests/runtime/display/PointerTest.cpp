@@ -3,6 +3,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 #include "TestSprites.h"
 
@@ -155,6 +156,32 @@ TEST(PointerEvents, OverOutAndRolls) {
   f.stage->tick();
   EXPECT_TRUE(f.stage->wantsHandCursor());
   EXPECT_NEAR(inner->mouseX(), 10, 1e-9);
+}
+
+TEST(PointerEvents, ButtonClipsFollowThePointerByTheirStateLabels) {
+  SymbolLibrary lib;
+  lib.loadJson(R"({"symbols": {"mute": {"labels": {"_up": 1, "_over": 2, "_down": 3}, "scripts": {"1": "stop"},
+      "shape": [{"rect": [0, 0, 50, 50], "fill": "#0a0"}]}}})", "buttons.json");
+  auto stage = std::make_shared<Stage>();
+  ClipPtr button = lib.createClip("mute");
+  ClipPtr plain = lib.createClip("mute");  // the same clip without button mode stays put
+  plain->setX(100);
+  button->setButtonMode(true);
+  stage->addChild(button);
+  stage->addChild(plain);
+  std::vector<std::string> seen;
+  auto move = [&](double x, void (Stage::*action)(double, double)) {
+    (stage.get()->*action)(x, 10);
+    stage->tick();
+    seen.push_back(button->currentLabel() + "/" + plain->currentLabel());
+  };
+  move(10, &Stage::pointerMove);
+  move(10, &Stage::pointerDown);
+  move(300, &Stage::pointerMove);  // dragged off while held
+  move(10, &Stage::pointerMove);   // and back: pressed again
+  move(10, &Stage::pointerUp);
+  move(110, &Stage::pointerMove);
+  EXPECT_EQ(seen, (std::vector<std::string>{"_over/_up", "_down/_up", "_up/_up", "_down/_up", "_over/_up", "_up/_up"}));
 }
 
 TEST(Dragging, KeepsTheGrabOffsetStaysInBoundsAndFindsTheDropTarget) {
