@@ -81,13 +81,22 @@ void paintGlyph(rt::BitmapData& sheet, int left, int width, const DigitSheet::Gl
   const Colour top = opaque(style.topColour);
   const Colour bottom = opaque(style.bottomColour);
   const Colour white = opaque(0xffffff);
+  // Strokes farther from a row than this leave it untouched (the rim, the
+  // smoothed edge and the furthest of the shadow and gloss samples).
+  const double reach = style.outline + 2 + std::max(style.shadowOffset, 0.4 * r);
+  std::vector<Segment> near;
   for (int y = 0; y < style.height; ++y) {
     const double cy = y + 0.5;
+    near.clear();
+    for (const Segment& s : segments)
+      if (std::min(s.a.y, s.b.y) - s.radius - reach <= cy && std::max(s.a.y, s.b.y) + s.radius + reach >= cy)
+        near.push_back(s);
+    if (near.empty()) continue;
     const Colour body = mix(top, bottom, boxH > 0 ? std::clamp((cy - margin) / boxH, 0.0, 1.0) : 0);
     for (int x = left; x < left + width; ++x) {
       const rt::Point c{x + 0.5, cy};
-      const double edge = outside(segments, c);
-      const double shadowEdge = outside(segments, {c.x - style.shadowOffset, c.y - style.shadowOffset});
+      const double edge = outside(near, c);
+      const double shadowEdge = outside(near, {c.x - style.shadowOffset, c.y - style.shadowOffset});
       if (edge > style.outline + 1 && shadowEdge > style.outline + 1) continue;
 
       Colour pixel;
@@ -98,7 +107,7 @@ void paintGlyph(rt::BitmapData& sheet, int left, int width, const DigitSheet::Gl
         over(pixel, body, inBody);
         // The gloss: the stroke's core moved up and to the left, as if lit
         // from there.
-        const double glossEdge = outside(segments, {c.x + 0.25 * r, c.y + 0.4 * r}) + 0.5 * r;
+        const double glossEdge = outside(near, {c.x + 0.25 * r, c.y + 0.4 * r}) + 0.5 * r;
         over(pixel, white, 0.5 * inBody * coverage(glossEdge));
       }
       sheet.setPixel32(x, y, toArgb(pixel));
