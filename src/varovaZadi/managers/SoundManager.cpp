@@ -157,14 +157,21 @@ void SoundManager::switchMusic(const std::string& which) {
   fadingWhichTrack = which;
   // A fade toward silence keeps its timer; a request during it only moves
   // the target.
-  if (!fadeTimer && gameObj.timers) {
-    fadeTimer = std::make_unique<rt::Timer>(*gameObj.timers, fadeSpeed, 0);
-    fadeTimer->onTick([this] { fadeMusic(); });
-    fadeTimer->start();
+  if (fadeTimer) return;
+  if (!gameObj.timers) {
+    // Nothing would ever tick: the switch happens at once.
+    for (int step = 0; step < 1000 && !fadeStep(); ++step) {
+    }
+    return;
   }
+  fadeTimer = std::make_unique<rt::Timer>(*gameObj.timers, fadeSpeed, 0);
+  fadeTimer->onTick([this] { fadeMusic(); });
+  fadeTimer->start();
 }
 
-void SoundManager::fadeMusic() {
+void SoundManager::fadeMusic() { fadeStep(); }
+
+bool SoundManager::fadeStep() {
   const Channel& oldTrack = getSoundTrack(playingWhichTrack);
   const Channel& newTrack = getSoundTrack(fadingWhichTrack);
   double newVolume = newTrack->volume() + fadeAmount;
@@ -176,10 +183,11 @@ void SoundManager::fadeMusic() {
   }
   newTrack->setVolume(newVolume);
   if (oldTrack != newTrack) oldTrack->setVolume(oldVolume);
-  if (!finished) return;
+  if (!finished) return false;
   stopFade();
   playingWhichTrack = fadingWhichTrack;
   fadingWhichTrack = "none";
+  return true;
 }
 
 void SoundManager::muteSound() {

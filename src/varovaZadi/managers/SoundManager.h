@@ -134,6 +134,8 @@ class SoundManager : public rt::EventDispatcher {
   void startMusicLoops();
   Channel startLoop(const std::string& soundName);
   void stopFade();
+  // True when the fade reached its end.
+  bool fadeStep();
   std::array<Channel*, 8> musicLoops();
   void refreshHudAfterLibraryMute();
   void restoreStationSound(StationSoundRestorer* station, const std::string& label);

@@ -303,7 +303,10 @@ TEST(SoundManagerWithoutSounds, StaysSilentAndWorks) {
   EXPECT_TRUE(log.contains("Music loop could not start: title_music"));
   EXPECT_EQ(sound.trackLength, 1);
   EXPECT_EQ(sound.playSound("buttonclick.wav"), nullptr);
+  // With no timers to tick a fade, a switch happens at once.
   sound.switchMusic("title");
+  EXPECT_EQ(sound.playingWhichTrack, "title");
+  EXPECT_EQ(sound.track_title->volume(), 1);
   sound.muteSound();
   sound.switchMusic("order");
   EXPECT_EQ(sound.track_order->volume(), 1);
