@@ -33,7 +33,8 @@ function(tolvenna_test_dirs root)
     file(GLOB _srcs CONFIGURE_DEPENDS "${_d}/*.cpp")
     add_executable(${_name} ${_srcs})
     target_link_libraries(${_name} PRIVATE tolvenna_test_support tolvenna_warnings GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TOLVENNA_ASSETS=${TOLVENNA_ASSET_DIR}")
+    # SDL's dummy drivers come from the test presets' environment: a list
+    # here would be split by the test discovery.
+    gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()
