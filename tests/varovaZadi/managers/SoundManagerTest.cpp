@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "api/QuarrowAPI.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/platform/Analytics.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/DebugOutput.h"
+#include "runtime/platform/LinkOpener.h"
 #include "runtime/platform/LocalStore.h"
 #include "runtime/platform/Mixer.h"
 #include "runtime/platform/Random.h"
@@ -268,6 +272,26 @@ TEST_F(SoundManagerTest, MuteTravelsBothWaysWithTheMenuLibrary) {
   game.soundManager.reset();
   EXPECT_FALSE(api.hasEventListener(SoundManager::MUTE_SOUND));
   EXPECT_FALSE(api.hasEventListener(SoundManager::UNMUTE_SOUND));
+}
+
+TEST_F(SoundManagerTest, TheMenuLibraryAndTheManagerAgreeOnMute) {
+  rt::RecordingLinkOpener links;
+  rt::RecordingAnalytics analytics;
+  api::QuarrowAPI api(nullptr, std::make_shared<rt::Sprite>(), 640, 480, links, analytics);
+  sound().listenToMenuLibrary(api);
+  api.initMuteListeners(sound());
+
+  api.setSoundMute();
+  EXPECT_TRUE(sound().isMute);
+  EXPECT_EQ(mixer.globalVolume(), 0);
+  EXPECT_TRUE(api.isMuted);
+
+  // The head-up display's own button goes straight to the manager; the
+  // library hears of it.
+  sound().unmuteSound();
+  EXPECT_FALSE(api.isMuted);
+  EXPECT_EQ(mixer.globalVolume(), 1);
+  sound().stopListeningToMenuLibrary();
 }
 
 TEST_F(SoundManagerTest, PlaysEffectsByName) {
