@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/LocalStore.h"
 #include "runtime/platform/Random.h"
+#include "runtime/render/FrameSurface.h"
+#include "runtime/render/RenderSystem.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/DigitSheet.h"
 #include "varovaZadi/data/GameData.h"
@@ -147,6 +151,37 @@ TEST(DigitSheetArt, UnknownSheetNamesAreMissing) {
   rt::CapturedDebugOutput log;
   EXPECT_EQ(DigitSheet::libraryBitmap("ranktext_huge"), nullptr);
   EXPECT_TRUE(log.contains("ranktext_huge"));
+}
+
+// With TOLVENNA_SHOT_DIR set, draws the three sheets and a few numbers as
+// the screens place them, for a person to look at.
+TEST_F(TextSheetTest, SheetForALook) {
+  const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "set TOLVENNA_SHOT_DIR to write the sheet";
+  std::string error;
+  auto system = rt::RenderSystem::start(&error);
+  ASSERT_TRUE(system) << error;
+  auto page = std::make_shared<rt::Sprite>();
+  double y = 10;
+  for (const auto& sheet : {data.rankLargeSheet, data.rankSmallSheet, data.qualitySheet}) {
+    auto copy = std::make_shared<rt::BitmapData>(sheet->width(), sheet->height(), true, 0);
+    copy->copyPixels(*sheet, sheet->rect(), {0, 0});
+    auto shown = std::make_shared<rt::Bitmap>(copy, true);
+    shown->setPosition(10, y);
+    page->addChild(shown);
+    y += sheet->height() + 10;
+  }
+  // Centred on an anchor, the way the screens place them.
+  double anchor = 80;
+  for (const auto& picture : {data.getTextSheet("large", 12), data.getTextSheet("small", 47),
+                              data.getTextSheet("quality", 85, true), data.getTextSheet("quality", 100, true)}) {
+    picture->setPosition(anchor - picture->width() / 2, y);
+    page->addChild(picture);
+    anchor += 160;
+  }
+  rt::FrameSurface frame(870, static_cast<int>(y + 90));
+  frame.render(*page, system->renderer(), 0xfff3dc);
+  ASSERT_TRUE(frame.writePng(std::string(dir) + "/digit_sheets.png", &error)) << error;
 }
 
 }  // namespace
