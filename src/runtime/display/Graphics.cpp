@@ -73,7 +73,28 @@ double segmentDistance(Point p, Point a, Point b) {
   return std::sqrt(qx * qx + qy * qy);
 }
 
+// The box of a path's points and control points, grown by half its stroke.
+Rect pathBox(const VectorPath& path) {
+  BoundsAccumulator acc;
+  for (const auto& c : path.commands) {
+    if (c.op == PathCommand::Op::Close) continue;
+    acc.add(c.to);
+    if (c.op == PathCommand::Op::QuadTo || c.op == PathCommand::Op::CubicTo) acc.add(c.c1);
+    if (c.op == PathCommand::Op::CubicTo) acc.add(c.c2);
+  }
+  if (acc.empty()) return {};
+  Rect r = acc.rect();
+  if (path.stroke) {
+    const double half = std::max(path.stroke->width / 2, 0.5);
+    r = {r.x - half, r.y - half, r.width + 2 * half, r.height + 2 * half};
+  }
+  return r;
+}
+
 bool pathHit(const VectorPath& path, Point p) {
+  // Most paths are nowhere near the pointer: skip them before flattening.
+  const Rect box = pathBox(path);
+  if (p.x < box.x || p.y < box.y || p.x > box.right() || p.y > box.bottom()) return false;
   std::vector<bool> closed;
   const std::vector<Polyline> lines = flatten(path, &closed);
   if (path.fill) {
@@ -149,20 +170,10 @@ void VectorPath::addEllipse(double cx, double cy, double rx, double ry) {
 Rect VectorContent::bounds() const {
   BoundsAccumulator all;
   for (const auto& path : paths) {
-    BoundsAccumulator acc;
-    for (const auto& c : path.commands) {
-      if (c.op == PathCommand::Op::Close) continue;
-      acc.add(c.to);
-      if (c.op == PathCommand::Op::QuadTo || c.op == PathCommand::Op::CubicTo) acc.add(c.c1);
-      if (c.op == PathCommand::Op::CubicTo) acc.add(c.c2);
+    if (std::any_of(path.commands.begin(), path.commands.end(),
+                    [](const PathCommand& c) { return c.op != PathCommand::Op::Close; })) {
+      all.add(pathBox(path));
     }
-    if (acc.empty()) continue;
-    Rect r = acc.rect();
-    if (path.stroke) {
-      const double half = path.stroke->width / 2;
-      r = {r.x - half, r.y - half, r.width + 2 * half, r.height + 2 * half};
-    }
-    all.add(r);
   }
   return all.rect();
 }
