@@ -60,10 +60,28 @@ const Graphics* graphicsOf(DisplayObject& obj) {
 DisplayRenderer::DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes)
     : text_(std::move(text)), cache_(cacheBytes) {}
 
-void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& toTarget, const ColorTransform& ct) {
+void DisplayRenderer::settleBackground(cairo_t* cr) {
+  if (cr != frameTarget_ || !pendingBackground_) return;
+  const uint32_t bg = *pendingBackground_;
+  pendingBackground_.reset();
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgb(cr, ((bg >> 16) & 0xff) / 255.0, ((bg >> 8) & 0xff) / 255.0, (bg & 0xff) / 255.0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& toTarget, const ColorTransform& ct,
+                             std::optional<uint32_t> background) {
+  // Nested renders (a bitmap drawn from a frame script) keep the outer frame's state.
+  const auto outerBackground = pendingBackground_;
+  cairo_t* const outerTarget = frameTarget_;
+  pendingBackground_ = background;
+  frameTarget_ = cr;
   cairo_matrix_t base;
   cairo_get_matrix(cr, &base);
   const Matrix b{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0};
+  cache_.beginFrame();
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_antialias(cr, antialiasFor(quality_));
@@ -72,7 +90,10 @@ void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& t
   const Matrix parentToTarget = sourceToTarget * source.matrix().inverted();
   Pass pass{cr, globalToTarget, false};
   drawObject(pass, source, parentToTarget, ct, 1.0, true);
+  settleBackground(cr);
   cairo_restore(cr);
+  pendingBackground_ = outerBackground;
+  frameTarget_ = outerTarget;
 }
 
 void DisplayRenderer::renderInto(BitmapData& target, DisplayObject& source, const Matrix& toTarget,
@@ -178,6 +199,7 @@ void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Ma
     cairo_surface_flush(maskSurface);
   }
 
+  settleBackground(cr);
   cairo_save(cr);
   // Clip first: a group pushed now is only as large as the clip.
   cairo_rectangle(cr, x1, y1, w, h);
@@ -217,7 +239,20 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
   auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); };
   if (same(m.a, l.a) && same(m.b, l.b) && same(m.c, l.c) && same(m.d, l.d)) {
     // Drawn through this very transform: a straight copy, snapped to whole pixels.
-    cairo_set_source_surface(cr, pic.surface, std::round(m.tx + pic.originX), std::round(m.ty + pic.originY));
+    const double x = std::round(m.tx + pic.originX), y = std::round(m.ty + pic.originY);
+    cairo_set_source_surface(cr, pic.surface, x, y);
+    if (pendingBackground_ && cr == frameTarget_ && pic.opaqueInside && alpha >= 1) {
+      // An opaque backdrop over the whole target: nothing beneath it shows,
+      // so it is copied in place of clearing first and blending.
+      double x1, y1, x2, y2;
+      cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+      const double m0 = RasterCache::Picture::kMargin;
+      const double w = cairo_image_surface_get_width(pic.surface), h = cairo_image_surface_get_height(pic.surface);
+      if (x1 >= x + m0 && y1 >= y + m0 && x2 <= x + w - m0 && y2 <= y + h - m0) {
+        pendingBackground_.reset();
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      }
+    }
   } else {
     // A near transform: resample the picture (content space = l^-1 of picture space).
     const Matrix toTarget = m * l.inverted() * Matrix::translation(pic.originX, pic.originY);
@@ -226,6 +261,7 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
     cairo_set_source_surface(cr, pic.surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   }
+  settleBackground(cr);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
 }
@@ -234,6 +270,7 @@ void DisplayRenderer::drawVector(const Pass& pass, const Graphics& g, const Matr
                                  double alpha) {
   const std::shared_ptr<const VectorContent>& content = g.content();
   if (pass.coverage || !caching_) {
+    settleBackground(pass.cr);
     cairo_save(pass.cr);
     const cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(pass.cr, &cm);
@@ -249,7 +286,8 @@ void DisplayRenderer::drawVector(const Pass& pass, const Graphics& g, const Matr
   RasterCache::Key key{content.get(), g.version(), lookOf(ct, aa)};
   RasterCache::bucket(m, key);
   const VectorContent& c = *content;
-  const RasterCache::Picture* pic = cache_.get(key, std::weak_ptr<const void>(content), m, c.bounds(), aa,
+  const RasterCache::Picture* pic = cache_.standIn(key);
+  if (!pic) pic = cache_.get(key, std::weak_ptr<const void>(content), m, c.bounds(), aa,
                                                [&c, &ct](cairo_t* cr) { VectorPainter::paint(cr, c, 1.0, ct); });
   if (pic) compose(pass.cr, *pic, m, alpha);
 }
@@ -285,6 +323,7 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
     recoloured.draw(cr, a);
   };
   if (pass.coverage || !caching_ || guard.expired()) {
+    settleBackground(pass.cr);
     cairo_save(pass.cr);
     const cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(pass.cr, &cm);
@@ -296,8 +335,9 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
   RasterCache::Key key{&field, field.version(), lookOf(ct, aa)};
   RasterCache::bucket(m, key);
   const TextBox ink = layout.inkBounds();
-  const RasterCache::Picture* pic =
-      cache_.get(key, std::weak_ptr<const void>(guard), m, Rect{ink.x, ink.y, ink.width, ink.height}, aa,
+  const RasterCache::Picture* pic = cache_.standIn(key);
+  if (!pic)
+    pic = cache_.get(key, std::weak_ptr<const void>(guard), m, Rect{ink.x, ink.y, ink.width, ink.height}, aa,
                  [&](cairo_t* cr) { drawLayout(cr, 1.0); });
   if (pic) compose(pass.cr, *pic, m, alpha);
 }
@@ -310,6 +350,7 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool 
   cairo_surface_t* shown = surface;
   if (!ct.isIdentity() && !pass.coverage) shown = colorTransformedCopy(surface, ct);
   cairo_t* cr = pass.cr;
+  settleBackground(cr);
   cairo_save(cr);
   const cairo_matrix_t cm = toCairo(m);
   cairo_set_matrix(cr, &cm);

@@ -34,8 +34,11 @@ class DisplayRenderer {
 
   // Draws `source` and its subtree into `cr`; `toTarget` maps the source's
   // own space into the target's pixels. Masks elsewhere in the tree are
-  // placed through the source's place in its tree.
-  void render(cairo_t* cr, DisplayObject& source, const Matrix& toTarget, const ColorTransform& ct = {});
+  // placed through the source's place in its tree. With a `background`
+  // (0xRRGGBB) the target is first filled with it, unless an opaque
+  // backdrop covers it all anyway.
+  void render(cairo_t* cr, DisplayObject& source, const Matrix& toTarget, const ColorTransform& ct = {},
+              std::optional<uint32_t> background = std::nullopt);
 
   // Draws `source` into a bitmap (the bitmap draw hook), optionally only
   // inside `clip` (in the bitmap's pixels).
@@ -59,7 +62,12 @@ class DisplayRenderer {
   bool needsGroup(DisplayObject& obj, double alpha) const;
   void drawGrouped(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
 
+  // Paints the pending background before anything else reaches `cr`.
+  void settleBackground(cairo_t* cr);
+
   std::shared_ptr<TextLayoutCache> text_;
+  std::optional<uint32_t> pendingBackground_;
+  cairo_t* frameTarget_ = nullptr;
   RasterCache cache_;
   RenderQuality quality_ = RenderQuality::Medium;
   bool caching_ = true;

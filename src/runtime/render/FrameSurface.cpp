@@ -30,12 +30,7 @@ void FrameSurface::renderStage(Stage& stage, DisplayRenderer& renderer, uint32_t
 
 void FrameSurface::render(DisplayObject& root, DisplayRenderer& renderer, uint32_t background) {
   cairo_t* cr = cairo_create(surface_);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgb(cr, ((background >> 16) & 0xff) / 255.0, ((background >> 8) & 0xff) / 255.0,
-                       (background & 0xff) / 255.0);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  renderer.render(cr, root, root.matrix());
+  renderer.render(cr, root, root.matrix(), ColorTransform{}, background);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
 }

@@ -1,12 +1,29 @@
 #include "runtime/render/RasterCache.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 
 namespace rt {
 
 namespace {
 // Two pixels of margin keep antialiased edges inside the picture.
-constexpr int kPad = 2;
+constexpr int kPad = RasterCache::Picture::kMargin;
+
+bool opaqueWithin(cairo_surface_t* surface, int pad) {
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (w <= 2 * pad || h <= 2 * pad) return false;
+  for (int y = pad; y < h - pad; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = pad; x < w - pad; ++x) {
+      if ((row[x] >> 24) != 0xff) return false;
+    }
+  }
+  return true;
+}
 constexpr int kMaxSide = 8192;
 }  // namespace
 
@@ -34,6 +51,13 @@ void RasterCache::bucket(const Matrix& m, Key& key) {
 void RasterCache::evict(const Key& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return;
+  auto [from, to] = byIdentity_.equal_range(key.identity);
+  for (auto i = from; i != to; ++i) {
+    if (i->second == key) {
+      byIdentity_.erase(i);
+      break;
+    }
+  }
   bytes_ -= it->second.picture.bytes;
   if (it->second.picture.surface) cairo_surface_destroy(it->second.picture.surface);
   lru_.erase(it->second.lru);
@@ -45,8 +69,35 @@ void RasterCache::clear() {
     if (kv.second.picture.surface) cairo_surface_destroy(kv.second.picture.surface);
   }
   entries_.clear();
+  byIdentity_.clear();
+  pending_.clear();
   lru_.clear();
   bytes_ = 0;
+}
+
+const RasterCache::Picture* RasterCache::standIn(const Key& key) {
+  if (entries_.count(key)) return nullptr;
+  Pending& p = pending_[key];
+  if (p.lastFrame + 1 < frame_ || p.firstFrame == 0) p.firstFrame = frame_;
+  p.lastFrame = frame_;
+  if (pending_.size() > 4096) {
+    std::erase_if(pending_, [this](const auto& kv) { return kv.second.lastFrame + 1 < frame_; });
+  }
+  if (frame_ - p.firstFrame >= kSettleFrames) return nullptr;
+  auto [from, to] = byIdentity_.equal_range(key.identity);
+  for (auto i = from; i != to; ++i) {
+    const Key& k = i->second;
+    if (k.version == key.version && k.look == key.look && k.mirrored == key.mirrored &&
+        std::abs(k.bucketX - key.bucketX) <= 1 && std::abs(k.bucketY - key.bucketY) <= 1) {
+      auto e = entries_.find(k);
+      if (e == entries_.end()) continue;
+      const auto held = e->second.guard.lock();
+      if (!held || held.get() != key.identity) continue;
+      lru_.splice(lru_.begin(), lru_, e->second.lru);
+      return &e->second.picture;
+    }
+  }
+  return nullptr;
 }
 
 const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear,
@@ -89,9 +140,12 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
   draw(cr);
   cairo_destroy(cr);
   cairo_surface_flush(pic.surface);
+  pic.opaqueInside = opaqueWithin(pic.surface, kPad);
 
   while (!lru_.empty() && bytes_ + pic.bytes > maxBytes_) evict(lru_.back());
   lru_.push_front(key);
+  byIdentity_.emplace(key.identity, key);
+  pending_.erase(key);
   bytes_ += pic.bytes;
   auto& entry = entries_[key];
   entry.picture = pic;

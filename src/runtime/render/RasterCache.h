@@ -35,6 +35,9 @@ class RasterCache {
     Matrix linear;  // the transform it was drawn through (no translation)
     double originX = 0, originY = 0;  // its top-left pixel, from the content's origin
     size_t bytes = 0;
+    // Every pixel inside the picture's margin is opaque (a backdrop).
+    bool opaqueInside = false;
+    static constexpr int kMargin = 2;
   };
   // Draws the content in local units; the cache has set the scale.
   using Draw = std::function<void(cairo_t*)>;
@@ -56,6 +59,16 @@ class RasterCache {
   const Picture* get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear, const Rect& localBounds,
                      cairo_antialias_t antialias, const Draw& draw);
 
+  // Counts frames, for telling moving content from content at rest.
+  void beginFrame() { ++frame_; }
+  // A picture of the same content drawn through a near transform (same
+  // scales within one bucket, any turn), when the exact one is missing and
+  // the content has not held this transform for a few frames: content that
+  // turns or scales every frame is resampled from it instead of being
+  // rasterised anew each frame. Null when there is none or the content has
+  // come to rest, which get() then draws exactly.
+  const Picture* standIn(const Key& key);
+
   void clear();
   size_t bytes() const { return bytes_; }
   size_t count() const { return entries_.size(); }
@@ -71,8 +84,17 @@ class RasterCache {
     std::list<Key>::iterator lru;
   };
   void evict(const Key& key);
+  // Frames a transform must be held before it gets its own picture.
+  static constexpr uint64_t kSettleFrames = 3;
+  struct Pending {
+    uint64_t firstFrame = 0;
+    uint64_t lastFrame = 0;
+  };
 
   size_t maxBytes_;
+  uint64_t frame_ = 0;
+  std::unordered_map<Key, Pending, KeyHash> pending_;
+  std::unordered_multimap<const void*, Key> byIdentity_;
   size_t bytes_ = 0;
   uint64_t misses_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
