@@ -15,11 +15,14 @@ void FrameHandlerRegistry::add(DisplayObject* object, std::shared_ptr<ListenerRe
   entries_.push_back({object, std::move(record)});
 }
 
-void FrameHandlerRegistry::runAll() {
+std::vector<FrameHandlerRegistry::Entry> FrameHandlerRegistry::snapshot() {
+  std::erase_if(entries_, [](const Entry& e) { return e.record->removed; });
+  return entries_;
+}
+
+void FrameHandlerRegistry::run(const std::vector<Entry>& snapshot) {
   // Records are marked removed when their listener goes or their object is
   // destroyed, so a live record means a live object.
-  std::erase_if(entries_, [](const Entry& e) { return e.record->removed; });
-  const std::vector<Entry> snapshot = entries_;
   for (const Entry& e : snapshot) {
     if (e.record->removed) continue;
     std::shared_ptr<DisplayObject> keep = e.object->weak_from_this().lock();

@@ -15,16 +15,19 @@ class FrameHandlerRegistry {
  public:
   static FrameHandlerRegistry& instance();
 
-  void add(DisplayObject* object, std::shared_ptr<ListenerRecord> record);
-  // Calls every listener present when the run began and not removed since.
-  void runAll();
-  size_t size() const { return entries_.size(); }
-
- private:
   struct Entry {
     DisplayObject* object;
     std::shared_ptr<ListenerRecord> record;
   };
+
+  void add(DisplayObject* object, std::shared_ptr<ListenerRecord> record);
+  // The listeners present now, to be run later by run().
+  std::vector<Entry> snapshot();
+  // Calls every listener of the snapshot not removed since it was taken.
+  static void run(const std::vector<Entry>& snapshot);
+  size_t size() const { return entries_.size(); }
+
+ private:
   std::vector<Entry> entries_;
 };
 

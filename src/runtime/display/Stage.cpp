@@ -90,9 +90,13 @@ void Stage::deferRelease(std::shared_ptr<void> object) {
   if (object) deferred_.push_back(std::move(object));
 }
 
-void Stage::advanceClips() {
+std::vector<std::weak_ptr<Clip>> Stage::clipsOnStage() {
   std::vector<std::weak_ptr<Clip>> clips;
   for (const auto& child : children()) collectClips(*child, clips);
+  return clips;
+}
+
+void Stage::advanceClips(const std::vector<std::weak_ptr<Clip>>& clips) {
   for (const auto& weak : clips) {
     auto clip = weak.lock();
     // A clip taken off the stage earlier in this step no longer plays here.
@@ -100,11 +104,11 @@ void Stage::advanceClips() {
   }
 }
 
-void Stage::runFrameHandlers() { FrameHandlerRegistry::instance().runAll(); }
-
 void Stage::tick() {
   std::shared_ptr<DisplayObject> keep = weak_from_this().lock();
   ++ticks_;
+  const auto clips = clipsOnStage();
+  const auto handlers = FrameHandlerRegistry::instance().snapshot();
   const auto callbacks = betweenTicks_;
   for (const auto& [id, fn] : callbacks) {
     const CallbackId cid = id;
@@ -116,8 +120,8 @@ void Stage::tick() {
     input_.pop_front();
     processInput(e);
   }
-  advanceClips();
-  runFrameHandlers();
+  advanceClips(clips);
+  FrameHandlerRegistry::run(handlers);
   if (render_) render_(*this);
   // Released last, after every handler of the tick has returned.
   std::vector<std::shared_ptr<void>> release;

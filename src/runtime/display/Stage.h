@@ -23,7 +23,11 @@ namespace rt {
 //   4. the render callback
 //   5. objects parked with deferRelease are let go
 //
-// Objects and handlers that appear during a step first take part in the next tick.
+// What takes part in steps 2 and 3 is fixed when the tick begins: clips and
+// handlers that appear during a tick, in any step, first take part in the
+// next one (a clip made by a press advances from the next tick on).
+class Clip;
+
 class Stage : public DisplayObjectContainer {
  public:
   explicit Stage(int width = 640, int height = 480);
@@ -109,8 +113,8 @@ class Stage : public DisplayObjectContainer {
   void updateOver(Point p);
   void updateDrag();
   void dispatchPointer(DisplayObject* target, const char* type, Point p, DisplayObject* related = nullptr);
-  void advanceClips();
-  void runFrameHandlers();
+  std::vector<std::weak_ptr<Clip>> clipsOnStage();
+  void advanceClips(const std::vector<std::weak_ptr<Clip>>& clips);
 
   int width_;
   int height_;

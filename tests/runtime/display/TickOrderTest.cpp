@@ -60,6 +60,25 @@ TEST(TickOrder, ThingsMadeDuringATickJoinTheNext) {
   EXPECT_EQ(made->currentFrame(), 2);
   EXPECT_EQ(lateCalls, 1);
 
+  // Made by a press, in the input step: the clip and the handler wait for the next tick as well.
+  auto button = clickable(0, 0);
+  stage->addChild(button);
+  ClipPtr pressedInto;
+  int handlerCalls = 0;
+  button->addEventListener(events::kMouseDown, [&](Event&) {
+    pressedInto = lib.createClip("three");
+    stage->addChild(pressedInto);
+    button->addEventListener(events::kEnterFrame, [&](Event&) { ++handlerCalls; });
+  });
+  stage->pointerDown(5, 5);
+  stage->tick();
+  ASSERT_NE(pressedInto, nullptr);
+  EXPECT_EQ(pressedInto->currentFrame(), 1);
+  EXPECT_EQ(handlerCalls, 0);
+  stage->tick();
+  EXPECT_EQ(pressedInto->currentFrame(), 2);
+  EXPECT_EQ(handlerCalls, 1);
+
   // A clip made by a frame script during the clip step waits for the next tick too.
   ClipPtr parent = lib.createClip("three");
   stage->addChild(parent);
