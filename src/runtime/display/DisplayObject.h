@@ -8,6 +8,7 @@
 #include "runtime/display/EventDispatcher.h"
 #include "runtime/display/Filters.h"
 #include "runtime/display/Geometry.h"
+#include "runtime/display/Perspective.h"
 #include "runtime/display/PropertyBag.h"
 
 namespace rt {
@@ -59,6 +60,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   void setRotationX(double v) { rotationX_ = v; }
   double rotationY() const { return rotationY_; }
   void setRotationY(double v) { rotationY_ = v; }
+
+  // A projection for what this object places in depth (none unless set).
+  const std::optional<PerspectiveProjection>& perspectiveProjection() const { return perspective_; }
+  void setPerspectiveProjection(std::optional<PerspectiveProjection> p) { perspective_ = p; }
 
   double alpha() const { return alpha_; }
   void setAlpha(double a);
@@ -175,6 +180,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::string symbolName_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
   double z_ = 0, rotationX_ = 0, rotationY_ = 0;
+  std::optional<PerspectiveProjection> perspective_;
   double alpha_ = 1;
   bool visible_ = true;
   ColorTransform colorTransform_;

@@ -2,6 +2,7 @@
 
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/Perspective.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextEngine.h"
 #include "TestSprites.h"
@@ -69,6 +70,11 @@ TEST(Perspective, ProjectsFromTheScreenWidth) {
   EXPECT_NEAR(far.scale, 0.5, 1e-12);
   EXPECT_NEAR(far.point.x, 490, 1e-9);
   EXPECT_DOUBLE_EQ(p.project(0, 0, -2 * p.focalLength()).scale, 0);  // behind the eye
+
+  Sprite root;
+  EXPECT_FALSE(root.perspectiveProjection().has_value());
+  root.setPerspectiveProjection(p);
+  EXPECT_EQ(root.perspectiveProjection()->projectionCenter, (Point{440, 320}));
 }
 
 TEST(TextField, EstimateAutoSizeAndTypingInCharacters) {
