@@ -19,9 +19,7 @@ QuarrowAPI::QuarrowAPI(GameRoot* root, std::shared_ptr<rt::DisplayObjectContaine
   initAPI();
 }
 
-QuarrowAPI::~QuarrowAPI() {
-  if (muteSource_ != nullptr) muteSource_->removeListenersOf(this);
-}
+QuarrowAPI::~QuarrowAPI() = default;
 
 void QuarrowAPI::initAPI() { debugTrace("API Initialized"); }
 
@@ -69,10 +67,15 @@ bool QuarrowAPI::goToLink(const std::string& url, const std::string& trackingNam
 }
 
 void QuarrowAPI::initMuteListeners(rt::EventDispatcher& soundManager) {
-  if (muteSource_ != nullptr) muteSource_->removeListenersOf(this);
-  muteSource_ = &soundManager;
-  soundManager.addEventListener("soundIsMuted", [this](rt::Event&) { getSoundIsMuted(); }, this);
-  soundManager.addEventListener("soundIsNotMuted", [this](rt::Event&) { getSoundIsNotMuted(); }, this);
+  // Either side may go first at shutdown: the listeners ask whether this
+  // object still lives instead of it reaching back into the sound manager.
+  std::weak_ptr<bool> alive = alive_;
+  soundManager.addEventListener("soundIsMuted", [this, alive](rt::Event&) {
+    if (!alive.expired()) getSoundIsMuted();
+  }, this);
+  soundManager.addEventListener("soundIsNotMuted", [this, alive](rt::Event&) {
+    if (!alive.expired()) getSoundIsNotMuted();
+  }, this);
 }
 
 void QuarrowAPI::setSoundMute() {

@@ -71,10 +71,11 @@ class QuarrowAPI : public rt::EventDispatcher {
   void showScreen(const std::string& screenLabel, const ScreenParams& params = {});
   void createScreen(const MenuScreenDataPtr& data, const ScreenParams& params);
   MenuScreenDataPtr getScreenData(const std::string& screenLabel) const;
-  // The label looked for is the first of the three given.
-  void removeScreen(const std::optional<std::string>& screenLabel, const MenuScreenData* data = nullptr,
-                    const MenuScreen* menuScreen = nullptr);
-  void removeScreen(const std::string& screenLabel) { removeScreen(std::optional<std::string>(screenLabel)); }
+  // Destroys the first open frame with this label and takes it out of the set.
+  void removeScreen(const std::string& screenLabel);
+  // The same for the label of a definition, else of a frame (which need not
+  // be the frame removed).
+  void removeScreen(const MenuScreenData* data, const MenuScreen* menuScreen = nullptr);
   bool hasScreen(const std::string& screenLabel) const;
 
   // Addressing: "all" reaches every open frame, any other label the first with it.
@@ -135,7 +136,7 @@ class QuarrowAPI : public rt::EventDispatcher {
   double metrovaGameNumber_ = 0;
   std::string metrovaTextId_;
   MenuScreen* screenInConstruction_ = nullptr;
-  rt::EventDispatcher* muteSource_ = nullptr;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::unique_ptr<Scoreboard> scoreboard_;
 };
 

@@ -41,18 +41,15 @@ MenuScreenDataPtr QuarrowAPI::getScreenData(const std::string& screenLabel) cons
   return it == screenDataFiles.end() ? nullptr : *it;
 }
 
-void QuarrowAPI::removeScreen(const std::optional<std::string>& screenLabel, const MenuScreenData* data,
-                              const MenuScreen* menuScreen) {
-  std::string label;
-  if (screenLabel) {
-    label = *screenLabel;
-  } else if (data != nullptr) {
-    label = data->label;
+void QuarrowAPI::removeScreen(const MenuScreenData* data, const MenuScreen* menuScreen) {
+  if (data != nullptr) {
+    removeScreen(data->label);
   } else if (menuScreen != nullptr) {
-    label = menuScreen->getLabel();
-  } else {
-    return;
+    removeScreen(menuScreen->getLabel());
   }
+}
+
+void QuarrowAPI::removeScreen(const std::string& label) {
   auto it = std::find_if(screenSet.begin(), screenSet.end(),
                          [&](const std::shared_ptr<MenuScreen>& s) { return s->getLabel() == label; });
   if (it == screenSet.end()) return;
