@@ -8,6 +8,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/ColorMatrixPass.h"
 #include "runtime/render/VectorPainter.h"
@@ -294,6 +295,7 @@ void DisplayRenderer::drawVector(const Pass& pass, const Graphics& g, const Matr
 
 void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct,
                                double alpha) {
+  if (!pass.coverage) drawCaret(pass, field, m, ct, alpha);
   if (field.text().empty()) return;
   const TextLayout& layout = text_->layoutFor(field);
   const TextFormat& format = field.format();
@@ -340,6 +342,37 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
     pic = cache_.get(key, std::weak_ptr<const void>(guard), m, Rect{ink.x, ink.y, ink.width, ink.height}, aa,
                  [&](cairo_t* cr) { drawLayout(cr, 1.0); });
   if (pic) compose(pass.cr, *pic, m, alpha);
+}
+
+void DisplayRenderer::drawCaret(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct,
+                                double alpha) {
+  if (field.type() != TextFieldType::Input) return;
+  Stage* stage = field.stage();
+  // Half a second on, half a second off, at the stage's rate.
+  const auto halfSecond = static_cast<uint64_t>(std::max(1.0, stage ? stage->frameRate() / 2 : 1));
+  if (!stage || stage->focus() != &field || (stage->tickCount() / halfSecond) % 2 != 0) return;
+  const TextLayout& layout = text_->layoutFor(field);
+  const double lineHeight = field.format().size * 1.15;
+  double x = TextField::kGutter, y = TextField::kGutter;
+  TextBox last;
+  if (layout.characterCount() > 0 && layout.charBox(layout.characterCount() - 1, &last)) {
+    x = last.x + last.width;
+    y = last.y;
+  } else if (field.format().align == TextAlignment::Center) {
+    x = field.boxWidth() / 2;
+  } else if (field.format().align == TextAlignment::Right) {
+    x = field.boxWidth() - TextField::kGutter;
+  }
+  cairo_t* cr = pass.cr;
+  settleBackground(cr);
+  cairo_save(cr);
+  const cairo_matrix_t cm = toCairo(m);
+  cairo_set_matrix(cr, &cm);
+  const Rgba c = transformColor(field.format().color, 1, ct);
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+  cairo_rectangle(cr, x + 0.5, y, std::max(1.0, field.format().size / 14), lineHeight);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m,

@@ -56,6 +56,8 @@ class DisplayRenderer {
   void drawOwn(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawVector(const Pass& pass, const Graphics& g, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
+  // The blinking insertion point of the input field that has the focus.
+  void drawCaret(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct,
                   double alpha);
   void compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha);

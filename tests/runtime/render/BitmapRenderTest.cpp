@@ -5,6 +5,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/RenderQuality.h"
 
@@ -128,6 +129,21 @@ TEST_F(RenderTest, TheCacheShowsWhatAFullRedrawShows) {
     }
   }
   EXPECT_LT(off, 60);
+
+  // The turned copy was resampled from the upright picture; held still, it
+  // gets its own picture once, and a copy that turns every frame never does.
+  RasterCache& cache = system_->renderer().cache();
+  const uint64_t misses = cache.misses();
+  for (int i = 0; i < 4; ++i) draw(*root, 240, 170);
+  EXPECT_EQ(cache.misses(), misses + 1);
+  auto spinning = std::make_shared<Shape>(shape->graphics().content());
+  spinning->setPosition(120, 60);
+  root->addChild(spinning);
+  for (int i = 0; i < 10; ++i) {
+    spinning->setRotation(10 + 7 * i);
+    draw(*root, 240, 170);
+  }
+  EXPECT_EQ(cache.misses(), misses + 1);
 }
 
 TEST_F(RenderTest, ChangedDrawingAndTextAreDrawnAnew) {
@@ -165,6 +181,31 @@ TEST_F(RenderTest, ChangedDrawingAndTextAreDrawnAnew) {
   const int narrow = inkAt(*draw(*root, 100, 50));
   EXPECT_GT(wide, 4 * narrow);
   EXPECT_GT(narrow, 0);
+}
+
+TEST_F(RenderTest, TheFocusedInputFieldShowsABlinkingCaretAfterItsText) {
+  auto stage = std::make_shared<Stage>(120, 30);
+  auto field = std::make_shared<TextField>();
+  TextFormat f;
+  f.size = 16;
+  f.color = 0x000000;
+  field->setFormat(f);
+  field->setBoxSize(120, 30);
+  field->setType(TextFieldType::Input);
+  field->setText("Ab");
+  stage->addChild(field);
+  const double end = TextField::kGutter + field->textWidth();
+  auto caretColumn = [&] {
+    auto frame = draw(*stage, 120, 30);
+    int dark = 0;
+    for (int y = 0; y < 30; ++y) dark += (frame->pixel(static_cast<int>(end + 1), y) & 0xff) < 100 ? 1 : 0;
+    return dark;
+  };
+  EXPECT_EQ(caretColumn(), 0);  // no focus, no caret
+  stage->setFocus(field.get());
+  EXPECT_GT(caretColumn(), 12);
+  for (int i = 0; i < 15; ++i) stage->tick();
+  EXPECT_EQ(caretColumn(), 0);  // the off half of the blink
 }
 
 TEST(RenderQuality, WordsMapToThreeLevels) {
