@@ -1,9 +1,10 @@
 #include <cstdio>
 
 #include "runtime/display/SymbolLibrary.h"
+#include "runtime/platform/Platform.h"
 #include "runtime/window/AppOptions.h"
 #include "runtime/window/GameRunner.h"
-#include "runtime/window/TestScene.h"
+#include "varovaZadi/core/GameModule.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -12,10 +13,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tolvenna: %s\n%s", error.c_str(), rt::AppOptions::usage().c_str());
     return 2;
   }
+  rt::RealPlatform::Options platformOptions;
+  platformOptions.silent = options->headless;
+  if (!options->dataDir.empty()) platformOptions.dataFolder = options->dataDir;
+  rt::RealPlatform platform(platformOptions);
   rt::GameRunner runner(*options);
-  return runner.run([](rt::Stage& stage, rt::RenderSystem&) -> std::shared_ptr<void> {
+  return runner.run([&platform](rt::Stage& stage, rt::RenderSystem&) -> std::shared_ptr<void> {
     rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
     library.loadDirectory(rt::SymbolLibrary::assetDirectory() + "/symbols");
-    return rt::TestScene::build(stage, library);
+    rt::Platform& services = platform.services();
+    stage.addBetweenTicksCallback([&services] { services.pumpBetweenFrames(); });
+    return varovaZadi::GameModule::launch(stage, services);
   });
 }

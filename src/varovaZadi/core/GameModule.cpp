@@ -1,21 +1,146 @@
 #include "varovaZadi/core/GameModule.h"
 
-#include "varovaZadi/data/CustomerData.h"
-#include "varovaZadi/data/GameData.h"
-#include "varovaZadi/data/UserData.h"
-#include "varovaZadi/managers/SoundManager.h"
+#include "api/utils/Tracer.h"
+#include "runtime/display/Event.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/platform/Platform.h"
+#include "varovaZadi/core/GameMenuScreens.h"
+#include "varovaZadi/core/GameModuleParts.h"
 
 namespace varovaZadi {
 
 GameModule::GameModule(rt::StoreProvider& storeProvider, rt::Random& randomSource)
     : stores(storeProvider), random(randomSource) {}
 
-GameModule::~GameModule() = default;
+GameModule::GameModule(rt::Platform& services)
+    : platform(&services),
+      stores(services.stores),
+      random(services.random),
+      sounds(&services.sounds),
+      mixer(&services.mixer),
+      timers(&services.timers) {}
+
+GameModule::~GameModule() {
+  // Nothing is deferred any more: the tick that would let go may never come.
+  rt::Stage* stage = host_;
+  host_ = nullptr;
+  if (stage != nullptr && !hostRef_.expired()) stage->removeListenersOf(this);
+  removeGame();
+  if (menuScreens) menuScreens.reset();
+  // The screens go with their fields; each lets go of its own display.
+  splashScreen.reset();
+  introScreen.reset();
+  startDayScreen.reset();
+  newCustomerScreen.reset();
+  newToppingScreen.reset();
+  paydayScreen.reset();
+  paradeScreen.reset();
+  lobbyEditorScreen.reset();
+  miniGameScreen.reset();
+}
+
+std::shared_ptr<GameModule> GameModule::launch(rt::Stage& stage, rt::Platform& services) {
+  auto game = std::make_shared<GameModule>(services);
+  stage.addChild(game);
+  game->startUp(stage);
+  return game;
+}
+
+void GameModule::startUp(rt::Stage& stage) {
+  host_ = &stage;
+  hostRef_ = stage.self();
+  // The root's own timeline waits on its first frame until start-up moves it.
+  stop();
+  initGame();
+  addEventListener(rt::events::kAddedToStage, [this](rt::Event&) { setupPerspective(); }, &perspective);
+  setupPerspective();
+}
+
+void GameModule::initGame() {
+  if (host_ != nullptr) host_->setQuality("medium");
+  defaultQuality = "medium";
+  startChugDetection();
+  // The stage is always top-left aligned and never scales by itself: the
+  // resizer below does all the fitting.
+  resizerClip = std::make_shared<rt::Sprite>();
+  resizerClip->setName("resizerClip");
+  resizerClip->setMouseEnabled(false);
+  addChild(resizerClip);
+  if (host_ != nullptr) {
+    host_->addEventListener(rt::events::kResize, [this](rt::Event&) { handleResize(); }, this);
+    host_->addEventListener(rt::events::kActivate, [this](rt::Event&) { handleAppActivate(); }, this);
+    host_->addEventListener(rt::events::kDeactivate, [this](rt::Event&) { handleAppDeactivate(); }, this);
+  }
+  handleResize();
+  setupLogging();
+  api::Tracer::info("Init Game");
+
+  auto layer = [this](const char* name) {
+    auto sprite = std::make_shared<rt::Sprite>();
+    sprite->setName(name);
+    sprite->setMouseEnabled(false);
+    resizerClip->addChild(sprite);
+    return sprite;
+  };
+  gameStage = layer("gameStage");
+  gameOverlay = layer("gameOverlay");
+  badgeOverlay = layer("badgeOverlay");
+  borderOverlay = rt::SymbolLibrary::shared().create("border_overlay");
+  if (borderOverlay) {
+    borderOverlay->setName("border_overlay");
+    borderOverlay->setMouseEnabled(false);
+    borderOverlay->setMouseChildren(false);
+    resizerClip->addChild(borderOverlay);
+  }
+
+  createModels();
+  badges_ = std::make_unique<ChallengeManager>(*this);
+  challengeManager = badges_.get();
+  // The menu screens by label, on the overlay at 640 by 480.
+  menuScreens = std::make_unique<GameMenuScreens>(*this, gameOverlay);
+  registerMenuScreens();
+  customerData->outputTallies();
+  initializeModule();
+}
+
+void GameModule::setupLogging() { api::Tracer::setLevel(api::Tracer::ALL); }
+
+void GameModule::initializeModule() {
+  api::Tracer::info("Initialize Module");
+  if (hasLabel("init")) gotoAndStop("init");
+  soundManager = std::make_unique<SoundManager>(*this);
+  soundManager->dayStations = [this] {
+    SoundManager::DayStations stations;
+    stations.build = buildScreen.get();
+    stations.grill = grillScreen.get();
+    stations.drink = drinkScreen.get();
+    return stations;
+  };
+  soundManager->refreshHudMuteButtons = [this] {
+    if (hud) hud->updateMuteButton();
+  };
+  showSplashScreen(false);
+}
 
 void GameModule::createModels() {
   customerData = std::make_unique<CustomerData>(*this);
   userData = std::make_unique<UserData>(*this);
   gameData = std::make_unique<GameData>(*this);
 }
+
+void GameModule::registerMenuScreens() {
+  auto* host = static_cast<GameMenuScreens*>(menuScreens.get());
+  host->registerScreen<SlotSelectScreen>(SLOT_SELECT);
+  host->registerScreen<EndOfDayScreen>(END_OF_DAY);
+  host->registerScreen<StartDayPanel>(START_DAY_PANEL);
+  host->registerScreen<UpgradeScreen>(UPGRADE_SCREEN);
+  host->registerScreen<FurniShopScreen>(FURNI_SHOP_SCREEN);
+  host->registerScreen<MainMenuScreen>(MAIN_MENU);
+}
+
+int64_t GameModule::millis() const { return platform != nullptr ? platform->clock.millisSinceStart() : 0; }
+
+void GameModule::runGarbageCollection() { rt::reclaimMemory(); }
 
 }  // namespace varovaZadi

@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "api/utils/Tracer.h"
+#include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/GameModuleParts.h"
+#include "varovaZadi/core/MenuScreenHost.h"
+
+namespace varovaZadi {
+
+void GameModule::setupGame() {
+  if (menuScreens) menuScreens->removeScreen(END_OF_DAY);
+  removeMiniGameScreen();
+  const bool firstDay = userData && userData->currentDay == 1;
+  if (firstDay) {
+    training = true;
+    trainingStep = 1;
+  } else {
+    training = false;
+  }
+  controls = std::make_unique<GameControls>(*this);
+  customerManager = std::make_unique<CustomerManager>(*this);
+  ticketManager = std::make_unique<TicketManager>(*this);
+  hud = std::make_unique<GameHUD>(*this);
+  orderScreen = std::make_unique<OrderScreen>(*this);
+  grillScreen = std::make_unique<GrillScreen>(*this);
+  buildScreen = std::make_unique<BuildScreen>(*this);
+  drinkScreen = std::make_unique<DrinkScreen>(*this);
+  takeOrderScreen = std::make_unique<TakeOrderScreen>(*this);
+  giveOrderScreen = std::make_unique<GiveOrderScreen>(*this);
+  if (firstDay) {
+    showStartDayScreen();
+  } else {
+    showStartDayPanel();
+  }
+}
+
+void GameModule::startGame() {
+  // Only a built day can start; the start-of-day animation never runs without one.
+  if (!hud) return;
+  dayIsOver = false;
+  stopChugDetection();
+  if (soundManager) soundManager->restoreSoundAfterAd();
+  controls->setupGameCycle();
+  totalCookTime = (userData && userData->currentDay == 1) ? trainingCookTime : normalCookTime;
+  drinkScreen->initStationUpgrades();
+  grillScreen->initStationUpgrades();
+  buildScreen->initStationUpgrades();
+  orderScreen->initStationUpgrades();
+  takeOrderScreen->initStationUpgrades();
+  giveOrderScreen->initStationUpgrades();
+  hud->startHUD();
+  customerManager->startSpawningCustomers();
+}
+
+void GameModule::removeGame() {
+  if (!hud) return;
+  // Each goes at the end of the tick: the day usually ends from inside its
+  // own loop, with the controls' handler and the display's fade on the stack.
+  release(controls);
+  release(customerManager);
+  release(ticketManager);
+  release(hud);
+  release(orderScreen);
+  release(grillScreen);
+  release(buildScreen);
+  release(drinkScreen);
+  release(takeOrderScreen);
+  release(giveOrderScreen);
+  runGarbageCollection();
+}
+
+void GameModule::startEndOfDay() {
+  removeGame();
+  if (menuScreens) menuScreens->showScreen(END_OF_DAY);
+}
+
+void GameModule::nextTrainingStep() {
+  trainingStep += 1;
+  rt::ClipPtr clip = hud ? hud->trainingClip : nullptr;
+  if (clip) {
+    clip->nextFrame();
+    const auto placeArrow = [&](const char* name, const char* message) {
+      try {
+        if (rt::DisplayObjectPtr arrow = clip->getChildByName(name)) arrow->setX(OFFSCREEN_RIGHT - 154);
+      } catch (const std::exception& e) {
+        api::Tracer::error(std::string(message) + e.what());
+      }
+    };
+    placeArrow("arrow", "Error adjusting arrow for resolution: ");
+    placeArrow("arrow2", "Error adjusting arrow2 for resolution: ");
+    if (trainingStep == 5) {
+      clip->setX(OFFSCREEN_LEFT);
+    } else if (trainingStep == 7 || trainingStep == 9) {
+      clip->setX(OFFSCREEN_RIGHT - 640);
+    } else {
+      clip->setX(0);
+    }
+  }
+  trainingTimer = 0;
+  if (hud) hud->showTrainingWarning("hidden");
+  if (trainingStep > totalTrainingSteps) training = false;
+}
+
+namespace {
+
+// A drag hint's point: x moved to the visible edge it is bound to.
+rt::Point hintPoint(const rt::PropertyBag& values, const char* xKey, const char* yKey, const char* styleKey,
+                    double left, double right) {
+  double x = values.number(xKey);
+  const std::string style = values.text(styleKey);
+  if (style == "left") {
+    x += left;
+  } else if (style == "right") {
+    x = right - x;
+  }
+  return {x, values.number(yKey)};
+}
+
+void showStopped(const rt::ClipPtr& clip, int frame) {
+  if (clip) clip->gotoAndStop(frame);
+}
+
+}  // namespace
+
+void GameModule::animateTraining() {
+  try {
+    rt::ClipPtr clip = hud ? hud->trainingClip : nullptr;
+    auto dragger = clip ? std::dynamic_pointer_cast<rt::Clip>(clip->getChildByName("dragger")) : nullptr;
+    if (dragger) {
+      auto mouseicon = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("mouseicon"));
+      auto pulse = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("pulse"));
+      auto arrow = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("arrow"));
+      const rt::PropertyBag& values = dragger->props();
+      const double t = trainingTimer;
+      const rt::Point start =
+          hintPoint(values, "startX", "startY", "startOffsetStyle", OFFSCREEN_LEFT, OFFSCREEN_RIGHT);
+      const rt::Point end = hintPoint(values, "endX", "endY", "endOffsetStyle", OFFSCREEN_LEFT, OFFSCREEN_RIGHT);
+      if (t < 5) {
+        if (mouseicon) mouseicon->setPosition(start.x, start.y);
+        if (pulse) pulse->setPosition(start.x, start.y);
+        if (arrow) {
+          const double dx = end.x - start.x;
+          const double dy = end.y - start.y;
+          arrow->setPosition(end.x, end.y);
+          arrow->setScaleX(std::min(2.0, std::hypot(dx, dy) / 250));
+          arrow->setRotation(std::atan2(dy, dx) * 180 / 3.14159265358979323846);
+        }
+        showStopped(mouseicon, 1);
+        showStopped(pulse, 1);
+        showStopped(arrow, 1);
+      } else if (t == 5) {
+        showStopped(mouseicon, 2);
+        if (pulse) pulse->gotoAndPlay("pulse");
+      } else if (t == 30) {
+        if (arrow) arrow->gotoAndPlay(2);
+      } else if (t >= 47 && t <= 87) {
+        const double k = (t - 47) / 40;
+        const double ease = k * (2 - k);
+        if (mouseicon) mouseicon->setPosition(start.x + (end.x - start.x) * ease, start.y + (end.y - start.y) * ease);
+      } else if (t == 97) {
+        showStopped(mouseicon, 3);
+      } else if (t >= 112) {
+        trainingTimer = 0;
+      }
+    }
+    trainingTimer += 1;
+  } catch (const std::exception&) {
+    api::Tracer::error("Error animating training!");
+  }
+}
+
+}  // namespace varovaZadi

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "api/utils/Tracer.h"
+#include "runtime/display/Event.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/platform/LocalStore.h"
+#include "runtime/platform/Mixer.h"
+#include "runtime/window/StageFit.h"
+#include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/managers/SoundManager.h"
+
+namespace varovaZadi {
+
+namespace {
+
+std::string lowerCase(std::string word) {
+  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+  return word;
+}
+
+}  // namespace
+
+void GameModule::handleResize() {
+  const double w = host_ != nullptr ? host_->stageWidth() : 1024;
+  const double h = host_ != nullptr ? host_->stageHeight() : 768;
+  const rt::StageFit fit = rt::StageFit::forScreen(w, h);
+  upscaleAmount = fit.scale;
+  appLeftOffset = fit.leftOffset;
+  OFFSCREEN_LEFT = fit.offscreenLeft;
+  OFFSCREEN_RIGHT = fit.offscreenRight;
+  if (shouldUpscale && resizerClip) {
+    resizerClip->setScale(upscaleAmount);
+    resizerClip->setX(appLeftOffset);
+  }
+
+  const double longSide = std::max(w, h);
+  const double shortSide = std::min(w, h);
+  // The stored word is outside input: only a word the stage takes counts.
+  const std::optional<std::string> stored = stores.open(QUALITY_STORE).getText("quality");
+  if (stored && !stored->empty()) {
+    api::Tracer::debug(std::string("Setting stage quality from settings: ") + *stored);
+    const std::string word = lowerCase(*stored);
+    if (host_ == nullptr || host_->setQuality(word)) {
+      defaultQuality = word;
+      return;
+    }
+    api::Tracer::error(std::string("Error setting stage quality: ") + "not a quality: " + *stored);
+  }
+  const std::string chosen = (longSide <= 1024 && shortSide < 768) ? "low" : "medium";
+  defaultQuality = chosen;
+  if (host_ != nullptr) host_->setQuality(chosen);
+  setDefaultStageQuality(host_ != nullptr ? host_->quality() : chosen);
+}
+
+void GameModule::setDefaultStageQuality(const std::string& quality) {
+  api::Tracer::debug(std::string("Set Default Stage Quality: ") + quality);
+  defaultQuality = quality;
+  if (host_ != nullptr) host_->setQuality(quality);
+  rt::LocalStore& store = stores.open(QUALITY_STORE);
+  store.set("quality", quality);
+  const rt::FlushResult result = store.flush();
+  if (!result.ok) api::Tracer::error(std::string("Error saving quality: ") + result.message);
+}
+
+void GameModule::handleAppDeactivate() {
+  isDeactivated = true;
+  if (host_ == nullptr) return;
+  host_->setFrameRate(1);
+  if (soundManager && !soundManager->isMute && mixer != nullptr) mixer->setGlobalVolume(0);
+  host_->setQuality(host_->quality() == "high" ? "low" : "high");
+}
+
+void GameModule::handleAppActivate() {
+  isDeactivated = false;
+  if (host_ == nullptr) return;
+  host_->setFrameRate(30);
+  if (soundManager && !soundManager->isMute && mixer != nullptr) mixer->setGlobalVolume(1);
+  host_->setQuality(defaultQuality);
+}
+
+void GameModule::startChugDetection() {
+  currChugDuration = 0;
+  chugDetecting_ = true;
+  addEventListener(rt::events::kEnterFrame, [this](rt::Event&) { chugDetection(); }, &chugDetecting_);
+}
+
+void GameModule::stopChugDetection() {
+  chugDetecting_ = false;
+  removeEventListener(rt::events::kEnterFrame, &chugDetecting_);
+  if (chugClip) {
+    chugClip->removeFromParent();
+    chugClip.reset();
+  }
+}
+
+void GameModule::chugDetection() {
+  const int64_t now = millis();
+  const int64_t interval = now - lastChugTime;
+  const double rate = interval > 0 ? std::floor(1000.0 / static_cast<double>(interval) + 0.5)
+                                   : std::numeric_limits<double>::infinity();
+  if (rate <= minChugFramerate) {
+    currChugDuration += 1;
+    if (currChugDuration >= minChugDuration) {
+      currOKDuration = 0;
+      if (!chugClip) {
+        chugClip = rt::SymbolLibrary::shared().create("chuggingMC");
+        if (chugClip) {
+          chugClip->setName("chuggingMC");
+          chugClip->setMouseEnabled(false);
+          addChild(chugClip);
+        }
+      }
+    }
+  } else {
+    currChugDuration = 0;
+    currOKDuration += 1;
+    if (currOKDuration >= minOKDuration && chugClip) {
+      chugClip->removeFromParent();
+      chugClip.reset();
+    }
+  }
+  lastChugTime = now;
+}
+
+void GameModule::setupPerspective() {
+  rt::Stage* stage = host_ != nullptr ? host_ : this->stage();
+  if (stage == nullptr) return;
+  perspective.fieldOfView = 55;
+  perspective.projectionCenter = {440, 320};
+  perspective.screenWidth = stage->stageWidth();
+}
+
+}  // namespace varovaZadi

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/display/PropertyBag.h"
+
+namespace varovaZadi {
+
+// The framed menu screens, opened and closed by label. Opening a label that
+// is open already opens a second copy; closing one that is not open does
+// nothing.
+class MenuScreenHost {
+ public:
+  virtual ~MenuScreenHost() = default;
+  virtual void showScreen(const std::string& label, const rt::PropertyBag& params = {}) = 0;
+  virtual void removeScreen(const std::string& label) = 0;
+  // How many copies of the label are open.
+  virtual int openCount(const std::string& label) const = 0;
+  virtual std::vector<std::string> registeredLabels() const = 0;
+  // Sets the title of the open screens of a label ("all": of every one).
+  virtual void setScreenTitle(const std::string& title, const std::string& label = "all") = 0;
+};
+
+}  // namespace varovaZadi

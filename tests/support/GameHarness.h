@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/display/HeadlessStage.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/platform/Platform.h"
+#include "varovaZadi/core/GameMenuScreens.h"
+#include "varovaZadi/core/GameModule.h"
+
+namespace testsupport {
+
+// The whole game on a headless stage of the given size and the test
+// platform's fakes. Each step moves the platform clock by one frame (33 ms
+// unless told otherwise), pumps its timers and runs one tick.
+class GameHarness {
+ public:
+  explicit GameHarness(int width = 1024, int height = 768, bool launchNow = true) : headless(width, height) {
+    static const bool loaded = [] {
+      rt::SymbolLibrary::shared().loadDirectory(rt::SymbolLibrary::assetDirectory() + "/symbols");
+      return true;
+    }();
+    (void)loaded;
+    headless.stage().addBetweenTicksCallback([this] { platform.advance(frameMs); });
+    if (launchNow) launch();
+  }
+  ~GameHarness() {
+    // The stage lets go of the game; nothing may outlive the platform.
+    if (game) game->removeFromParent();
+    game.reset();
+  }
+
+  void launch() { game = varovaZadi::GameModule::launch(headless.stage(), platform.services()); }
+  void step(int frames = 1) { headless.step(frames); }
+  // Steps until the condition holds, at most `limit` frames; whether it held.
+  template <class Condition>
+  bool stepUntil(Condition condition, int limit = 1000) {
+    for (int i = 0; i < limit; ++i) {
+      if (condition()) return true;
+      step();
+    }
+    return condition();
+  }
+  varovaZadi::GameMenuScreens& menus() { return static_cast<varovaZadi::GameMenuScreens&>(*game->menuScreens); }
+  int open(const std::string& label) { return game->menuScreens->openCount(label); }
+  // Sends a menu button's event to the first open screen of a label.
+  bool press(const std::string& label, const std::string& button) {
+    auto container = menus().screenContainer(label);
+    if (!container) return false;
+    container->dispatchEvent(button);
+    return true;
+  }
+
+  rt::TestPlatform platform;
+  rt::HeadlessStage headless;
+  int64_t frameMs = 33;
+  std::shared_ptr<varovaZadi::GameModule> game;
+};
+
+}  // namespace testsupport
