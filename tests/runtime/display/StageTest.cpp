@@ -5,6 +5,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextEngine.h"
+#include "HeadlessTest.h"
 #include "TestSprites.h"
 
 namespace rt {
@@ -109,8 +110,10 @@ TEST(TextField, EstimateAutoSizeAndTypingInCharacters) {
   EXPECT_EQ(name.version(), v);  // the same text changes nothing
 }
 
-TEST(StageDriver, FindsPressesDragsAndWaits) {
-  HeadlessStage h;
+using StageDriverTest = HeadlessTest;
+
+TEST_F(StageDriverTest, FindsPressesDragsAndWaits) {
+  HeadlessStage& h = headless;
   auto menu = testing::filledSprite("menu", 0, 0, 300, 300);
   auto label = testing::filledSprite("ok", 0, 0, 10, 10);
   label->setMouseEnabled(false);  // a decoy of the same name that takes no presses
