@@ -5,7 +5,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextEngine.h"
-#include "HeadlessTest.h"
+#include "support/HeadlessTest.h"
 #include "TestSprites.h"
 
 namespace rt {
