@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PropertyBag.h"
+#include "varovaZadi/screens/ScreenListeners.h"
+
+namespace api {
+class SmartButton;
+}
 
 namespace varovaZadi {
 
@@ -47,7 +53,7 @@ class SlotSelectScreen {
   void removeRankText();
 
   // Names a player may type: at most this many characters out of the set.
-  static constexpr int NAME_MAX_CHARS = 16;
+  static constexpr int NAME_MAX_CHARS = 16;  // as the save slot keeps it
   static constexpr const char* NAME_RESTRICT = "0-9a-zA-Z '\\-";
   // A stored name as the slot list may show it: only allowed characters, at
   // most NAME_MAX_CHARS of them.
@@ -62,12 +68,18 @@ class SlotSelectScreen {
   std::string currentMode = "slots";
   std::string selectedCharacter = "dwight";
   std::string useCheatCode;
-  rt::DisplayObjectPtr rankText[3];
-  rt::DisplayObjectPtr nameBackButton, nameContinueButton;
+  std::shared_ptr<rt::Bitmap> rankText[3];
+  std::shared_ptr<api::SmartButton> nameBackButton, nameContinueButton;
 
  private:
   rt::ClipPtr panel(const std::string& name) const;
+  rt::DisplayObjectPtr part(const std::string& path) const;
+  void click(const std::string& path, std::function<void()> handler);
   void hidePanel(const std::string& name);
+  void hideConfirmations();
+  void play(const std::string& sound);
+  ScreenListeners listeners_{this};
+  bool closed_ = false;
   bool destroyed_ = false;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "runtime/display/Clip.h"
+#include "varovaZadi/screens/ScreenListeners.h"
 
 namespace varovaZadi {
 
@@ -55,13 +57,18 @@ class SplashScreen {
   bool useIris = true;
   // The maker's app-list page; the platform name goes in its query.
   std::string moreGamesURL = "https://ads.quarrowgames.com/mobileapps.html";
+  std::string moreGamesPlatform = "Android";
+  // The version line's number, until the service adapter reports its own.
+  std::string gameVersion = "1.2.5";
   int hitWhichCheat = 0;
   bool isPollingPromos = false;
 
  private:
-  void listen(const std::string& childPath, const std::string& type, void (SplashScreen::*handler)());
+  rt::DisplayObjectPtr part(const std::string& path) const;
+  void press(const std::string& path, std::function<void()> handler);
   void showMuteState();
   void showQuality(bool low);
+  ScreenListeners listeners_{this};
   bool destroyed_ = false;
 };
 

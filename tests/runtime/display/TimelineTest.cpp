@@ -30,7 +30,12 @@ constexpr const char* kSymbols = R"({
       "frames": 4,
       "children": [{"name": "inner", "symbol": "looper"}]
     },
-    "stopper": {"frames": 3, "scripts": {"1": "stop"}}
+    "stopper": {"frames": 3, "scripts": {"1": "stop"}},
+    "window": {"children": [
+      {"name": "view", "shape": [{"rect": [0, 0, 100, 100], "fill": "#0af"}]},
+      {"name": "pane", "shape": [{"rect": [0, 0, 20, 20], "fill": "#000"}], "x": 10, "y": 10},
+      {"name": "scene", "clip": {"shape": [{"rect": [0, 0, 100, 100], "fill": "#fa0"}]}, "mask": "pane"}
+    ]}
   }
 })";
 
@@ -181,6 +186,18 @@ TEST_F(TimelineTest, NestedClipsKeepTheirOwnPlayheads) {
   stage->tick();
   EXPECT_EQ(o->currentFrame(), 4);
   EXPECT_EQ(inner->currentFrame(), 2);
+}
+
+TEST_F(TimelineTest, TimelineMasksLimitWhatShowsAndWhatHits) {
+  ClipPtr w = onStage("window");
+  auto scene = w->getChildByName("scene");
+  auto pane = w->getChildByName("pane");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->mask(), pane);
+  EXPECT_TRUE(pane->isMask());
+  EXPECT_EQ(stage->hitTarget({15, 15}), scene.get());  // inside the pane
+  EXPECT_EQ(stage->hitTarget({50, 50}), w.get());      // outside it: the view below, the clip's own child
+  EXPECT_DOUBLE_EQ(w->width(), 100);
 }
 
 TEST_F(TimelineTest, OffStageClipsDoNotAdvance) {
