@@ -5,15 +5,9 @@
 namespace varovaZadi {
 
 LicenseLogoScreen::LicenseLogoScreen(GameModule& game)
-    : PreRollLogoScreen(game, {"licenseLogoMC", "LicenseLogoScreen", "LicensePreRoll", "https://www.tolvenna.example/license", 45}) {
+    : PreRollLogoScreen(game, {"licenseLogoMC", "LicenseLogoScreen", "LicensePreRoll", "https://www.tolvenna.example/license", 45,
+                               &GameModule::showQuarrowLogoScreen, &GameModule::removeLicenseLogoScreen}) {
   setupScreen();
-}
-
-bool LicenseLogoScreen::reachedEnd() { return clip->currentFrame() == clip->totalFrames(); }
-
-void LicenseLogoScreen::endScreen() {
-  gameObj.showQuarrowLogoScreen();
-  gameObj.removeLicenseLogoScreen();
 }
 
 }  // namespace varovaZadi

@@ -8,10 +8,6 @@ namespace varovaZadi {
 class LicenseLogoScreen : public PreRollLogoScreen {
  public:
   explicit LicenseLogoScreen(GameModule& gameObj);
-
- protected:
-  bool reachedEnd() override;
-  void endScreen() override;
 };
 
 }  // namespace varovaZadi

@@ -35,6 +35,13 @@ void PreRollLogoScreen::updateScreen() {
   endScreen();
 }
 
+bool PreRollLogoScreen::reachedEnd() { return clip->currentFrame() == clip->totalFrames(); }
+
+void PreRollLogoScreen::endScreen() {
+  if (settings.next) (gameObj.*settings.next)();
+  if (settings.remove) (gameObj.*settings.remove)();
+}
+
 void PreRollLogoScreen::clickScreen() {
   // Only checked http and https pages open, in the browser.
   if (gameObj.platform) gameObj.platform->links.open(settings.url);

@@ -19,6 +19,10 @@ class PreRollLogoScreen {
     std::string trackingName; // of the logo's link
     std::string url;          // the logo's page
     double frameRate = 30;
+    // What the end opens, if anything, then the game module's remove
+    // operation for this screen.
+    void (GameModule::*next)() = nullptr;
+    void (GameModule::*remove)() = nullptr;
   };
 
   PreRollLogoScreen(GameModule& gameObj, Settings settings);
@@ -39,10 +43,11 @@ class PreRollLogoScreen {
   Settings settings;
 
  protected:
-  // True on the frame the logo is over.
-  virtual bool reachedEnd() = 0;
-  // The next step; runs once, after the frame rate is back to normal.
-  virtual void endScreen() = 0;
+  // True on the frame the logo is over: by default its clip's last frame.
+  virtual bool reachedEnd();
+  // Runs once, after the frame rate is back to normal: by default the next
+  // screen opens and this one is removed.
+  virtual void endScreen();
 
  private:
   void setFrameRate(double fps);

@@ -5,15 +5,9 @@
 namespace varovaZadi {
 
 SponsorLogoScreen::SponsorLogoScreen(GameModule& game)
-    : PreRollLogoScreen(game, {"sponsorLogoMC", "SponsorLogoScreen", "SponsorPreRoll", "https://www.tolvenna.example/", 45}) {
+    : PreRollLogoScreen(game, {"sponsorLogoMC", "SponsorLogoScreen", "SponsorPreRoll", "https://www.tolvenna.example/", 45,
+                               &GameModule::showQuarrowLogoScreen, &GameModule::removeSponsorLogoScreen}) {
   setupScreen();
-}
-
-bool SponsorLogoScreen::reachedEnd() { return clip->currentFrame() == clip->totalFrames(); }
-
-void SponsorLogoScreen::endScreen() {
-  gameObj.showQuarrowLogoScreen();
-  gameObj.removeSponsorLogoScreen();
 }
 
 }  // namespace varovaZadi

@@ -8,10 +8,6 @@ namespace varovaZadi {
 class SponsorLogoScreen : public PreRollLogoScreen {
  public:
   explicit SponsorLogoScreen(GameModule& gameObj);
-
- protected:
-  bool reachedEnd() override;
-  void endScreen() override;
 };
 
 }  // namespace varovaZadi
