@@ -93,6 +93,9 @@ DisplayObjectPtr DisplayObjectContainer::detachAt(int index) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    // Once taken off its timeline, an instance belongs to code wherever it goes next.
+    child->setTimelinePlacement(0, 0);
+    child->setTimelineControlled(false);
   }
   return child;
 }

@@ -171,6 +171,13 @@ TEST_F(TimelineTest, TweensMoveTimelineChildrenUntilCodeTakesOver) {
   c->gotoAndStop(5);
   EXPECT_DOUBLE_EQ(mover->x(), 20);
   EXPECT_DOUBLE_EQ(mover->y(), 7);
+
+  ClipPtr other = lib.createClip("holderClip");
+  auto taken = other->getChildByName("mover");
+  other->removeChild(taken);  // taken off its timeline and put back: now code's
+  other->addChild(taken);
+  other->gotoAndStop(3);
+  EXPECT_DOUBLE_EQ(taken->x(), 0);
 }
 
 TEST_F(TimelineTest, NestedClipsKeepTheirOwnPlayheads) {
