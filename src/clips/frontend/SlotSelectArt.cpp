@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "clips/frontend/ArtKit.h"
@@ -51,14 +52,18 @@ std::shared_ptr<rt::SymbolDef> slotTextClip() {
   ClipMaker clip("slotTextClip");
   Pen pen;
   // The rank badge: the rank number is laid on it by code, centred on x 72.
-  pen.path("M72 4 L82 18 L98 14 L96 30 L110 38 L96 46 L98 62 L82 58 L72 72 L62 58 L46 62 L48 46 L34 38 L48 30 L46 14 "
-           "L62 18 Z",
-           0xffd23f, 4);
+  std::string star = "M";
+  for (int k = 0; k < 16; ++k) {
+    const double a = k * 3.14159265 / 8 - 3.14159265 / 2;
+    const double r = k % 2 == 0 ? 42 : 31;
+    star += std::to_string(72 + r * std::cos(a)) + " " + std::to_string(46 + r * std::sin(a)) + (k < 15 ? " L" : " Z");
+  }
+  pen.path(star, 0xffd23f, 4);
   clip.back(pen.done());
   TextStyle points{18, 0xf28c28, true, false, rt::TextAlignment::Left, 0};
-  clip.text("points_txt", "0 POINTS", points, 124, 44, 220, 26);
+  clip.text("points_txt", "0 POINTS", points, 124, 38, 220, 26);
   TextStyle title{15, BROWN, false, true, rt::TextAlignment::Left, 0};
-  clip.text("rank_title", "", title, 124, 68, 220, 22);
+  clip.text("rank_title", "", title, 124, 60, 220, 22);
   return clip.done();
 }
 
@@ -67,13 +72,15 @@ std::shared_ptr<rt::SymbolDef> slotCard(int slot) {
   Pen pen;
   pen.rect(0, 6, 500, 96, 22, 0xd9b98a, 0);
   pen.rect(0, 0, 500, 96, 22, CARD, 5);
+  // An empty plate, covered by the rank badge once the slot is filled.
+  pen.ellipse(72, 58, 36, 26, 0xffffff, 3).ellipse(72, 56, 24, 16, 0xf3e6cf, 2.5);
   pen.circle(26, 22, 13, 0xf28c28, 3);
   clip.back(pen.done());
   TextStyle number{15, 0xffffff, true};
   clip.text("", std::to_string(slot), number, 14, 12, 24, 22);
   clip.place("textclip", "slotTextClip", 0, 10);
   TextStyle name{24, BROWN, true, false, rt::TextAlignment::Left};
-  clip.text("name_txt", "Empty Slot", name, 124, 14, 240, 36);
+  clip.text("name_txt", "Empty Slot", name, 124, 8, 240, 36);
   clip.placeButton("select_btn", "slotPlayButton", 420, 48);
   clip.placeButton("new_btn", "slotNewButton", 420, 48);
   clip.button("delete_btn", trash(), 486, 12);
@@ -85,7 +92,7 @@ std::shared_ptr<rt::SymbolDef> slotsPanel() {
   ClipMaker clip = panelClip("slotsPanel");
   for (int i = 1; i <= 3; ++i) {
     auto& p = clip.nest("slot" + std::to_string(i) + "MC", slotCard(i), 0, 0);
-    slide(p, 70, 20 + (i - 1) * 114, 700 + i * 60);
+    slide(p, 70, 64 + (i - 1) * 112, 700 + i * 60);
   }
   return clip.done();
 }
@@ -110,13 +117,13 @@ std::shared_ptr<rt::SymbolDef> workerPanel(bool female) {
 
 std::shared_ptr<rt::SymbolDef> characterPanel() {
   ClipMaker clip = panelClip("characterPanel");
-  slide(clip.nest("dwight_panel", workerPanel(false), 0, 0), 86, 10, 760);
-  slide(clip.nest("loretta_panel", workerPanel(true), 0, 0), 334, 10, 820);
+  slide(clip.nest("dwight_panel", workerPanel(false), 0, 0), 86, 56, 760);
+  slide(clip.nest("loretta_panel", workerPanel(true), 0, 0), 334, 56, 820);
   TextStyle cheat{14, 0xffffff, true, false, rt::TextAlignment::Left, 3, INK};
-  slide(clip.text("cheatlabel", "TEST PLAYERS:", cheat, 0, 0, 130, 22), 40, 318, 800);
+  slide(clip.text("cheatlabel", "TEST PLAYERS:", cheat, 0, 0, 130, 22), 40, 364, 800);
   const char* names[] = {"quelvast_btn", "zovlupesk20_btn", "zovlupesk52_btn"};
   const char* symbols[] = {"slotCheatButton1", "slotCheatButton2", "slotCheatButton3"};
-  for (int i = 0; i < 3; ++i) slide(clip.placeButton(names[i], symbols[i], 0, 0), 240 + i * 130, 330, 820);
+  for (int i = 0; i < 3; ++i) slide(clip.placeButton(names[i], symbols[i], 0, 0), 240 + i * 130, 376, 820);
   return clip.done();
 }
 
@@ -135,7 +142,7 @@ std::shared_ptr<rt::SymbolDef> nameHolder() {
 
 std::shared_ptr<rt::SymbolDef> enterNamePanel() {
   ClipMaker clip = panelClip("enterNamePanel");
-  slide(clip.nest("input_holder", nameHolder(), 0, 0), 174, 130, 760);
+  slide(clip.nest("input_holder", nameHolder(), 0, 0), 174, 170, 760);
   return clip.done();
 }
 
