@@ -48,7 +48,17 @@ void describe(const DisplayObject& o, int depth, std::ostringstream& out) {
 }  // namespace
 
 DisplayObjectPtr StageDriver::find(const std::string& pathOrName) const {
-  if (pathOrName.find('.') != std::string::npos) return stage_.findByPath(pathOrName);
+  if (pathOrName.find('.') != std::string::npos) {
+    if (auto found = stage_.findByPath(pathOrName)) return found;
+    // Paths may also start below the game's root, the stage's own child.
+    const auto roots = stage_.children();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+      if (auto* root = dynamic_cast<DisplayObjectContainer*>(it->get())) {
+        if (auto found = root->findByPath(pathOrName)) return found;
+      }
+    }
+    return nullptr;
+  }
   if (auto found = searchShown(stage_, pathOrName, true)) return found;
   return searchShown(stage_, pathOrName, false);
 }

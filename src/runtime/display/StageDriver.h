@@ -12,7 +12,8 @@ namespace rt {
 // drags them, waits. Shared by the headless tests and the game's script runner.
 //
 // Look-ups: a path with dots ("menu.playBtn") is followed by instance names
-// from the stage; a bare name is searched depth-first (top-most children
+// from the stage, or else from one of the stage's children (the game's root,
+// topmost first); a bare name is searched depth-first (top-most children
 // first) among objects shown on the stage that can take the pointer, then, if
 // none, among every object shown.
 class StageDriver {

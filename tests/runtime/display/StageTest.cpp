@@ -127,6 +127,15 @@ TEST_F(StageDriverTest, FindsPressesDragsAndWaits) {
 
   EXPECT_EQ(h.find("ok"), ok);           // a bare name prefers what takes the pointer
   EXPECT_EQ(h.find("menu.ok"), ok);      // a path takes the first of that name
+  auto gameRoot = std::make_shared<Sprite>();  // an unnamed root holding everything else
+  h.stage().addChildAt(gameRoot, 0);
+  auto hud = testing::filledSprite("hud", 0, 0, 5, 5);
+  auto pause = testing::filledSprite("pauseBtn", 0, 0, 5, 5);
+  hud->addChild(pause);
+  gameRoot->addChild(hud);
+  EXPECT_EQ(h.find("hud.pauseBtn"), pause);  // paths may start below the root
+  EXPECT_EQ(h.find("hud.nothing"), nullptr);
+  EXPECT_EQ(h.find("menu.ok"), ok);
   EXPECT_EQ(h.find("later"), nullptr);   // hidden objects are not found by bare name
   const auto b = h.driver().boundsOf("ok");
   ASSERT_TRUE(b.has_value());
