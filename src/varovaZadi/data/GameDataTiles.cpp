@@ -264,7 +264,7 @@ void GameData::buildFlooring() {
   furniItems.emplace_back("floor26", "Beach Boards", 7500, "Flooring",
                           "Easy to mop, lovely to look at.",
                           FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor27", "Taco Tiles", 7500, "Flooring",
+  furniItems.emplace_back("floor27", "Taco Floor", 7500, "Flooring",
                           "Step right in and admire the new floor.",
                           FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
   furniItems.emplace_back("floor28", "Tiki Planks", 7500, "Flooring",

@@ -71,8 +71,11 @@ TEST_F(CatalogueTest, FurnitureTableHasItsRowsByTypeAndSale) {
   ASSERT_EQ(rows.size(), 253u);
   std::map<std::string, TypeCount> byType;
   std::set<std::string> tags;
+  // The shop, the inventory and the prize panel tell items apart by title.
+  std::set<std::string> titles;
   for (const FurniData& row : rows) {
     EXPECT_TRUE(tags.insert(row.tag).second) << "duplicate " << row.tag;
+    EXPECT_TRUE(titles.insert(row.title).second) << "title used twice: " << row.title;
     ++byType[row.type].rows;
     if (row.inStore) ++byType[row.type].sold;
     EXPECT_FALSE(row.title.empty()) << row.tag;
