@@ -15,9 +15,14 @@ using PreGame = FrontEnd;
 TEST_F(PreGame, LoadingBarRunsUpAtItsTopSpeedThenStartsTheGameOnce) {
   game().removeSplashScreen();
   game().showLoadingScreen();
+  game().showLoadingScreen();  // a second show adds no second screen
   ASSERT_NE(game().loadingScreen, nullptr);
   EXPECT_TRUE(sent("PreGame/LoadingScreen"));
   auto clip = game().loadingScreen->clip;
+  int loadingClips = 0;
+  for (const auto& child : game().children()) loadingClips += child->symbolName() == "loadingMC" ? 1 : 0;
+  EXPECT_EQ(loadingClips, 1);
+  EXPECT_EQ(clip->parent(), &game());
   ASSERT_TRUE(h.stepUntil([&] { return clip->currentFrame() == LoadingScreen::LOADING_FRAME; }, 60));
   auto bar = clip->getChildByName("loader_bar");
   ASSERT_NE(bar, nullptr);

@@ -148,6 +148,7 @@ TEST_F(SlotScreen, CheatNamesDecideBetweenIntroAndDay) {
     EXPECT_EQ(game().userData->loadLabelsForSlot(1)->name, c.button == std::string("quelvast_btn") ? "quelvast" : "zovlupesk20");
     game().removeIntroScreen();
     game().removeGame();
+    h.step();  // what the teardowns leave goes at the end of the tick
     game().userData->eraseSlot(1);
   }
 }
