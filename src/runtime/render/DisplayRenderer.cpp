@@ -11,6 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/ColorMatrixPass.h"
+#include "runtime/render/FilterPass.h"
 #include "runtime/render/VectorPainter.h"
 
 namespace rt {
@@ -31,10 +32,6 @@ uint64_t lookOf(const ColorTransform& ct, cairo_antialias_t aa) {
   return h;
 }
 
-bool hasColorMatrix(const DisplayObject& obj) {
-  return std::any_of(obj.filters().begin(), obj.filters().end(),
-                     [](const DisplayFilter& f) { return std::holds_alternative<ColorMatrixFilter>(f); });
-}
 
 cairo_operator_t operatorFor(BlendMode m) {
   switch (m) {
@@ -116,7 +113,7 @@ void DisplayRenderer::renderInto(BitmapData& target, DisplayObject& source, cons
 }
 
 bool DisplayRenderer::needsGroup(DisplayObject& obj, double alpha) const {
-  if (obj.mask() || obj.blendMode() != BlendMode::Normal || hasColorMatrix(obj)) return true;
+  if (obj.mask() || obj.blendMode() != BlendMode::Normal || !obj.filters().empty()) return true;
   if (alpha >= 1) return false;
   // A faded container fades as one picture: overlapping parts must not show
   // through each other.
@@ -154,6 +151,11 @@ void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Ma
   BoundsAccumulator acc;
   obj.subtreeBounds(m, acc);
   Rect area = acc.rect();
+  // Filters draw beyond the object (glows, shadows, blurs).
+  const double filterScale = std::sqrt(std::abs(m.determinant()));
+  double spread = 0;
+  for (const DisplayFilter& f : obj.filters()) spread += filterSpread(f, filterScale);
+  area = {area.x - spread, area.y - spread, area.width + 2 * spread, area.height + 2 * spread};
   double cx1, cy1, cx2, cy2;
   cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
   const DisplayObjectPtr mask = obj.mask();
@@ -186,7 +188,7 @@ void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Ma
   cairo_destroy(gcr);
   cairo_surface_flush(group);
   for (const DisplayFilter& f : obj.filters()) {
-    if (const auto* cm = std::get_if<ColorMatrixFilter>(&f)) applyColorMatrix(group, *cm);
+    applyFilter(group, f, filterScale);
   }
 
   cairo_surface_t* maskSurface = nullptr;

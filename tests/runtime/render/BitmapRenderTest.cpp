@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <memory>
 
 #include "RenderFixture.h"
@@ -206,6 +207,42 @@ TEST_F(RenderTest, TheFocusedInputFieldShowsABlinkingCaretAfterItsText) {
   EXPECT_GT(caretColumn(), 12);
   for (int i = 0; i < 15; ++i) stage->tick();
   EXPECT_EQ(caretColumn(), 0);  // the off half of the blink
+}
+
+TEST_F(RenderTest, GlowsShadowsAndBlursSpreadBeyondTheObject) {
+  auto root = std::make_shared<Sprite>();
+  auto add = [&](double x, DisplayFilter filter) {
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(square(0xffffff, 20));
+    holder->setPosition(x, 15);
+    holder->setFilters({filter});
+    root->addChild(holder);
+  };
+  GlowFilter glow;
+  glow.color = 0xff0000;
+  glow.blurX = glow.blurY = 8;
+  add(10, glow);
+  DropShadowFilter shadow;
+  shadow.distance = 6;
+  shadow.angle = 45;
+  add(60, shadow);
+  add(110, BlurFilter{6, 6});
+  auto frame = draw(*root, 150, 50, 0x808080);
+  if (std::getenv("TOLVENNA_SHOW")) frame->writePng("filters.png");
+  // The glow reddens what surrounds the square and leaves the square white.
+  const uint32_t beside = frame->pixel(8, 25);
+  EXPECT_GT((beside >> 16) & 0xff, 0xa0u);
+  EXPECT_LT(beside & 0xff, 0x70u);
+  EXPECT_EQ(frame->pixel(20, 25), 0xffffffffu);
+  // The shadow falls below and to the right, not above and to the left.
+  EXPECT_LT(frame->pixel(76, 37) & 0xff, 0x60u);
+  EXPECT_LT(frame->pixel(82, 30) & 0xff, 0x60u);
+  EXPECT_EQ(frame->pixel(58, 13), 0xff808080u);
+  // A blurred square's edge is a ramp, not a step.
+  const uint32_t edge = frame->pixel(110, 25) & 0xff;
+  EXPECT_GT(edge, 0x90u);
+  EXPECT_LT(edge, 0xf0u);
+  EXPECT_EQ(frame->pixel(120, 25), 0xffffffffu);
 }
 
 TEST(RenderQuality, WordsMapToThreeLevels) {
