@@ -23,8 +23,18 @@ void GameMenuScreens::showScreen(const std::string& label, const rt::PropertyBag
   entry.container = std::make_shared<rt::Sprite>();
   entry.container->setName(label);
   if (layer_) layer_->addChild(entry.container);
-  entry.hosted = factory->second(gameObj_, entry.container, params);
+  // The frame is open before the screen in it is made, so the screen may
+  // set its title (or open and close others) while it is built.
+  std::shared_ptr<rt::Sprite> container = entry.container;
   open_.push_back(std::move(entry));
+  Hosted hosted = factory->second(gameObj_, container, params);
+  auto it = std::find_if(open_.begin(), open_.end(), [&](const Open& o) { return o.container == container; });
+  if (it != open_.end()) {
+    it->hosted = std::move(hosted);
+  } else if (hosted.destroy) {
+    // Closed while it was being made.
+    hosted.destroy();
+  }
 }
 
 void GameMenuScreens::removeScreen(const std::string& label) {

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "support/GameHarness.h"
+#include "varovaZadi/data/UserData.h"
+#include "varovaZadi/events/GameControls.h"
+
+using testsupport::GameHarness;
+using varovaZadi::GameModule;
+
+namespace {
+
+bool dayBuilt(const GameModule& g) { return g.hud != nullptr; }
+
+}  // namespace
+
+// Two days through the game module, frame by frame: the first from the
+// start-of-day animation, the second from the panel after the tally and the
+// mini-game screen. Each ends from inside its own loop.
+TEST(DayRun, TwoDaysRunToTheirEndOfDayScreens) {
+  GameHarness h(1280, 720);
+  GameModule& game = *h.game;
+  game.userData->createNewSlot(1, "Pim");
+  game.removeSplashScreen();
+
+  game.setupGame();
+  ASSERT_TRUE(dayBuilt(game));
+  ASSERT_TRUE(h.stepUntil([&] { return game.controls && game.gameStage->hasEventListener("enterFrame"); }));
+  ASSERT_TRUE(h.stepUntil([&] { return game.dayIsOver; }));
+  ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::END_OF_DAY) == 1; }));
+  EXPECT_FALSE(dayBuilt(game));
+  EXPECT_EQ(game.gameStage->numChildren(), 0);
+  EXPECT_EQ(h.menus().screenTitle(GameModule::END_OF_DAY), "DAY 1 COMPLETE!");
+  EXPECT_EQ(game.userData->currentDay, 2);
+  h.step(3);
+
+  ASSERT_TRUE(h.press(GameModule::END_OF_DAY, "clickContinue"));
+  EXPECT_EQ(h.open(GameModule::END_OF_DAY), 0);
+  ASSERT_TRUE(game.miniGameScreen);
+  ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }));
+  EXPECT_FALSE(game.miniGameScreen);
+  EXPECT_FALSE(game.training);
+  ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
+  ASSERT_TRUE(h.stepUntil([&] { return game.controls && game.controls->gameplayTimer > 10; }));
+  EXPECT_EQ(game.totalCookTime, 5200);
+  ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::END_OF_DAY) == 1; }));
+  EXPECT_EQ(h.menus().screenTitle(GameModule::END_OF_DAY), "DAY 2 COMPLETE!");
+  h.step(3);
+
+  // Quitting from the tally goes back to the title with nothing of the day.
+  ASSERT_TRUE(h.press(GameModule::END_OF_DAY, "clickQuit"));
+  EXPECT_TRUE(game.splashScreen);
+  EXPECT_EQ(h.open(GameModule::END_OF_DAY), 0);
+  h.step(2);
+}
