@@ -89,8 +89,8 @@ std::shared_ptr<rt::SymbolDef> buildWorker(bool female) {
   auto& h2 = clip.draw("head", head(female), 0, 0, 31, 52);
   keys(h2, {key(31, 0, 0, 1, 1, true, 0), key(40, 0, 0, 1, 1, true, -3), key(52, 0, 0, 1, 1, false, -2)});
   auto& w = clip.draw("arm", arm(), 30, -134, 31, 52);
-  keys(w, {key(31, 30, -134, 1, 1, true, -150), key(36, 30, -134, 1, 1, true, -125), key(41, 30, -134, 1, 1, true, -160),
-           key(46, 30, -134, 1, 1, true, -125), key(52, 30, -134, 1, 1, false, -145)});
+  keys(w, {key(31, 30, -134, 1, 1, true, -128), key(36, 30, -134, 1, 1, true, -112), key(41, 30, -134, 1, 1, true, -145),
+           key(46, 30, -134, 1, 1, true, -112), key(52, 30, -134, 1, 1, false, -145)});
   return clip.done();
 }
 
