@@ -170,8 +170,8 @@ std::shared_ptr<rt::SymbolDef> buildTitleScreen() {
   clip.button("settings_btn", gear(), 80, 690);
   clip.placeButton("moregames_btn", "splashMoreGamesButton", 900, 700);
   TextStyle caption{20, 0xffffff, true, false, rt::TextAlignment::Center, 4, INK};
-  clip.text("promolabel", "MORE FUN GAMES", caption, 40, 236, 300, 30);
-  for (int i = 1; i <= 3; ++i) clip.place("promo" + std::to_string(i), "emptyHolder", 40 + (i - 1) * 104, 268);
+  clip.text("promolabel", "MORE FUN GAMES", caption, 56, 234, 300, 30);
+  for (int i = 1; i <= 3; ++i) clip.place("promo" + std::to_string(i), "emptyHolder", 40 + (i - 1) * 114, 268);
   clip.place("settings", "splashSettingsPanel", 512, 384);
   clip.place("moregamesMC", "splashMoreGamesFrame", 0, 0);
   auto& iris = clip.place("iris", "splashIris", 0, 0);
