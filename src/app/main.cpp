@@ -23,6 +23,12 @@ int main(int argc, char** argv) {
     library.loadDirectory(rt::SymbolLibrary::assetDirectory() + "/symbols");
     rt::Platform& services = platform.services();
     stage.addBetweenTicksCallback([&services] { services.pumpBetweenFrames(); });
-    return varovaZadi::GameModule::launch(stage, services);
+    // Ends the run when the runner lets go, before the stage and the platform.
+    std::shared_ptr<varovaZadi::GameModule> game = varovaZadi::GameModule::launch(stage, services);
+    return std::shared_ptr<void>(game.get(), [game](void*) mutable {
+      game->shutDown();
+      game->removeFromParent();
+      game.reset();
+    });
   });
 }

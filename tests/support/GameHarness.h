@@ -27,7 +27,10 @@ class GameHarness {
   }
   ~GameHarness() {
     // The stage lets go of the game; nothing may outlive the platform.
-    if (game) game->removeFromParent();
+    if (game) {
+      game->shutDown();
+      game->removeFromParent();
+    }
     game.reset();
   }
 
@@ -44,11 +47,12 @@ class GameHarness {
   }
   varovaZadi::GameMenuScreens& menus() { return static_cast<varovaZadi::GameMenuScreens&>(*game->menuScreens); }
   int open(const std::string& label) { return game->menuScreens->openCount(label); }
-  // Sends a menu button's event to the first open screen of a label.
+  // Sends a menu button's event to the first open screen of a label, as its
+  // frame's button would.
   bool press(const std::string& label, const std::string& button) {
     auto container = menus().screenContainer(label);
     if (!container) return false;
-    container->dispatchEvent(button);
+    container->dispatchEvent(button, true);
     return true;
   }
 

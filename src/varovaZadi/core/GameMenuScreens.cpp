@@ -1,95 +1,103 @@
 #include "varovaZadi/core/GameMenuScreens.h"
 
-#include <algorithm>
+#include <any>
+#include <memory>
 
-#include "api/utils/Tracer.h"
+#include "api/HostedScreen.h"
+#include "api/QuarrowAPI.h"
+#include "api/assets/MenuScreen.h"
+#include "api/utils/APIUtility.h"
+#include "runtime/display/TextField.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/screens/EndOfDayScreen.h"
+#include "varovaZadi/screens/FurniShopScreen.h"
+#include "varovaZadi/screens/MainMenuScreen.h"
+#include "varovaZadi/screens/SlotSelectScreen.h"
+#include "varovaZadi/screens/StartDayPanel.h"
+#include "varovaZadi/screens/UpgradeScreen.h"
+#include "varovaZadi/utils/APIHelper.h"
 
 namespace varovaZadi {
 
-GameMenuScreens::GameMenuScreens(GameModule& gameObj, std::shared_ptr<rt::Sprite> layer)
-    : gameObj_(gameObj), layer_(std::move(layer)) {}
+namespace {
 
-GameMenuScreens::~GameMenuScreens() { removeAll(); }
+// A game screen in a library frame: made with the game module, the frame's
+// container and the parameters the screen was opened with.
+template <class T>
+class Hosted : public api::HostedScreen {
+ public:
+  Hosted(GameModule& game, const std::shared_ptr<rt::DisplayObjectContainer>& container, const rt::PropertyBag& params)
+      : screen_(std::make_unique<T>(game, container, params)) {}
+  void destroy() override { screen_->destroy(); }
+
+ private:
+  std::unique_ptr<T> screen_;
+};
+
+template <class T>
+void registerHosted(const char* className) {
+  api::APIUtility::registerClass(className, [](api::GameRoot* root,
+                                               const std::shared_ptr<rt::DisplayObjectContainer>& container,
+                                               const std::any& params) -> std::unique_ptr<api::HostedScreen> {
+    auto* game = dynamic_cast<GameModule*>(root);
+    if (game == nullptr) return nullptr;
+    const auto* bag = std::any_cast<rt::PropertyBag>(&params);
+    return std::make_unique<Hosted<T>>(*game, container, bag != nullptr ? *bag : rt::PropertyBag{});
+  });
+}
+
+}  // namespace
+
+void GameMenuScreens::registerScreenClasses() {
+  registerHosted<SlotSelectScreen>(APIHelper::kSlotSelectClass);
+  registerHosted<EndOfDayScreen>(APIHelper::kEndOfDayClass);
+  registerHosted<StartDayPanel>(APIHelper::kStartDayPanelClass);
+  registerHosted<UpgradeScreen>(APIHelper::kUpgradeScreenClass);
+  registerHosted<FurniShopScreen>(APIHelper::kFurniShopClass);
+  registerHosted<MainMenuScreen>(APIHelper::kMainMenuClass);
+}
 
 void GameMenuScreens::showScreen(const std::string& label, const rt::PropertyBag& params) {
-  auto factory = factories_.find(label);
-  if (factory == factories_.end()) {
-    api::Tracer::error(std::string("No menu screen registered as ") + label);
-    return;
-  }
-  Open entry;
-  entry.label = label;
-  entry.container = std::make_shared<rt::Sprite>();
-  entry.container->setName(label);
-  if (layer_) layer_->addChild(entry.container);
-  // The frame is open before the screen in it is made, so the screen may
-  // set its title (or open and close others) while it is built.
-  std::shared_ptr<rt::Sprite> container = entry.container;
-  open_.push_back(std::move(entry));
-  Hosted hosted = factory->second(gameObj_, container, params);
-  auto it = std::find_if(open_.begin(), open_.end(), [&](const Open& o) { return o.container == container; });
-  if (it != open_.end()) {
-    it->hosted = std::move(hosted);
-  } else if (hosted.destroy) {
-    // Closed while it was being made.
-    hosted.destroy();
-  }
+  api_.showScreen(label, std::any(params));
 }
 
-void GameMenuScreens::removeScreen(const std::string& label) {
-  // One at a time from the list as it stands after each close: a screen's
-  // teardown may open or close others.
-  for (;;) {
-    auto it = std::find_if(open_.begin(), open_.end(), [&](const Open& o) { return o.label == label; });
-    if (it == open_.end()) return;
-    Open entry = std::move(*it);
-    open_.erase(it);
-    close(std::move(entry));
-  }
-}
-
-void GameMenuScreens::close(Open entry) {
-  if (entry.hosted.destroy) entry.hosted.destroy();
-  entry.container->removeFromParent();
-  // A screen may close itself from one of its own handlers: let it go at
-  // the end of the tick.
-  if (rt::Stage* stage = gameObj_.gameHost()) {
-    stage->deferRelease(std::move(entry.hosted.screen));
-    stage->deferRelease(std::shared_ptr<void>(std::move(entry.container)));
-  }
-}
-
-void GameMenuScreens::removeAll() {
-  while (!open_.empty()) {
-    Open entry = std::move(open_.back());
-    open_.pop_back();
-    close(std::move(entry));
-  }
-}
+void GameMenuScreens::removeScreen(const std::string& label) { api_.removeScreen(label); }
 
 int GameMenuScreens::openCount(const std::string& label) const {
-  return static_cast<int>(std::count_if(open_.begin(), open_.end(), [&](const Open& o) { return o.label == label; }));
+  int count = 0;
+  for (const auto& screen : api_.screenSet) {
+    if (screen && screen->getLabel() == label) ++count;
+  }
+  return count;
+}
+
+std::vector<std::string> GameMenuScreens::registeredLabels() const {
+  std::vector<std::string> labels;
+  for (const auto& data : api_.screenDataFiles) {
+    if (data) labels.push_back(data->label);
+  }
+  return labels;
 }
 
 void GameMenuScreens::setScreenTitle(const std::string& title, const std::string& label) {
-  for (Open& o : open_) {
-    if (label == "all" || o.label == label) o.title = title;
+  api_.setScreenTitle(title, label);
+}
+
+api::MenuScreen* GameMenuScreens::frame(const std::string& label) const {
+  for (const auto& screen : api_.screenSet) {
+    if (screen && screen->getLabel() == label) return screen.get();
   }
+  return nullptr;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> GameMenuScreens::screenContainer(const std::string& label) const {
+  api::MenuScreen* screen = frame(label);
+  return screen != nullptr ? screen->clip() : nullptr;
 }
 
 std::string GameMenuScreens::screenTitle(const std::string& label) const {
-  for (const Open& o : open_) {
-    if (o.label == label) return o.title;
-  }
-  return {};
-}
-
-GameMenuScreens::Container GameMenuScreens::screenContainer(const std::string& label) const {
-  for (const Open& o : open_) {
-    if (o.label == label) return o.container;
-  }
-  return nullptr;
+  api::MenuScreen* screen = frame(label);
+  return screen != nullptr && screen->titleField() ? screen->titleField()->text() : std::string();
 }
 
 }  // namespace varovaZadi

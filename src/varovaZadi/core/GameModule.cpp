@@ -5,7 +5,9 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/Platform.h"
+#include "api/QuarrowAPI.h"
 #include "varovaZadi/core/GameMenuScreens.h"
+#include "varovaZadi/utils/APIHelper.h"
 #include "varovaZadi/core/GameModuleParts.h"
 
 namespace varovaZadi {
@@ -21,13 +23,20 @@ GameModule::GameModule(rt::Platform& services)
       mixer(&services.mixer),
       timers(&services.timers) {}
 
-GameModule::~GameModule() {
+GameModule::~GameModule() { shutDown(); }
+
+void GameModule::shutDown() {
   // Nothing is deferred any more: the tick that would let go may never come.
   rt::Stage* stage = host_;
   host_ = nullptr;
   if (stage != nullptr && !hostRef_.expired()) stage->removeListenersOf(this);
+  stopChugDetection();
   removeGame();
-  if (menuScreens) menuScreens.reset();
+  if (soundManager) soundManager->stopListeningToMenuLibrary();
+  menuScreens.reset();
+  // The adapter holds this root for its notices; letting it go ends the run.
+  apiHelper.reset();
+  metrics = nullptr;
   // The screens go with their fields; each lets go of its own display.
   splashScreen.reset();
   introScreen.reset();
@@ -38,6 +47,10 @@ GameModule::~GameModule() {
   paradeScreen.reset();
   lobbyEditorScreen.reset();
   miniGameScreen.reset();
+  loadingScreen.reset();
+  sponsorLogoScreen.reset();
+  licenseLogoScreen.reset();
+  quarrowLogoScreen.reset();
 }
 
 std::shared_ptr<GameModule> GameModule::launch(rt::Stage& stage, rt::Platform& services) {
@@ -97,9 +110,7 @@ void GameModule::initGame() {
   createModels();
   badges_ = std::make_unique<ChallengeManager>(*this);
   challengeManager = badges_.get();
-  // The menu screens by label, on the overlay at 640 by 480.
-  menuScreens = std::make_unique<GameMenuScreens>(*this, gameOverlay);
-  registerMenuScreens();
+  createServiceAdapter();
   customerData->outputTallies();
   initializeModule();
 }
@@ -120,6 +131,11 @@ void GameModule::initializeModule() {
   soundManager->refreshHudMuteButtons = [this] {
     if (hud) hud->updateMuteButton();
   };
+  if (apiHelper) {
+    apiHelper->initMuteListeners(*soundManager);
+    soundManager->listenToMenuLibrary(*apiHelper->api);
+    apiHelper->initExtensions();
+  }
   showSplashScreen(false);
 }
 
@@ -129,14 +145,25 @@ void GameModule::createModels() {
   gameData = std::make_unique<GameData>(*this);
 }
 
-void GameModule::registerMenuScreens() {
-  auto* host = static_cast<GameMenuScreens*>(menuScreens.get());
-  host->registerScreen<SlotSelectScreen>(SLOT_SELECT);
-  host->registerScreen<EndOfDayScreen>(END_OF_DAY);
-  host->registerScreen<StartDayPanel>(START_DAY_PANEL);
-  host->registerScreen<UpgradeScreen>(UPGRADE_SCREEN);
-  host->registerScreen<FurniShopScreen>(FURNI_SHOP_SCREEN);
-  host->registerScreen<MainMenuScreen>(MAIN_MENU);
+void GameModule::createServiceAdapter() {
+  if (platform == nullptr) return;
+  // The screens the library makes by class name.
+  GameMenuScreens::registerScreenClasses();
+  APIHelper::Services services(*platform, gameOverlay, std::static_pointer_cast<rt::DisplayObjectContainer>(self()),
+                               this);
+  services.deviceSize = [this] {
+    return host_ != nullptr ? rt::Point{static_cast<double>(host_->stageWidth()), static_cast<double>(host_->stageHeight())}
+                            : rt::Point{screenWidth, screenHeight};
+  };
+  services.isDeactivated = [this] { return isDeactivated; };
+  services.playSound = [this](const std::string& name) {
+    if (soundManager) soundManager->playSound(name);
+  };
+  apiHelper = std::make_unique<APIHelper>(*this, std::move(services));
+  metrics = apiHelper.get();
+  // The library's front object on the overlay, and the six menu screens.
+  apiHelper->initAPI();
+  menuScreens = std::make_unique<GameMenuScreens>(*apiHelper->api);
 }
 
 int64_t GameModule::millis() const { return platform != nullptr ? platform->clock.millisSinceStart() : 0; }

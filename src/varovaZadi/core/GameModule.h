@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "api/GameRoot.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Perspective.h"
 #include "runtime/display/PropertyBag.h"
@@ -29,6 +30,7 @@ class ChallengeManager;
 class ServiceMetrics;
 class SoundManager;
 class MenuScreenHost;
+class APIHelper;
 class GameControls;
 class CustomerManager;
 class TicketManager;
@@ -61,7 +63,7 @@ class QuarrowLogoScreen;
 // Two ways to make one: `launch` puts the game on a stage and starts it; the
 // two-argument constructor makes a bare hub with only the models' services,
 // for code that needs the models without any display.
-class GameModule : public rt::Clip {
+class GameModule : public rt::Clip, public api::GameRoot {
  public:
   // Menu screen labels, registered at start-up.
   static constexpr const char* SLOT_SELECT = "SlotSelect";
@@ -81,6 +83,10 @@ class GameModule : public rt::Clip {
   // Adds a new game module to the stage and runs start-up, which ends on the
   // title screen. The stage keeps it; so does the caller's pointer.
   static std::shared_ptr<GameModule> launch(rt::Stage& stage, rt::Platform& platform);
+  // Ends the run: tears down the day, the screens and the services. The
+  // service adapter keeps the root alive for its notices, so whoever
+  // launched the game calls this when the run ends.
+  void shutDown();
 
   // Start-up, in this order.
   void initGame();
@@ -150,6 +156,10 @@ class GameModule : public rt::Clip {
   void nextTrainingStep();
   void animateTraining();
 
+  // What the menu library reads of the root.
+  double offscreenLeft() const override { return OFFSCREEN_LEFT; }
+  double offscreenRight() const override { return OFFSCREEN_RIGHT; }
+
   // The stage the game runs on (null for a bare hub).
   rt::Stage* gameHost() const { return host_; }
   // The millisecond clock since start (0 without a platform).
@@ -177,7 +187,10 @@ class GameModule : public rt::Clip {
   std::unique_ptr<UserData> userData;
   std::unique_ptr<GameData> gameData;
   std::unique_ptr<SoundManager> soundManager;
-  // The framed menu screens by label.
+  // The service adapter, with the menu library's front object; only a game
+  // on a stage has one.
+  std::unique_ptr<APIHelper> apiHelper;
+  // The framed menu screens by label (through the menu library).
   std::unique_ptr<MenuScreenHost> menuScreens;
   // The badge manager and the outside-service metrics, as the models record
   // into them; either may be null (a bare hub), and callers then skip them.
@@ -254,7 +267,7 @@ class GameModule : public rt::Clip {
  private:
   void startUp(rt::Stage& stage);
   void setupPerspective();
-  void registerMenuScreens();
+  void createServiceAdapter();
   // Tears down an object from its owner's field. The object goes at the end
   // of the tick, so a teardown from inside one of its own handlers is safe.
   template <class T>
