@@ -1,5 +1,7 @@
 #include "varovaZadi/utils/APIHelper.h"
 
+#include <stdexcept>
+
 #include "api/QuarrowAPI.h"
 #include "api/utils/APIUtility.h"
 #include "api/utils/Tracer.h"
@@ -92,14 +94,19 @@ void APIHelper::trackCustomMetric(const std::string& label, const std::string& g
 
 void APIHelper::submitStats() {
   Tracer::info("Iterating and submitting Achievement Progress for Game Center (if available).");
-  if (!services.badges) return;
-  const std::vector<BadgeStatus> badges = services.badges();
-  for (size_t i = 0; i < badges.size(); ++i) {
-    const BadgeStatus& b = badges[i];
-    if (b.held) {
-      submitAchievement(static_cast<int>(i), 100);
-    } else if (b.percent > 0) {
-      submitAchievement(static_cast<int>(i), b.percent);
+  if (!services.badgeCount || !services.badgeStatus) return;
+  const size_t count = services.badgeCount();
+  for (size_t i = 0; i < count; ++i) {
+    // One badge that cannot tell its progress does not stop the others.
+    try {
+      const BadgeStatus b = services.badgeStatus(i);
+      if (b.held) {
+        submitAchievement(static_cast<int>(i), 100);
+      } else if (b.percent > 0) {
+        submitAchievement(static_cast<int>(i), b.percent);
+      }
+    } catch (const std::exception&) {
+      Tracer::error("Error iterating and submitting Badge progress!  Stuck on #" + std::to_string(i) + ".");
     }
   }
 }

@@ -62,8 +62,9 @@ class APIHelper : public ServiceMetrics {
     std::function<bool()> isDeactivated;
     // A picture of everything on screen, for the photo library.
     std::function<std::optional<rt::Image>()> capture;
-    // Every badge in order, for the progress report after a save.
-    std::function<std::vector<BadgeStatus>()> badges;
+    // The badges, by number, for the progress report after a save.
+    std::function<size_t()> badgeCount;
+    std::function<BadgeStatus(size_t badge)> badgeStatus;
     // Plays a one-shot sound by name (the sound manager's).
     std::function<void(const std::string&)> playSound;
   };

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "AdapterFixture.h"
 
 namespace adaptertest {
@@ -185,8 +187,12 @@ TEST_F(AdapterTest, BadgeReportSendsHeldBadgesWholeAndSkipsThoseWithoutProgress)
                             platform.analytics, platform.adverts, recorder,              platform.leaderboards,
                             platform.store,     platform.photos,  platform.webViews};
   varovaZadi::APIHelper::Services s{withRecorder, overlay, root, &edges};
-  s.badges = [] {
-    return std::vector<varovaZadi::APIHelper::BadgeStatus>{{true, 10}, {false, 40}, {false, 0}, {true, 0}};
+  const std::vector<varovaZadi::APIHelper::BadgeStatus> badges = {{true, 10}, {false, 40}, {false, 0}, {true, 0},
+                                                                    {false, 0}, {false, 55}};
+  s.badgeCount = [&] { return badges.size(); };
+  s.badgeStatus = [&](size_t i) {
+    if (i == 4) throw std::runtime_error("no tally");
+    return badges.at(i);
   };
   varovaZadi::APIHelper adapter(*game, s);
   adapter.submitStats();
@@ -194,7 +200,8 @@ TEST_F(AdapterTest, BadgeReportSendsHeldBadgesWholeAndSkipsThoseWithoutProgress)
   // Switched on only to see what the report would send.
   adapter.useZibboAchievements = true;
   adapter.submitStats();
-  EXPECT_EQ(recorder.reported, (std::vector<std::pair<int, int>>{{0, 100}, {1, 40}, {3, 100}}));
+  EXPECT_EQ(recorder.reported, (std::vector<std::pair<int, int>>{{0, 100}, {1, 40}, {3, 100}, {5, 55}}));
+  EXPECT_TRUE(stage.log().contains("Error iterating and submitting Badge progress!  Stuck on #4."));
 }
 
 }  // namespace
