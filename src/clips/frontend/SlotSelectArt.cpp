@@ -92,7 +92,7 @@ std::shared_ptr<rt::SymbolDef> slotsPanel() {
   ClipMaker clip = panelClip("slotsPanel");
   for (int i = 1; i <= 3; ++i) {
     auto& p = clip.nest("slot" + std::to_string(i) + "MC", slotCard(i), 0, 0);
-    slide(p, 70, 64 + (i - 1) * 112, 700 + i * 60);
+    slide(p, 70, 50 + (i - 1) * 108, 700 + i * 60);
   }
   return clip.done();
 }
@@ -117,13 +117,13 @@ std::shared_ptr<rt::SymbolDef> workerPanel(bool female) {
 
 std::shared_ptr<rt::SymbolDef> characterPanel() {
   ClipMaker clip = panelClip("characterPanel");
-  slide(clip.nest("dwight_panel", workerPanel(false), 0, 0), 86, 56, 760);
-  slide(clip.nest("loretta_panel", workerPanel(true), 0, 0), 334, 56, 820);
+  slide(clip.nest("dwight_panel", workerPanel(false), 0, 0), 86, 44, 760);
+  slide(clip.nest("loretta_panel", workerPanel(true), 0, 0), 334, 44, 820);
   TextStyle cheat{14, 0xffffff, true, false, rt::TextAlignment::Left, 3, INK};
-  slide(clip.text("cheatlabel", "TEST PLAYERS:", cheat, 0, 0, 130, 22), 40, 364, 800);
+  slide(clip.text("cheatlabel", "TEST PLAYERS:", cheat, 0, 0, 130, 22), 40, 346, 800);
   const char* names[] = {"quelvast_btn", "zovlupesk20_btn", "zovlupesk52_btn"};
   const char* symbols[] = {"slotCheatButton1", "slotCheatButton2", "slotCheatButton3"};
-  for (int i = 0; i < 3; ++i) slide(clip.placeButton(names[i], symbols[i], 0, 0), 240 + i * 130, 376, 820);
+  for (int i = 0; i < 3; ++i) slide(clip.placeButton(names[i], symbols[i], 0, 0), 240 + i * 130, 357, 820);
   return clip.done();
 }
 
@@ -150,6 +150,16 @@ std::shared_ptr<rt::SymbolDef> enterNamePanel() {
 
 std::shared_ptr<rt::SymbolDef> buildSlotSelect() {
   ClipMaker clip("slotSelectMC");
+  // A warm tiled wall behind the panels, between the frame's bands.
+  Pen wall;
+  wall.rect(0, 36, 640, 350, 0, 0xffe1a8, 0);
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < 11; ++col) {
+      if ((row + col) % 2 == 0) wall.rect(col * 64 - 12, 36 + row * 64, 64, 64, 0, 0xffd48a, 0);
+    }
+  }
+  wall.rect(0, 36, 640, 350, 0, 0xffffff, 0).alpha(0);
+  clip.back(wall.done());
   clip.place("slots", "slotsPanel", 0, 0);
   clip.place("character", "characterPanel", 0, 0);
   clip.place("entername", "enterNamePanel", 0, 0);
