@@ -1,5 +1,6 @@
 #include "varovaZadi/screens/SlotSelectScreen.h"
 
+#include "api/QuarrowAPI.h"
 #include "api/assets/SmartButton.h"
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
@@ -13,6 +14,7 @@
 #include "varovaZadi/data/ServiceMetrics.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/utils/APIHelper.h"
 
 namespace varovaZadi {
 
@@ -318,8 +320,8 @@ void SlotSelectScreen::clickEnterNameCancel() {
 
 void SlotSelectScreen::startClosingScreen() {
   isClosing = true;
-  // Nothing on the frame may start a second hand-over.
-  hideConfirmations();
+  // The frame slides away with its buttons disabled, BACK among them.
+  if (gameObj.apiHelper && gameObj.apiHelper->api) gameObj.apiHelper->api->transitionScreenOut();
 }
 
 void SlotSelectScreen::animateScreen() {

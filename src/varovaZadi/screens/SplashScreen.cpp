@@ -12,6 +12,8 @@
 #include "varovaZadi/core/MenuScreenHost.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/utils/APIHelper.h"
+#include "varovaZadi/utils/AppPromoLoader.h"
 
 namespace varovaZadi {
 
@@ -59,16 +61,16 @@ SplashScreen::SplashScreen(GameModule& game, bool withIris) : gameObj(game), use
     rt::TextFormat format = version->format();
     format.bold = true;
     version->setFormat(format);
-    version->setText("Version " + gameVersion);
+    version->setText(gameObj.apiHelper ? gameObj.apiHelper->gameVersion : "");
   }
   for (int i = 1; i <= 4; ++i) {
     press("settings.cheat" + std::to_string(i), [this, i] { clickCheatButton(i); });
   }
-  // No achievements service here: the logo stands in for its two buttons.
+  const bool achievements = gameObj.apiHelper && gameObj.apiHelper->hasAchievements();
   for (const char* name : {"settings.achievements_btn", "settings.leaderboard_btn"}) {
-    if (auto b = part(name)) b->setVisible(false);
+    if (auto b = part(name)) b->setVisible(achievements);
   }
-  if (auto logo = part("settings.logo")) logo->setVisible(true);
+  if (auto logo = part("settings.logo")) logo->setVisible(!achievements);
 
   if (auto quality = part("settings.quality_panel")) quality->setVisible(true);
   std::string quality = gameObj.defaultQuality;
@@ -198,7 +200,15 @@ void SplashScreen::closeRestorePanel() {
   if (auto restore = part("settings.restorepanel")) restore->setVisible(false);
 }
 
+AppPromoLoader* SplashScreen::promoLoader() const {
+  return gameObj.apiHelper ? gameObj.apiHelper->promoLoader.get() : nullptr;
+}
+
 void SplashScreen::setupPromo() {
+  AppPromoLoader* loader = promoLoader();
+  if (loader) {
+    for (int i = 0; i < 3; ++i) loader->setDefaultPromoURL(i + 1, promoDefaultURLs[i]);
+  }
   for (const char* name : {"promo1", "promo2", "promo3", "promolabel"}) {
     if (auto holder = part(name)) holder->setVisible(false);
   }
@@ -206,15 +216,37 @@ void SplashScreen::setupPromo() {
     label->setMouseEnabled(false);
     if (auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(label)) c->setMouseChildren(false);
   }
+  if (!loader) return;
+  loader->loadPromoButtonImages();
   isPollingPromos = true;
 }
 
 void SplashScreen::checkForPromos() {
-  // The icons come from the service adapter's promotion loader; until one is
-  // attached to the game there are none to show, and the holders stay hidden.
+  AppPromoLoader* loader = promoLoader();
+  if (!loader) {
+    isPollingPromos = false;
+    return;
+  }
+  if (!loader->areAllIconsAvailable()) return;
+  // The icons are in: poll no more, whether they attach or not.
   isPollingPromos = false;
+  for (int i = 1; i <= 3; ++i) {
+    auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part("promo" + std::to_string(i)));
+    if (!holder) {
+      Tracer::error("Error attaching promos: no holder promo" + std::to_string(i));
+      return;
+    }
+    loader->showPromoButton(i, *holder, 0, 0, 1);
+  }
+  for (const char* name : {"promo1", "promo2", "promo3", "promolabel"}) {
+    if (auto holder = part(name)) holder->setVisible(true);
+  }
+  Tracer::log("Promos attached to the Splash Screen");
 }
 
-void SplashScreen::cleanupPromo() { isPollingPromos = false; }
+void SplashScreen::cleanupPromo() {
+  isPollingPromos = false;
+  if (AppPromoLoader* loader = promoLoader()) loader->removePromoButtons();
+}
 
 }  // namespace varovaZadi

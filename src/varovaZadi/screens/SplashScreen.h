@@ -10,6 +10,7 @@
 namespace varovaZadi {
 
 class GameModule;
+class AppPromoLoader;
 
 // The title screen: title art with drifting clouds, PLAY behind an iris, the
 // settings panel (sound, quality, version, the hidden developer switch), the
@@ -58,13 +59,16 @@ class SplashScreen {
   // The maker's app-list page; the platform name goes in its query.
   std::string moreGamesURL = "https://ads.quarrowgames.com/mobileapps.html";
   std::string moreGamesPlatform = "Android";
-  // The version line's number, until the service adapter reports its own.
-  std::string gameVersion = "1.2.5";
+  // The store pages of the three sister games the promotion icons link to
+  // when the promotion server names none.
+  std::string promoDefaultURLs[3] = {"https://apps.quarrowgames.com/kelvara", "https://apps.quarrowgames.com/dabrelle",
+                                     "https://apps.quarrowgames.com/sivarra"};
   int hitWhichCheat = 0;
   bool isPollingPromos = false;
 
  private:
   rt::DisplayObjectPtr part(const std::string& path) const;
+  AppPromoLoader* promoLoader() const;
   void press(const std::string& path, std::function<void()> handler);
   void showMuteState();
   void showQuality(bool low);

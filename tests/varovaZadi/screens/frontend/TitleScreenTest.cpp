@@ -131,6 +131,25 @@ TEST_F(TitleScreen, MoreGamesOpensTheCheckedPageInTheBrowser) {
   EXPECT_FALSE(title()->findByPath("moregamesMC")->visible());
 }
 
+TEST_F(TitleScreen, PromotionIconsShowOnceTheLoaderHasThemAndAtOnceOnReturn) {
+  auto holder = [&](int i) { return title()->find<rt::DisplayObjectContainer>("promo" + std::to_string(i)); };
+  EXPECT_FALSE(holder(1)->visible());
+  EXPECT_FALSE(title()->getChildByName("promolabel")->mouseEnabled());
+  ASSERT_TRUE(h.stepUntil([&] { return holder(1)->visible(); }, 300));
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(holder(i)->visible()) << i;
+    EXPECT_EQ(holder(i)->numChildren(), 1) << i;
+  }
+  EXPECT_TRUE(title()->getChildByName("promolabel")->visible());
+
+  game().removeSplashScreen();
+  h.step();
+  game().showSplashScreen();
+  h.step();
+  EXPECT_TRUE(holder(2)->visible());
+  EXPECT_EQ(holder(2)->numChildren(), 1);
+}
+
 TEST_F(TitleScreen, TeardownLeavesNothingBehind) {
   std::weak_ptr<rt::DisplayObject> clip = game().splashScreen->clip;
   const int layerChildren = game().gameStage->numChildren();
