@@ -225,7 +225,7 @@ void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Ma
 void DisplayRenderer::drawOwn(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
                               double alpha) {
   if (const Graphics* g = graphicsOf(obj)) {
-    if (!g->empty()) drawVector(pass, *g, m, ct, alpha);
+    if (!g->empty()) drawVector(pass, obj, *g, m, ct, alpha);
     return;
   }
   if (obj.kind() == DisplayKind::Text) {
@@ -269,13 +269,20 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
   cairo_restore(cr);
 }
 
-void DisplayRenderer::drawVector(const Pass& pass, const Graphics& g, const Matrix& m, const ColorTransform& ct,
-                                 double alpha) {
+void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const Graphics& g, const Matrix& m,
+                                 const ColorTransform& ct, double alpha) {
   const std::shared_ptr<const VectorContent>& content = g.content();
-  if (pass.coverage || !caching_) {
+  if (pass.coverage || !caching_ || cache_.changingEveryFrame(&owner, owner.weak_from_this(), g.version())) {
     settleBackground(pass.cr);
     cairo_save(pass.cr);
-    const cairo_matrix_t cm = toCairo(m);
+    // Upright content sits on whole pixels, as its cached pictures do, so
+    // that it looks the same whichever way it is drawn.
+    Matrix placed = m;
+    if (m.b == 0 && m.c == 0) {
+      placed.tx = std::round(m.tx);
+      placed.ty = std::round(m.ty);
+    }
+    const cairo_matrix_t cm = toCairo(placed);
     cairo_set_matrix(pass.cr, &cm);
     if (pass.coverage) {
       VectorPainter::paintCoverage(pass.cr, *content);

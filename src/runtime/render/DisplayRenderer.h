@@ -54,7 +54,8 @@ class DisplayRenderer {
   void drawObject(const Pass& pass, DisplayObject& obj, const Matrix& parentToTarget, const ColorTransform& parentCt,
                   double parentAlpha, bool isMaskRoot = false);
   void drawOwn(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
-  void drawVector(const Pass& pass, const Graphics& g, const Matrix& m, const ColorTransform& ct, double alpha);
+  void drawVector(const Pass& pass, DisplayObject& owner, const Graphics& g, const Matrix& m, const ColorTransform& ct,
+                  double alpha);
   void drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
   // The blinking insertion point of the input field that has the focus.
   void drawCaret(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace rt {
 
@@ -71,8 +72,40 @@ void RasterCache::clear() {
   entries_.clear();
   byIdentity_.clear();
   pending_.clear();
+  changes_.clear();
   lru_.clear();
   bytes_ = 0;
+}
+
+void RasterCache::beginFrame() {
+  // Now and then, not every frame: a walk over every picture.
+  if (++frame_ % 32 == 0) purgeOrphans();
+}
+
+void RasterCache::purgeOrphans() {
+  std::vector<Key> gone;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.guard.expired()) gone.push_back(key);
+  }
+  for (const Key& key : gone) evict(key);
+}
+
+bool RasterCache::changingEveryFrame(const void* identity, std::weak_ptr<const void> owner, uint64_t version) {
+  auto [it, fresh] = changes_.try_emplace(identity);
+  Change& c = it->second;
+  if (!fresh && c.owner.lock().get() != identity) {
+    c = Change{};
+    fresh = true;
+  }
+  c.owner = std::move(owner);
+  if (!fresh && c.version != version) c.frame = frame_;
+  const bool moving = !fresh && c.frame + kSettleFrames > frame_ && c.frame > 0;
+  c.version = version;
+  c.seen = frame_;
+  if (changes_.size() > 8192) {
+    std::erase_if(changes_, [this](const auto& kv) { return kv.second.seen + 2 * kSettleFrames < frame_; });
+  }
+  return moving;
 }
 
 const RasterCache::Picture* RasterCache::standIn(const Key& key) {

@@ -60,7 +60,7 @@ class RasterCache {
                      cairo_antialias_t antialias, const Draw& draw);
 
   // Counts frames, for telling moving content from content at rest.
-  void beginFrame() { ++frame_; }
+  void beginFrame();
   // A picture of the same content drawn through a near transform (same
   // scales within one bucket, any turn), when the exact one is missing and
   // the content has not held this transform for a few frames: content that
@@ -68,6 +68,13 @@ class RasterCache {
   // rasterised anew each frame. Null when there is none or the content has
   // come to rest, which get() then draws exactly.
   const Picture* standIn(const Key& key);
+
+  // Whether content drawn at run time is being redrawn frame after frame
+  // (its version moved within the last few frames): such content is cheaper
+  // drawn as vectors than rasterised anew every frame. Records `version`.
+  // `owner` expires with the drawing object, telling a new one at the same
+  // address from the old.
+  bool changingEveryFrame(const void* identity, std::weak_ptr<const void> owner, uint64_t version);
 
   void clear();
   size_t bytes() const { return bytes_; }
@@ -84,6 +91,8 @@ class RasterCache {
     std::list<Key>::iterator lru;
   };
   void evict(const Key& key);
+  // Lets go of pictures whose content is gone.
+  void purgeOrphans();
   // Frames a transform must be held before it gets its own picture.
   static constexpr uint64_t kSettleFrames = 3;
   struct Pending {
@@ -95,6 +104,13 @@ class RasterCache {
   uint64_t frame_ = 0;
   std::unordered_map<Key, Pending, KeyHash> pending_;
   std::unordered_multimap<const void*, Key> byIdentity_;
+  struct Change {
+    std::weak_ptr<const void> owner;
+    uint64_t version = 0;
+    uint64_t frame = 0;  // when the version last moved
+    uint64_t seen = 0;   // when it was last asked about
+  };
+  std::unordered_map<const void*, Change> changes_;
   size_t bytes_ = 0;
   uint64_t misses_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;

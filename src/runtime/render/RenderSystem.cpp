@@ -38,3 +38,11 @@ RenderSystem::~RenderSystem() {
 }
 
 }  // namespace rt
+
+#if defined(__SANITIZE_ADDRESS__)
+// Pango sorts fontconfig's font lists on a worker thread; what that thread
+// still holds when the process ends shows up, now and then, as a leak inside
+// fontconfig. Every program that draws text links this file, so its sanitizer
+// runs are told to ignore those (and only those) allocations.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

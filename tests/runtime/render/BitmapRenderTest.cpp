@@ -8,6 +8,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/RasterCache.h"
 #include "runtime/render/RenderQuality.h"
 
 namespace rt::testing {
@@ -169,6 +170,19 @@ TEST_F(RenderTest, ChangedDrawingAndTextAreDrawnAnew) {
   pie->graphics().endFill();
   EXPECT_EQ(draw(*root, 100, 50)->pixel(10, 10), 0xffff0000u);
 
+  // Drawing redone every frame (a meter, a clock hand) is drawn as vectors
+  // rather than rasterised into a new picture each frame.
+  const uint64_t misses = system_->renderer().cache().misses();
+  for (int i = 0; i < 6; ++i) {
+    const uint32_t shade = 0x10 * static_cast<uint32_t>(i + 1);
+    pie->graphics().clear();
+    pie->graphics().beginFill(shade);
+    pie->graphics().drawRect(0, 0, 20, 20);
+    pie->graphics().endFill();
+    EXPECT_EQ(draw(*root, 100, 50)->pixel(10, 10), 0xff000000u | shade);
+  }
+  EXPECT_LE(system_->renderer().cache().misses(), misses + 1);
+
   auto inkAt = [&](const FrameSurface& frame) {
     int dark = 0;
     for (int y = 25; y < 50; ++y)
@@ -182,6 +196,17 @@ TEST_F(RenderTest, ChangedDrawingAndTextAreDrawnAnew) {
   const int narrow = inkAt(*draw(*root, 100, 50));
   EXPECT_GT(wide, 4 * narrow);
   EXPECT_GT(narrow, 0);
+
+  // Pictures of things that are gone are let go within a second or so.
+  RasterCache& cache = system_->renderer().cache();
+  auto gone = square(0x123456, 30);
+  root->addChild(gone);
+  for (int i = 0; i < 5; ++i) draw(*root, 100, 50);
+  const size_t withIt = cache.count();
+  root->removeChild(gone);
+  gone.reset();
+  for (int i = 0; i < 33; ++i) draw(*root, 100, 50);
+  EXPECT_LT(cache.count(), withIt);
 }
 
 TEST_F(RenderTest, TheFocusedInputFieldShowsABlinkingCaretAfterItsText) {
