@@ -44,6 +44,8 @@ class GameRun {
     game = GameModule::launch(headless.stage(), services);
   }
   ~GameRun() {
+    // The run ends as the game's own main ends it: nothing may outlive the platform.
+    game->shutDown();
     game->removeFromParent();
     game.reset();
   }
