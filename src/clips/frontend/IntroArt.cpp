@@ -241,6 +241,14 @@ std::shared_ptr<rt::SymbolDef> buildIntro() {
   auto& cap = c.nest("introtext", caption(), 0, -212, CAPTION_FRAME);
   keys(cap, {key(CAPTION_FRAME, 0, -290, 1, 1, true), key(CAPTION_FRAME + 14, 0, -206, 1, 1, true),
              key(CAPTION_FRAME + 20, 0, -212, 1, 1, false)});
+  // The opening card, before the first panel drops in.
+  auto& opener = c.draw("", burger(0, 40, 3), 0, 0, 6, PANEL_FRAMES[0] - 1);
+  keys(opener, {key(6, 0, 0, 0.2, 0, true), key(16, 0, -10, 1.5, 1, true), key(22, 0, 0, 1.4, 1, false),
+                key(44, 0, 0, 1.4, 1, true), key(PANEL_FRAMES[0] - 1, 0, 0, 0.6, 0, false)});
+  auto& once = c.text("", "Once upon a lunchtime...", TextStyle{30, 0xffffff, true, false, rt::TextAlignment::Center, 5, INK},
+                      -300, 90, 600, 50, 14, PANEL_FRAMES[0] - 1);
+  keys(once, {key(14, -300, 110, 1, 0, true), key(24, -300, 90, 1, 1, false), key(44, -300, 90, 1, 1, true),
+              key(PANEL_FRAMES[0] - 1, -300, 90, 1, 0, false)});
   for (int i = 0; i < 8; ++i) {
     const int from = PANEL_FRAMES[i];
     const bool firstPage = i < 4;
