@@ -76,6 +76,13 @@ TEST_F(SlotScreen, AStoredNameIsShownCutToTheAllowedCharacters) {
     const char* stored;
     const char* shown;
   };
+  // Typing into the name field follows the same rules.
+  auto input = clip->find<rt::TextField>("entername.input_holder.input_txt");
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->maxChars(), 16);
+  input->setText("");
+  for (char ch : std::string("Bo_b! O'Neil-Smith the 3rd")) input->typeCharacter(static_cast<unsigned char>(ch));
+  EXPECT_EQ(input->text(), "Bob O'Neil-Smith");
   for (const Case& c : {Case{"O'Neil-Smith 2", "O'Neil-Smith 2"}, Case{"\xc3\xa9lodie", "lodie"},
                         Case{"12345678901234567890", "1234567890123456"}, Case{"%%%", ""}}) {
     EXPECT_EQ(SlotSelectScreen::cleanPlayerName(c.stored), c.shown) << c.stored;
