@@ -19,7 +19,14 @@ QuarrowAPI::QuarrowAPI(GameRoot* root, std::shared_ptr<rt::DisplayObjectContaine
   initAPI();
 }
 
-QuarrowAPI::~QuarrowAPI() = default;
+QuarrowAPI::~QuarrowAPI() {
+  // Torn down while everything here still stands: hosted screens may call
+  // back into the library from their destroy().
+  removeScoreboard();
+  std::vector<std::shared_ptr<MenuScreen>> open = std::move(screenSet);
+  screenSet.clear();
+  for (const auto& s : open) s->destroy();
+}
 
 void QuarrowAPI::initAPI() { debugTrace("API Initialized"); }
 
