@@ -178,7 +178,6 @@ void registerSlotSymbols(rt::SymbolLibrary& library) {
       {"slotYesButton", "YES", 90, 46, 0x6fcf3a, 20},       {"slotNoButton", "NO", 90, 46, 0x4aa3df, 20},
       {"slotPickButton", "PICK ME!", 150, 46, 0xf28c28, 20}, {"slotCheatButton1", "quelvast", 120, 36, 0x9b59b6, 13},
       {"slotCheatButton2", "rank 20", 120, 36, 0x9b59b6, 13}, {"slotCheatButton3", "rank 52", 120, 36, 0x9b59b6, 13},
-      {"loadingPlayButton", "Play!", 120, 48, 0x6fcf3a, 22},
   });
 }
 

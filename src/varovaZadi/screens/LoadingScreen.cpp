@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/assets/SmartButton.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
@@ -41,13 +42,16 @@ void LoadingScreen::setupScreen() {
   gameObj.addChild(clip);
   clip->addEventListener(rt::events::kEnterFrame, [this](rt::Event&) { updateScreen(); }, this);
   showPercent(*clip, 0);
-  playButton = library.create("loadingPlayButton");
-  if (playButton) {
-    playButton->setPosition(252 + 60, 379 + 24);
-    playButton->setVisible(false);
-    playButton->addEventListener(rt::events::kMouseDown, [this](rt::Event&) { clickPlayButton(); }, this);
-    clip->addChild(playButton);
-  }
+  api::SmartButton::Settings settings;
+  settings.label = "Play!";
+  settings.size = "large";
+  settings.eventLabel = "clickPlayBtn";
+  settings.fixedWidth = 120;
+  playButton = api::SmartButton::make(settings);
+  playButton->setPosition(252, 379);
+  playButton->setVisible(false);
+  playButton->addEventListener("clickPlayBtn", [this](rt::Event&) { clickPlayButton(); }, this);
+  clip->addChild(playButton);
 }
 
 void LoadingScreen::updateScreen() {
@@ -97,6 +101,7 @@ void LoadingScreen::destroy() {
   if (playButton) {
     playButton->removeListenersOf(this);
     playButton->removeFromParent();
+    playButton->destroy();
     playButton.reset();
   }
   if (clip) {

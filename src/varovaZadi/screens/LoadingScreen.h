@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "runtime/display/Clip.h"
+
+namespace api {
+class SmartButton;
+}
 
 namespace varovaZadi {
 
@@ -33,7 +39,7 @@ class LoadingScreen {
   double startProgressX = 26;
   double progressDistance = 544;
   bool shouldAutoPlay = true;
-  rt::DisplayObjectPtr playButton;
+  std::shared_ptr<api::SmartButton> playButton;
   bool didShowPlayButton = false;
   double bytesLoaded = 1;
   double bytesTotal = 1;

@@ -1,5 +1,6 @@
 #include "FrontEndFixture.h"
 
+#include "api/assets/SmartButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "varovaZadi/screens/LoadingScreen.h"
