@@ -199,6 +199,26 @@ TEST_F(MenuScreenTest, RemovalDestroysEveryStripButton) {
   EXPECT_EQ(overlay->numChildren(), 0);
 }
 
+TEST_F(MenuScreenTest, ExtraTopAndLargeButtonsOverlapAndOnlyTheLastOfEachRoleIsSwitched) {
+  auto d = api->defineScreen("doubles", "");
+  d->setupTopButton("ONE", "clickOne", true);
+  d->setupTopButton("TWO", "clickTwo", true);
+  d->setupLargeButton("FIRST", "clickFirst");
+  d->setupLargeButton("SECOND", "clickSecond");
+  api->showScreen("doubles");
+  auto f = frame();
+  EXPECT_EQ(f->topButton()->getLabel(), "TWO");
+  EXPECT_EQ(f->largeButton()->getLabel(), "SECOND");
+  EXPECT_TRUE(f->stripButtons().empty());
+  EXPECT_EQ(f->buttonStrip()->numChildren(), 0);
+  auto first = std::dynamic_pointer_cast<api::SmartButton>(f->topPanel()->getChildByName("btn_clickOne"));
+  ASSERT_TRUE(first);
+  EXPECT_DOUBLE_EQ(first->x(), f->topButton()->x());
+  api->disableButtons("doubles");
+  EXPECT_TRUE(first->isEnabled());
+  EXPECT_FALSE(f->topButton()->isEnabled());
+}
+
 TEST_F(MenuScreenTest, ATopButtonWithoutAGameRootStaysAtTheDefaultEdges) {
   api->gameRoot = nullptr;
   auto f = open("rootless", false, false, false);
