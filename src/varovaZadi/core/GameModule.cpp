@@ -63,7 +63,13 @@ std::shared_ptr<GameModule> GameModule::launch(rt::Stage& stage, rt::Platform& s
 void GameModule::startUp(rt::Stage& stage) {
   host_ = &stage;
   hostRef_ = stage.self();
-  // The root's own timeline waits on its first frame until start-up moves it.
+  // The root's own timeline waits on its first frame until start-up moves
+  // it to the frame labelled "init".
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  if (rt::SymbolDefPtr def = library.findDefinition("game_root")) {
+    setDefinition(def, &library);
+    enterFirstFrame();
+  }
   stop();
   initGame();
   addEventListener(rt::events::kAddedToStage, [this](rt::Event&) { setupPerspective(); }, &perspective);

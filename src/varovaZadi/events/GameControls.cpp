@@ -22,7 +22,9 @@ namespace varovaZadi {
 
 GameControls::GameControls(GameModule& game) : gameObj(game) {}
 
-GameControls::~GameControls() { removeGameCycle(); }
+// The owner calls destroy first; by the time a deferred release lets go of
+// this object the game module may be gone, so nothing here touches it.
+GameControls::~GameControls() = default;
 
 void GameControls::setupGameCycle() {
   if (gameObj.gameStage && !attached_) {

@@ -2,6 +2,7 @@
 
 #include "runtime/platform/LocalStore.h"
 #include "support/GameHarness.h"
+#include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/SoundManager.h"
 
 using testsupport::GameHarness;
@@ -146,6 +147,14 @@ TEST(GameModuleDisplay, SlowFrameNoticeNeedsTenSlowFramesInARowAndTenGoodOnes) {
   EXPECT_FALSE(game.chugClip);
   frames(10, 96);
   EXPECT_TRUE(game.chugClip);
+  // Once a day has started the check is over for the run.
+  game.userData->createNewSlot(1, "Pim");
+  game.userData->currentDay = 2;
+  game.setupGame();
+  game.startGame();
+  EXPECT_FALSE(game.chugClip);
+  frames(12, 200);
+  EXPECT_FALSE(game.chugClip);
 }
 
 TEST(GameModuleDisplay, PerspectiveIsSetOnTheStage) {

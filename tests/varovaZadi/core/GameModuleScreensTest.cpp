@@ -47,7 +47,7 @@ TEST(GameModuleStartUp, EndsOnTheTitleWithoutItsIrisAndTheLayersInOrder) {
   EXPECT_EQ(labels, (std::vector<std::string>{"EndOfDay", "FurniShopScreen", "MainMenu", "SlotSelect",
                                               "StartDayPanel", "UpgradeScreen"}));
   EXPECT_TRUE(game.soundManager);
-  EXPECT_EQ(game.currentLabel(), "");
+  EXPECT_EQ(game.currentLabel(), "init");
   EXPECT_FALSE(game.isPlaying());
 
   // Resizer, then the three layers and the border on top.
