@@ -6,7 +6,7 @@
 namespace varovaZadi {
 
 QuarrowLogoScreen::QuarrowLogoScreen(GameModule& game)
-    : PreRollLogoScreen(game, {"quarrowLogoMC", "QuarrowLogoScreen", "QuarrowPreroll", "https://www.quarrowgames.com/", 24}) {
+    : PreRollLogoScreen(game, {"quarrowLogoMC", "QuarrowLogoScreen", "QuarrowPreroll", "https://www.quarrow.example/", 24}) {
   setupScreen();
 }
 

@@ -56,13 +56,14 @@ class SplashScreen {
   double cloudStartX = -218;
   double screenScale = 0.625;
   bool useIris = true;
-  // The maker's app-list page; the platform name goes in its query.
-  std::string moreGamesURL = "https://ads.quarrowgames.com/mobileapps.html";
+  // The maker's app-list page (a setting: the host is a placeholder until the
+  // project has pages of its own); the platform name goes in its query.
+  std::string moreGamesURL = "https://ads.quarrow.example/mobileapps.html";
   std::string moreGamesPlatform = "Android";
   // The store pages of the three sister games the promotion icons link to
   // when the promotion server names none.
-  std::string promoDefaultURLs[3] = {"https://apps.quarrowgames.com/kelvara", "https://apps.quarrowgames.com/dabrelle",
-                                     "https://apps.quarrowgames.com/sivarra"};
+  std::string promoDefaultURLs[3] = {"https://apps.quarrow.example/kelvara", "https://apps.quarrow.example/dabrelle",
+                                     "https://apps.quarrow.example/sivarra"};
   int hitWhichCheat = 0;
   bool isPollingPromos = false;
 
