@@ -4,6 +4,8 @@
 //   FRAMES   frames per run (default 120)
 //   cached   only the cached path, full only the full redraw (for profilers
 //            such as valgrind --tool=callgrind, whose counts are steadier)
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -194,6 +196,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_bench [FRAMES [cached|full]]\n");
     return 2;
   }
+  // One core throughout: the drawing is single-threaded, and moving between
+  // cores only adds noise.
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(std::max(0, sched_getcpu()), &one);
+  sched_setaffinity(0, sizeof(one), &one);
   std::string error;
   auto system = RenderSystem::start(&error);
   if (!system) {
