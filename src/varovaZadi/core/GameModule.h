@@ -60,6 +60,11 @@ class QuarrowLogoScreen;
 // long-lived models and services, keeps one field for every live screen and
 // the day's objects, fits the stage to the window and runs the days.
 //
+// A remove operation calls the object's destroy() and lets go of it at the
+// end of the tick, so screens may hand over or end the day from inside their
+// own handlers; by then the game module may be gone, so destructors of what
+// it owns must not reach it (destroy() does the tearing down).
+//
 // Two ways to make one: `launch` puts the game on a stage and starts it; the
 // two-argument constructor makes a bare hub with only the models' services,
 // for code that needs the models without any display.
