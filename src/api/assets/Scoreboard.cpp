@@ -81,6 +81,7 @@ Scoreboard::Scoreboard(QuarrowAPI& api, std::string scoreTableName, std::functio
   s.eventLabel = "clickNameOK";
   s.fixedWidth = 180;
   submitButton_ = SmartButton::make(s, &api_);
+  submitButton_->setName("submit_btn");
   submitButton_->setPosition(57, 46);
   submitButton_->addEventListener("clickNameOK", [this](rt::Event&) { clickEnterNameOK(); }, this);
   if (auto entry = panel_->child<rt::DisplayObjectContainer>("entername")) entry->addChild(submitButton_);

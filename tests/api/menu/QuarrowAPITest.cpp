@@ -86,5 +86,42 @@ TEST_F(QuarrowAPITest, ScoreboardListsWhatTheClientGives) {
   EXPECT_FALSE(api->scoreboardIsOpen());
 }
 
+TEST_F(QuarrowAPITest, ScoreboardNameEntryKeepsToItsCharactersAndLength) {
+  api->showScoreboard("daily", nullptr, true, true, false, "Bo");
+  auto panel = api->scoreboard()->panel();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(visibleAt(panel, "entername"));
+  EXPECT_FALSE(visibleAt(panel, "content"));
+  EXPECT_EQ(textAt(panel, "entername.input_txt"), "Bo");
+  stage.driver().typeText("b <3> O'Neil-Smith_the_Great!");
+  EXPECT_EQ(textAt(panel, "entername.input_txt"), "Bob 3 O'Neil-Smi");
+  ASSERT_TRUE(stage.driver().press("submit_btn"));
+  EXPECT_EQ(api->scoreboard()->playerName(), "Bob 3 O'Neil-Smi");
+  EXPECT_TRUE(visibleAt(panel, "entername")) << "nothing is submitted, so the entry stays";
+}
+
+TEST_F(QuarrowAPITest, ScoreboardTabsSwitchTheShownList) {
+  api->initMetrova(1, "id");
+  api->scoreLister = [](const std::string&, const std::string& period, int, api::QuarrowAPI::ScoreListing done) {
+    if (period == "alltime") {
+      done({{"Ana", 5}, {"Bo", 4}}, 2);
+    } else {
+      done({{"Cy", 1}}, 1);
+    }
+  };
+  api->showScoreboard("daily", nullptr, false, false, true, "Me", 12345);
+  auto panel = api->scoreboard()->panel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(api->scoreboard()->viewingMode(), "today");
+  EXPECT_TRUE(visibleAt(panel, "content.yourscore"));
+  EXPECT_EQ(textAt(panel, "content.yourscore.panel.score_txt"), "12,345");
+  ASSERT_TRUE(stage.driver().press("alltime_btn"));
+  EXPECT_EQ(api->scoreboard()->viewingMode(), "alltime");
+  EXPECT_TRUE(visibleAt(panel, "content.panel1"));
+  EXPECT_EQ(textAt(panel, "content.panel1.name_txt"), "Bo");
+  ASSERT_TRUE(stage.driver().press("alltime_btn"));
+  EXPECT_EQ(api->scoreboard()->viewingMode(), "alltime");
+}
+
 }  // namespace
 }  // namespace menutest
