@@ -47,11 +47,11 @@ TextLayout::TextLayout(const FontLibrary& fonts, const TextField& field)
 TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const TextFormat& format,
                        const TextBoxSpec& box)
     : format_(format), box_(box), text_(validUtf8(text)) {
-  if (!box_.multiline) {
-    // A single-line field shows its text on one line, whatever it holds.
-    std::replace(text_.begin(), text_.end(), '\n', ' ');
-    std::replace(text_.begin(), text_.end(), '\r', ' ');
-  }
+  // Line breaks in the text always break the line (a lone carriage return
+  // too); "multiline" only decides what typing Enter does. The return of a
+  // CR-LF pair becomes a zero-width space, so character indices still match.
+  for (size_t at; (at = text_.find("\r\n")) != std::string::npos;) text_.replace(at, 1, "\u200b");
+  std::replace(text_.begin(), text_.end(), '\r', '\n');
   PangoContext* context = fonts.newContext();
   layout_ = pango_layout_new(context);
   g_object_unref(context);
@@ -70,7 +70,7 @@ TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const 
     pango_layout_set_attributes(layout_, attrs);
     pango_attr_list_unref(attrs);
   }
-  if (box_.multiline && box_.wordWrap) {
+  if (box_.wordWrap) {
     const double inner = std::max(1.0, box_.width - 2 * kGutter);
     pango_layout_set_width(layout_, static_cast<int>(inner * PANGO_SCALE));
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
@@ -95,7 +95,7 @@ TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const 
 TextLayout::~TextLayout() { g_object_unref(layout_); }
 
 double TextLayout::originX() const {
-  if (box_.multiline && box_.wordWrap) return kGutter;
+  if (box_.wordWrap) return kGutter;
   // Unwrapped text is placed in the box by hand, since Pango aligns only
   // within a set width. Pango reports unwrapped lines from x 0.
   const double inner = box_.width - 2 * kGutter;

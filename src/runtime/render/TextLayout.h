@@ -13,7 +13,8 @@ namespace rt {
 class FontLibrary;
 
 // Where a field's text goes: its box (gutters included, in the field's own
-// points) and whether it breaks lines.
+// points) and whether it wraps at the box's width. Line breaks in the text
+// break lines in every field.
 struct TextBoxSpec {
   double width = 100;
   double height = 100;

@@ -91,19 +91,22 @@ TEST_F(TextLayoutTest, CharacterBoxesFollowAlignment) {
   EXPECT_NEAR(last.x + last.width, 300 - TextLayout::kGutter, 0.5);
 }
 
-TEST_F(TextLayoutTest, OnlyMultilineFieldsBreakLines) {
+TEST_F(TextLayoutTest, LineBreaksAlwaysBreakAndWrappingFollowsTheBox) {
   Style s = style(16);
   s.box.width = 120;
+  TextLayout one(*fonts_, "A customer", s.format, s.box);
   const std::string text = "A customer with a very long name\nand a second line";
-  TextLayout single(*fonts_, text, s.format, s.box);
-  s.box.multiline = true;
-  TextLayout broken(*fonts_, text, s.format, s.box);
+  TextLayout unwrapped(*fonts_, text, s.format, s.box);
+  TextLayout carriage(*fonts_, "A customer\rsecond", s.format, s.box);
+  TextLayout windows(*fonts_, "A customer\r\nsecond", s.format, s.box);
   s.box.wordWrap = true;
   TextLayout wrapped(*fonts_, text, s.format, s.box);
-  EXPECT_NEAR(broken.textHeight(), 2 * single.textHeight(), 1);
-  EXPECT_GT(wrapped.textHeight(), 3 * single.textHeight());
+  EXPECT_NEAR(unwrapped.textHeight(), 2 * one.textHeight(), 1);
+  EXPECT_NEAR(carriage.textHeight(), 2 * one.textHeight(), 1);
+  EXPECT_NEAR(windows.textHeight(), 2 * one.textHeight(), 1);
+  EXPECT_GT(unwrapped.textWidth(), 120);
+  EXPECT_GT(wrapped.textHeight(), 3 * one.textHeight());
   EXPECT_LE(wrapped.textWidth(), 120 - 2 * TextLayout::kGutter);
-  EXPECT_GT(single.textWidth(), 120);
 }
 
 TEST(FontLibraryLoad, MissingFolderIsReported) {
