@@ -32,6 +32,7 @@ GameHUD::GameHUD(GameModule& game) : gameObj(game), clip(std::make_shared<rt::Sp
 GameHUD::~GameHUD() = default;
 
 void GameHUD::destroy() {
+  if (onDestroy) onDestroy();
   clip->removeFromParent();
   trainingClip.reset();
   phase_ = Phase::Idle;

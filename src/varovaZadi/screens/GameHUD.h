@@ -46,6 +46,8 @@ class GameHUD {
   double coverAlpha = 0;
   // Lets a caller watch the day loop reach the display.
   std::function<void()> onUpdate;
+  // Lets a caller watch the day's teardown reach the display.
+  std::function<void()> onDestroy;
 
  private:
   enum class Phase { Idle, FadingIn, Switching, FadingOut };

@@ -11,8 +11,7 @@ namespace varovaZadi {
 
 // What the day's stand-in stations share until each station is built: an
 // empty clip that goes on the game stage while the station is shown, and the
-// station operations the day calls. `onUpdate` lets a caller watch the day
-// loop reach the station.
+// station operations the day calls.
 class StationStandIn {
  public:
   StationStandIn(GameModule& game, const std::string& name) : gameObj(game), clip(std::make_shared<rt::Sprite>()) {
@@ -35,6 +34,7 @@ class StationStandIn {
   }
   virtual void initStationUpgrades() {}
   virtual void destroy() {
+    if (onDestroy) onDestroy();
     clip->removeFromParent();
     isActive = false;
   }
@@ -43,6 +43,8 @@ class StationStandIn {
   std::shared_ptr<rt::Sprite> clip;
   bool isActive = false;
   std::function<void()> onUpdate;
+  // Lets a caller watch the day's teardown reach the station.
+  std::function<void()> onDestroy;
 };
 
 }  // namespace varovaZadi

@@ -102,6 +102,28 @@ TEST_F(GameDayTest, BuildAndTeardownFollowTheirOrderAndASecondTeardownDoesNothin
   EXPECT_FALSE(g.gameStage->hasEventListener("enterFrame"));
 }
 
+TEST_F(GameDayTest, TeardownGoesFromTheLoopThroughTheDisplayToTheStationsInOrder) {
+  buildDay(2);
+  GameModule& g = game();
+  std::vector<std::string> order;
+  auto watch = [&](auto& object, const char* name) {
+    object->onDestroy = [&order, &g, name] {
+      // The loop and both managers are gone before the display.
+      EXPECT_FALSE(g.controls || g.customerManager || g.ticketManager) << name;
+      order.push_back(name);
+    };
+  };
+  watch(g.hud, "hud");
+  watch(g.orderScreen, "order");
+  watch(g.grillScreen, "grill");
+  watch(g.buildScreen, "build");
+  watch(g.drinkScreen, "drink");
+  watch(g.takeOrderScreen, "takeOrder");
+  watch(g.giveOrderScreen, "giveOrder");
+  g.removeGame();
+  EXPECT_EQ(order, (std::vector<std::string>{"hud", "order", "grill", "build", "drink", "takeOrder", "giveOrder"}));
+}
+
 TEST_F(GameDayTest, EachFrameUpdatesTheDisplayThenCustomersThenStationsInOrder) {
   buildDay(2);
   GameModule& g = game();
