@@ -233,9 +233,10 @@ std::shared_ptr<rt::SymbolDef> buildIntro() {
   ClipMaker c("introMC", LAST);
   c.stop(LAST);
   Pen page;
-  page.rect(-320, -240, 640, 480, 0, 0xffd27a, 0);
-  for (int i = 0; i < 12; ++i) {
-    page.circle(-300 + i * 56, -220 + (i % 3) * 170, 40, 0xffe3a3, 0);
+  // The page reaches past the picture as far as the widest window shows.
+  page.rect(-457, -240, 914, 480, 0, 0xffd27a, 0);
+  for (int i = -2; i < 15; ++i) {
+    page.circle(-300 + i * 56, -220 + ((i + 3) % 3) * 170, 40, 0xffe3a3, 0);
   }
   c.back(page.done());
   auto& cap = c.nest("introtext", caption(), 0, -212, CAPTION_FRAME);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -150,12 +151,16 @@ std::shared_ptr<rt::SymbolDef> enterNamePanel() {
 
 std::shared_ptr<rt::SymbolDef> buildSlotSelect() {
   ClipMaker clip("slotSelectMC");
-  // A warm tiled wall behind the panels, between the frame's bands.
+  // A warm tiled wall behind the panels, between the frame's bands, reaching
+  // past the picture as far as the widest window shows (137 points a side).
   Pen wall;
-  wall.rect(0, 36, 640, 350, 0, 0xffe1a8, 0);
+  wall.rect(-137, 36, 914, 350, 0, 0xffe1a8, 0);
   for (int row = 0; row < 6; ++row) {
-    for (int col = 0; col < 11; ++col) {
-      if ((row + col) % 2 == 0) wall.rect(col * 64 - 12, 36 + row * 64, 64, 64, 0, 0xffd48a, 0);
+    for (int col = -2; col < 13; ++col) {
+      const double x = col * 64 - 12;
+      const double left = std::max(x, -137.0), right = std::min(x + 64, 777.0);
+      const double height = std::min(64.0, 386.0 - (36 + row * 64));
+      if ((row + col) % 2 == 0 && right > left && height > 0) wall.rect(left, 36 + row * 64, right - left, height, 0, 0xffd48a, 0);
     }
   }
   wall.rect(0, 36, 640, 350, 0, 0xffffff, 0).alpha(0);

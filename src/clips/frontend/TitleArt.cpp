@@ -52,16 +52,20 @@ std::shared_ptr<rt::SymbolDef> cloudStrip() {
 
 std::shared_ptr<const rt::VectorContent> scenery() {
   Pen pen;
-  pen.shade(0, 0, W, H, 0, 0x6ec6f0, 0xd9f3ff, 0);
+  // The sky, hills and pavement reach past the picture on both sides, as far
+  // as the widest window shows (137 stage points, 220 of these units).
+  pen.shade(-220, 0, W + 440, H, 0, 0x6ec6f0, 0xd9f3ff, 0);
   // Sun with rays.
   pen.circle(860, 120, 120, 0xfff2b0, 0).alpha(0.5);
   pen.circle(860, 120, 70, 0xffd23f, 5);
   // Rolling hills.
-  pen.path("M0 520 Q180 420 380 500 Q560 570 760 470 Q900 410 1024 470 L1024 768 L0 768 Z", 0x8fd35a, 5, 0x3f7a2a);
-  pen.path("M0 600 Q240 540 520 600 Q780 660 1024 590 L1024 768 L0 768 Z", 0x6dbb45, 5, 0x3f7a2a);
+  pen.path("M-220 500 Q-100 450 0 520 Q180 420 380 500 Q560 570 760 470 Q900 410 1024 470 Q1140 520 1244 480 L1244 768 L-220 768 Z",
+           0x8fd35a, 5, 0x3f7a2a);
+  pen.path("M-220 580 Q-110 560 0 600 Q240 540 520 600 Q780 660 1024 590 Q1140 560 1244 600 L1244 768 L-220 768 Z", 0x6dbb45,
+           5, 0x3f7a2a);
   // The pavement in front of the shop.
-  pen.path("M0 690 L1024 690 L1024 768 L0 768 Z", 0xe6c79a, 5);
-  pen.line("M0 712 L1024 712", 3, 0xc9a574);
+  pen.path("M-220 690 L1244 690 L1244 768 L-220 768 Z", 0xe6c79a, 5);
+  pen.line("M-220 712 L1244 712", 3, 0xc9a574);
   return pen.done();
 }
 
