@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "clips/GameSymbols.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
   std::vector<SymbolProblem> problems;
   library.loadDirectory(assets + "/symbols", &problems);
   for (const auto& p : problems) std::fprintf(stderr, "symbol-sheet: %s\n", p.toString().c_str());
+  varovaZadi::registerGameSymbols(library);
 
   std::vector<std::string> names;
   for (const std::string& n : library.names()) {

@@ -1,0 +1,9 @@
+#include "clips/GameSymbols.h"
+
+#include "clips/frontend/FrontEndSymbols.h"
+
+namespace varovaZadi {
+
+void registerGameSymbols(rt::SymbolLibrary& library) { registerFrontEndSymbols(library); }
+
+}  // namespace varovaZadi
