@@ -244,14 +244,13 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
     // Drawn through this very transform: a straight copy, snapped to whole pixels.
     const double x = std::round(m.tx + pic.originX), y = std::round(m.ty + pic.originY);
     cairo_set_source_surface(cr, pic.surface, x, y);
-    if (pendingBackground_ && cr == frameTarget_ && pic.opaqueInside && alpha >= 1) {
+    if (pendingBackground_ && cr == frameTarget_ && !pic.opaque.empty() && alpha >= 1) {
       // An opaque backdrop over the whole target: nothing beneath it shows,
       // so it is copied in place of clearing first and blending.
       double x1, y1, x2, y2;
       cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-      const double m0 = RasterCache::Picture::kMargin;
-      const double w = cairo_image_surface_get_width(pic.surface), h = cairo_image_surface_get_height(pic.surface);
-      if (x1 >= x + m0 && y1 >= y + m0 && x2 <= x + w - m0 && y2 <= y + h - m0) {
+      const RasterCache::Picture::Span& o = pic.opaque;
+      if (x1 >= x + o.x1 && y1 >= y + o.y1 && x2 <= x + o.x2 && y2 <= y + o.y2) {
         pendingBackground_.reset();
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
       }

@@ -12,18 +12,31 @@ namespace {
 // Two pixels of margin keep antialiased edges inside the picture.
 constexpr int kPad = RasterCache::Picture::kMargin;
 
-bool opaqueWithin(cairo_surface_t* surface, int pad) {
-  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+bool opaqueWithin(cairo_surface_t* surface, const RasterCache::Picture::Span& span) {
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  if (w <= 2 * pad || h <= 2 * pad) return false;
-  for (int y = pad; y < h - pad; ++y) {
+  if (span.empty()) return false;
+  for (int y = span.y1; y < span.y2; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = pad; x < w - pad; ++x) {
+    for (int x = span.x1; x < span.x2; ++x) {
       if ((row[x] >> 24) != 0xff) return false;
     }
   }
   return true;
+}
+
+// The opaque inside of a picture, if all of it within the margin is: an
+// edge that falls between pixels leaves one more partly covered row or
+// column on its side.
+RasterCache::Picture::Span opaqueSpan(cairo_surface_t* surface, int pad) {
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  RasterCache::Picture::Span s{pad, pad, w - pad, h - pad};
+  if (s.empty()) return {};
+  if (!opaqueWithin(surface, {s.x1, s.y1, s.x1 + 1, s.y2})) ++s.x1;
+  if (!opaqueWithin(surface, {s.x2 - 1, s.y1, s.x2, s.y2})) --s.x2;
+  if (!opaqueWithin(surface, {s.x1, s.y1, s.x2, s.y1 + 1})) ++s.y1;
+  if (!opaqueWithin(surface, {s.x1, s.y2 - 1, s.x2, s.y2})) --s.y2;
+  return opaqueWithin(surface, s) ? s : RasterCache::Picture::Span{};
 }
 constexpr int kMaxSide = 8192;
 }  // namespace
@@ -173,7 +186,7 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
   draw(cr);
   cairo_destroy(cr);
   cairo_surface_flush(pic.surface);
-  pic.opaqueInside = opaqueWithin(pic.surface, kPad);
+  pic.opaque = opaqueSpan(pic.surface, kPad);
 
   while (!lru_.empty() && bytes_ + pic.bytes > maxBytes_) evict(lru_.back());
   lru_.push_front(key);

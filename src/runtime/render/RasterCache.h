@@ -35,8 +35,13 @@ class RasterCache {
     Matrix linear;  // the transform it was drawn through (no translation)
     double originX = 0, originY = 0;  // its top-left pixel, from the content's origin
     size_t bytes = 0;
-    // Every pixel inside the picture's margin is opaque (a backdrop).
-    bool opaqueInside = false;
+    // Pixels of the picture, [x1, x2) by [y1, y2), that are all opaque (a
+    // backdrop); empty when it has none such.
+    struct Span {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      bool empty() const { return x2 <= x1 || y2 <= y1; }
+    };
+    Span opaque;
     static constexpr int kMargin = 2;
   };
   // Draws the content in local units; the cache has set the scale.
