@@ -1,6 +1,9 @@
 #include "runtime/render/DisplayRenderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstring>
 #include <cmath>
 
 #include "runtime/display/Bitmap.h"
@@ -58,6 +61,113 @@ const Graphics* graphicsOf(DisplayObject& obj) {
 DisplayRenderer::DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes)
     : text_(std::move(text)), cache_(cacheBytes) {}
 
+DisplayRenderer::~DisplayRenderer() {
+  for (Retained& r : retained_) release(r);
+  release(current_);
+}
+
+namespace {
+// Marks a frame target with the frame last drawn into it: a surface made
+// anew, or drawn into by another renderer since, shows no stamp of ours.
+const cairo_user_data_key_t kFrameStamp{};
+std::atomic<uint64_t> frameStamps{0};
+
+uint64_t stampOf(cairo_surface_t* target) {
+  return reinterpret_cast<uintptr_t>(cairo_surface_get_user_data(target, &kFrameStamp));
+}
+}  // namespace
+
+void DisplayRenderer::release(Retained& r) {
+  if (r.drawn) cairo_region_destroy(r.drawn);
+  r = Retained{};
+}
+
+bool DisplayRenderer::restoreBackdrop(cairo_t* cr, const RasterCache::Picture& pic, double x, double y,
+                                      const double clip[4]) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  const uintptr_t id = reinterpret_cast<uintptr_t>(target);
+  release(current_);
+  // Only a frame on whole pixels keeps count of what was drawn where.
+  if (!std::all_of(clip, clip + 4, [](double v) { return v == std::floor(v); })) return false;
+  const Retained& last = retained_[0].target == id ? retained_[0] : retained_[1];
+  const bool same = last.drawn && last.target == id && last.stamp == stampOf(target) && last.backdrop == pic.serial &&
+                    last.x == x && last.y == y && std::equal(clip, clip + 4, last.clip);
+  current_ = Retained{id, 0, pic.serial, x, y, {clip[0], clip[1], clip[2], clip[3]}, cairo_region_create()};
+  drawnRects_.clear();
+  if (!same || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32) {
+    return false;
+  }
+  // Both are plain pixels of one format: the parts are copied row by row.
+  const int px = static_cast<int>(x), py = static_cast<int>(y);
+  const int pw = cairo_image_surface_get_width(pic.surface), ph = cairo_image_surface_get_height(pic.surface);
+  const int n = cairo_region_num_rectangles(last.drawn);
+  for (int i = 0; i < n; ++i) {
+    cairo_rectangle_int_t r;
+    cairo_region_get_rectangle(last.drawn, i, &r);
+    if (r.x < px || r.y < py || r.x + r.width > px + pw || r.y + r.height > py + ph) return false;
+  }
+  cairo_surface_flush(target);
+  unsigned char* to = cairo_image_surface_get_data(target);
+  const int toStride = cairo_image_surface_get_stride(target);
+  cairo_surface_flush(pic.surface);
+  const unsigned char* from = cairo_image_surface_get_data(pic.surface);
+  const int fromStride = cairo_image_surface_get_stride(pic.surface);
+  for (int i = 0; i < n; ++i) {
+    cairo_rectangle_int_t r;
+    cairo_region_get_rectangle(last.drawn, i, &r);
+    for (int row = r.y; row < r.y + r.height; ++row) {
+      std::memcpy(to + static_cast<std::ptrdiff_t>(row) * toStride + static_cast<std::ptrdiff_t>(r.x) * 4,
+                  from + static_cast<std::ptrdiff_t>(row - py) * fromStride + static_cast<std::ptrdiff_t>(r.x - px) * 4,
+                  static_cast<size_t>(r.width) * 4);
+    }
+  }
+  cairo_surface_mark_dirty(target);
+  return true;
+}
+
+void DisplayRenderer::noteDrawn(cairo_t* cr, double x1, double y1, double x2, double y2) {
+  if (cr != frameTarget_ || !current_.drawn) return;
+  // A pixel's margin all round covers filtering and antialiased edges.
+  const double* c = current_.clip;
+  x1 = std::max(std::floor(x1) - 1, std::floor(c[0]));
+  y1 = std::max(std::floor(y1) - 1, std::floor(c[1]));
+  x2 = std::min(std::ceil(x2) + 1, std::ceil(c[2]));
+  y2 = std::min(std::ceil(y2) + 1, std::ceil(c[3]));
+  if (!(x2 > x1 && y2 > y1)) return;
+  const cairo_rectangle_int_t r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                                static_cast<int>(y2 - y1)};
+  drawnRects_.push_back(r);
+}
+
+void DisplayRenderer::noteDrawnAll(cairo_t* cr) {
+  noteDrawn(cr, current_.clip[0], current_.clip[1], current_.clip[2], current_.clip[3]);
+}
+
+void DisplayRenderer::endFrame(cairo_t* cr) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (current_.drawn && cr == frameTarget_) {
+    // One union at the end costs far less than one per drawing.
+    cairo_region_destroy(current_.drawn);
+    current_.drawn = cairo_region_create_rectangles(drawnRects_.data(), static_cast<int>(drawnRects_.size()));
+    current_.stamp = ++frameStamps;
+    cairo_surface_set_user_data(target, &kFrameStamp, reinterpret_cast<void*>(static_cast<uintptr_t>(current_.stamp)),
+                                nullptr);
+    if (retained_[0].target == current_.target) {
+      release(retained_[0]);
+    } else {
+      release(retained_[1]);
+      retained_[1] = retained_[0];
+    }
+    retained_[0] = current_;
+    current_ = Retained{};
+  } else {
+    for (Retained& r : retained_) {
+      if (r.target == reinterpret_cast<uintptr_t>(target)) release(r);
+    }
+  }
+}
+
 void DisplayRenderer::settleBackground(cairo_t* cr) {
   if (cr != frameTarget_ || !pendingBackground_) return;
   const uint32_t bg = *pendingBackground_;
@@ -74,6 +184,10 @@ void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& t
   // Nested renders (a bitmap drawn from a frame script) keep the outer frame's state.
   const auto outerBackground = pendingBackground_;
   cairo_t* const outerTarget = frameTarget_;
+  const Retained outerCurrent = current_;
+  current_ = Retained{};
+  std::vector<cairo_rectangle_int_t> outerRects;
+  outerRects.swap(drawnRects_);
   pendingBackground_ = background;
   frameTarget_ = cr;
   cairo_matrix_t base;
@@ -90,6 +204,10 @@ void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& t
   drawObject(pass, source, parentToTarget, ct, 1.0, true);
   settleBackground(cr);
   cairo_restore(cr);
+  endFrame(cr);
+  release(current_);
+  current_ = outerCurrent;
+  drawnRects_.swap(outerRects);
   pendingBackground_ = outerBackground;
   frameTarget_ = outerTarget;
 }
@@ -218,6 +336,7 @@ void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Ma
   cairo_set_operator(cr, operatorFor(obj.blendMode()));
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
+  noteDrawn(cr, x1, y1, x2, y2);
   if (maskSurface) cairo_surface_destroy(maskSurface);
   cairo_surface_destroy(group);
 }
@@ -253,8 +372,13 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
       if (x1 >= x + o.x1 && y1 >= y + o.y1 && x2 <= x + o.x2 && y2 <= y + o.y2) {
         pendingBackground_.reset();
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        const double clip[4] = {x1, y1, x2, y2};
+        if (!restoreBackdrop(cr, pic, x, y, clip)) cairo_paint(cr);
+        cairo_restore(cr);
+        return;
       }
     }
+    noteDrawn(cr, x, y, x + cairo_image_surface_get_width(pic.surface), y + cairo_image_surface_get_height(pic.surface));
   } else {
     // A near transform: resample the picture (content space = l^-1 of picture space).
     const Matrix toTarget = m * l.inverted() * Matrix::translation(pic.originX, pic.originY);
@@ -262,6 +386,10 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
     cairo_set_matrix(cr, &cm);
     cairo_set_source_surface(cr, pic.surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    const Rect reach = toTarget.applyToRect(
+        Rect{0, 0, static_cast<double>(cairo_image_surface_get_width(pic.surface)),
+             static_cast<double>(cairo_image_surface_get_height(pic.surface))});
+    noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
   }
   settleBackground(cr);
   cairo_paint_with_alpha(cr, alpha);
@@ -288,6 +416,7 @@ void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const G
     } else {
       VectorPainter::paint(pass.cr, *content, alpha, ct);
     }
+    noteDrawnAll(pass.cr);
     cairo_restore(pass.cr);
     return;
   }
@@ -338,6 +467,7 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
     const cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(pass.cr, &cm);
     drawLayout(pass.cr, alpha);
+    noteDrawnAll(pass.cr);
     cairo_restore(pass.cr);
     return;
   }
@@ -380,6 +510,7 @@ void DisplayRenderer::drawCaret(const Pass& pass, TextField& field, const Matrix
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
   cairo_rectangle(cr, x + 0.5, y, std::max(1.0, field.format().size / 14), lineHeight);
   cairo_fill(cr);
+  noteDrawnAll(cr);
   cairo_restore(cr);
 }
 
@@ -404,6 +535,8 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool 
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
+  const Rect reach = m.applyToRect(Rect{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())});
+  noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
   if (shown != surface) cairo_surface_destroy(shown);
   cairo_surface_destroy(surface);
 }

@@ -174,6 +174,7 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
     cairo_surface_destroy(pic.surface);
     return nullptr;
   }
+  pic.serial = ++serials_;
   pic.linear = lin;
   pic.originX = x0;
   pic.originY = y0;

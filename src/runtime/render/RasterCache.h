@@ -42,6 +42,8 @@ class RasterCache {
       bool empty() const { return x2 <= x1 || y2 <= y1; }
     };
     Span opaque;
+    // Tells this picture from any other, even one later made at its address.
+    uint64_t serial = 0;
     static constexpr int kMargin = 2;
   };
   // Draws the content in local units; the cache has set the scale.
@@ -118,6 +120,7 @@ class RasterCache {
   std::unordered_map<const void*, Change> changes_;
   size_t bytes_ = 0;
   uint64_t misses_ = 0;
+  uint64_t serials_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::list<Key> lru_;  // most recent first
 };

@@ -4,9 +4,20 @@
 #include "RenderFixture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/render/FrameSurface.h"
 
 namespace rt::testing {
 namespace {
+
+// A warm wall, shaded top to bottom.
+std::shared_ptr<Shape> backdrop(double width, double height) {
+  auto wall = std::make_shared<Shape>();
+  wall->graphics().beginGradientFill(FillKind::Linear, {{0, 0xffe7c2, 1}, {1, 0xf3b27a, 1}},
+                                     Matrix::gradientBox(width, height, 90));
+  wall->graphics().drawRect(0, 0, width, height);
+  wall->graphics().endFill();
+  return wall;
+}
 
 // A wall-to-wall backdrop is copied into the frame in place of clearing and
 // blending; where one of its edges falls between pixels inside the frame,
@@ -26,11 +37,7 @@ TEST_F(RenderTest, BackdropLooksTheSameCopiedAsBlended) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto root = std::make_shared<Sprite>();
-    auto wall = std::make_shared<Shape>();
-    wall->graphics().beginGradientFill(FillKind::Linear, {{0, 0xffe7c2, 1}, {1, 0xf3b27a, 1}},
-                                       Matrix::gradientBox(100, 70, 90));
-    wall->graphics().drawRect(0, 0, 100, 70);
-    wall->graphics().endFill();
+    auto wall = backdrop(100, 70);
     wall->setScale(c.scale);
     wall->setPosition(c.x, c.y);
     root->addChild(wall);
@@ -50,6 +57,61 @@ TEST_F(RenderTest, BackdropLooksTheSameCopiedAsBlended) {
         }
       }
     }
+  }
+}
+
+void expectSamePixels(const FrameSurface& a, const FrameSurface& b) {
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << "at " << x << "," << y;
+  }
+}
+
+// Frame after frame into one surface, the backdrop is only put back where
+// things were drawn over it: what moved, turned, went or came must look as
+// it does drawn afresh.
+TEST_F(RenderTest, FramesDrawnOverOneBackdropLookAsIfDrawnAfresh) {
+  auto root = std::make_shared<Sprite>();
+  auto wall = backdrop(130, 90);
+  wall->setScale(1.25);
+  wall->setPosition(-5.5, -3);
+  root->addChild(wall);
+  auto coin = std::make_shared<Shape>();
+  coin->graphics().lineStyle(2, 0x8a6d00);
+  coin->graphics().beginFill(0xf9a825);
+  coin->graphics().drawCircle(0, 0, 9);
+  coin->graphics().endFill();
+  coin->graphics().moveTo(-4, -5);
+  coin->graphics().lineTo(4, 5);
+  root->addChild(coin);
+  auto box = std::make_shared<Shape>();
+  box->graphics().beginFill(0x1565c0, 0.7);
+  box->graphics().drawRect(0, 0, 20, 14);
+  box->graphics().endFill();
+  box->setPosition(60, 40);
+  root->addChild(box);
+  auto hole = std::make_shared<Shape>();  // an erasing group over the backdrop
+  hole->graphics().beginFill(0);
+  hole->graphics().drawCircle(0, 0, 6);
+  hole->graphics().endFill();
+  hole->setBlendMode(BlendMode::Erase);
+  hole->setPosition(100, 20);
+  root->addChild(hole);
+
+  DisplayRenderer& renderer = system_->renderer();
+  renderer.cache().clear();
+  FrameSurface kept(120, 80);
+  for (int frame = 0; frame < 12; ++frame) {
+    SCOPED_TRACE(frame);
+    coin->setPosition(10 + frame * 7.3, 30 + (frame % 3) * 4);
+    coin->setRotation(frame < 6 ? frame * 9.0 : 0);
+    if (frame == 4) root->removeChild(box);
+    if (frame == 7) root->addChild(box);
+    box->setX(60 - frame);
+    hole->setVisible(frame % 4 != 1);
+    kept.render(*root, renderer, 0x000000);
+    FrameSurface fresh(120, 80);
+    fresh.render(*root, renderer, 0x000000);
+    expectSamePixels(kept, fresh);
   }
 }
 
