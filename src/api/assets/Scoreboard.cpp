@@ -1,5 +1,6 @@
 #include "api/assets/Scoreboard.h"
 
+#include "api/assets/NameEntryField.h"
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "runtime/display/Stage.h"
@@ -64,15 +65,7 @@ Scoreboard::Scoreboard(QuarrowAPI& api, std::string scoreTableName, std::functio
     close->addEventListener(rt::events::kClick, [this](rt::Event&) { closeScoreboard(); }, this);
   }
   if (auto input = panel_->find<rt::TextField>("entername.input_txt")) {
-    rt::TextFormat f = input->format();
-    f.font = "Liberation Sans";
-    f.size = 24;
-    f.bold = true;
-    f.align = rt::TextAlignment::Center;
-    input->setFormat(f);
-    input->setType(rt::TextFieldType::Input);
-    input->setMaxChars(16);
-    input->setRestrict("0-9A-Za-z '\\-");
+    setupNameEntryField(*input, 16, "0-9A-Za-z '\\-");
     input->setText(playerName_);
   }
   SmartButton::Settings s;

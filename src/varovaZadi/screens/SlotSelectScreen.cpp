@@ -1,6 +1,7 @@
 #include "varovaZadi/screens/SlotSelectScreen.h"
 
 #include "api/QuarrowAPI.h"
+#include "api/assets/NameEntryField.h"
 #include "api/assets/SmartButton.h"
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
@@ -105,15 +106,7 @@ SlotSelectScreen::SlotSelectScreen(GameModule& game, std::shared_ptr<rt::Display
   }
 
   if (auto input = std::dynamic_pointer_cast<rt::TextField>(part("entername.input_holder.input_txt"))) {
-    rt::TextFormat format = input->format();
-    format.font = "Liberation Sans";
-    format.size = 24;
-    format.bold = true;
-    format.align = rt::TextAlignment::Center;
-    input->setFormat(format);
-    input->setType(rt::TextFieldType::Input);
-    input->setMaxChars(NAME_MAX_CHARS);
-    input->setRestrict(NAME_RESTRICT);
+    api::setupNameEntryField(*input, NAME_MAX_CHARS, NAME_RESTRICT);
   }
 
   if (container) {
