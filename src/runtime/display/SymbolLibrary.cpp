@@ -10,6 +10,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/SymbolLoader.h"
 #include "runtime/display/TextField.h"
+#include "runtime/platform/AssetFolder.h"
 #include "runtime/platform/DebugOutput.h"
 
 namespace rt {
@@ -24,14 +25,7 @@ SymbolLibrary& SymbolLibrary::shared() {
   return library;
 }
 
-std::string SymbolLibrary::assetDirectory() {
-  if (const char* env = std::getenv("TOLVENNA_ASSETS"); env != nullptr && *env != '\0') return env;
-#ifdef TOLVENNA_DEFAULT_ASSET_DIR
-  return TOLVENNA_DEFAULT_ASSET_DIR;
-#else
-  return "assets";
-#endif
-}
+std::string SymbolLibrary::assetDirectory() { return assetFolder().string(); }
 
 int SymbolLibrary::loadDirectory(const std::string& directory, std::vector<SymbolProblem>* problems) {
   namespace fs = std::filesystem;

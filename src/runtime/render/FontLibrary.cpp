@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "runtime/platform/AssetFolder.h"
+
 namespace rt {
 
 namespace {
@@ -49,16 +51,7 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-std::string FontLibrary::defaultFontDir() {
-  if (const char* env = std::getenv("TOLVENNA_ASSETS"); env && *env) {
-    return std::string(env) + "/fonts";
-  }
-#ifdef TOLVENNA_DEFAULT_ASSET_DIR
-  return std::string(TOLVENNA_DEFAULT_ASSET_DIR) + "/fonts";
-#else
-  return "assets/fonts";
-#endif
-}
+std::string FontLibrary::defaultFontDir() { return (assetFolder() / "fonts").string(); }
 
 std::unique_ptr<FontLibrary> FontLibrary::load(const std::string& fontDir, std::string* error) {
   auto fail = [&](const std::string& why) {

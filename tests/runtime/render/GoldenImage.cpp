@@ -12,7 +12,7 @@ namespace rt::testing {
 namespace {
 
 // Beside this file in the source tree.
-std::string goldenDir() { return (std::filesystem::path(__FILE__).parent_path() / "golden").string(); }
+std::string goldenDir() { return TOLVENNA_GOLDEN_DIR; }
 
 uint32_t unpremultiplied(uint32_t p) {
   const uint32_t a = p >> 24;
