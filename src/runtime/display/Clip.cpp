@@ -11,6 +11,10 @@ namespace {
 // Frame scripts that keep sending each other elsewhere are cut off here.
 constexpr int kMaxScriptNesting = 32;
 
+// The tick now running (0 between ticks); ticks are numbered from 1.
+uint64_t gTickNow = 0;
+uint64_t gTicksBegun = 0;
+
 const std::vector<std::pair<int, std::string>>& noLabels() {
   static const std::vector<std::pair<int, std::string>> none;
   return none;
@@ -82,9 +86,20 @@ bool Clip::addFrameScript(const std::string& label, std::function<void()> script
 
 void Clip::removeFrameScript(int frame) { codeScripts_.erase(frame); }
 
+void Clip::beginTick() { gTickNow = ++gTicksBegun; }
+void Clip::endTick() { gTickNow = 0; }
+
+void Clip::markReached() { reachedInTick_ = gTickNow; }
+
+void Clip::play() {
+  if (!playing_) markReached();
+  playing_ = true;
+}
+
 void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, totalFrames());
   playing_ = play;
+  markReached();
   if (frame == currentFrame_) return;
   showFrame(frame);
   runScript(frame);
@@ -92,6 +107,8 @@ void Clip::goTo(int frame, bool play) {
 
 void Clip::advance() {
   if (!playing_) return;
+  // Sent somewhere earlier in this tick: that frame is drawn first.
+  if (gTickNow != 0 && reachedInTick_ == gTickNow) return;
   const int total = totalFrames();
   if (total <= 1) return;
   const int next = currentFrame_ >= total ? 1 : currentFrame_ + 1;

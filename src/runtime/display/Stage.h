@@ -25,7 +25,9 @@ namespace rt {
 //
 // What takes part in steps 2 and 3 is fixed when the tick begins: clips and
 // handlers that appear during a tick, in any step, first take part in the
-// next one (a clip made by a press advances from the next tick on).
+// next one (a clip made by a press advances from the next tick on). A clip
+// that a goto or a start by play() reaches during a tick sits out that tick's
+// step 2, so the frame it was sent to is drawn before it plays on.
 class Clip;
 
 class Stage : public DisplayObjectContainer {
