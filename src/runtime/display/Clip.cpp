@@ -63,8 +63,13 @@ bool Clip::gotoAndStop(const std::string& label) {
   return true;
 }
 
-void Clip::nextFrame() { goTo(std::min(currentFrame_ + 1, totalFrames()), false); }
-void Clip::prevFrame() { goTo(std::max(currentFrame_ - 1, 1), false); }
+// At either end there is no frame to step to, so these only stop.
+void Clip::nextFrame() {
+  if (currentFrame_ < totalFrames()) goTo(currentFrame_ + 1, false); else stop();
+}
+void Clip::prevFrame() {
+  if (currentFrame_ > 1) goTo(currentFrame_ - 1, false); else stop();
+}
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
   if (script) {
@@ -100,8 +105,13 @@ void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, totalFrames());
   playing_ = play;
   markReached();
-  if (frame == currentFrame_) return;
-  showFrame(frame);
+  if (frame == currentFrame_) {
+    // A frame's own script sending the clip to that frame ("stop here") has
+    // already run; anyone else re-applies the frame, whose children stay.
+    if (runningFrame_ == frame) return;
+  } else {
+    showFrame(frame);
+  }
   runScript(frame);
 }
 
@@ -192,6 +202,8 @@ void Clip::runScript(int frame) {
   // The script may drop the last reference to this clip, or replace itself.
   std::shared_ptr<DisplayObject> keep = weak_from_this().lock();
   ++scriptDepth_;
+  const int outerFrame = runningFrame_;
+  runningFrame_ = frame;
   if (auto it = codeScripts_.find(frame); it != codeScripts_.end()) {
     const std::function<void()> script = it->second;
     script();
@@ -201,6 +213,7 @@ void Clip::runScript(int frame) {
       runActions(s->second);
     }
   }
+  runningFrame_ = outerFrame;
   --scriptDepth_;
 }
 

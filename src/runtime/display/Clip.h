@@ -21,7 +21,8 @@ class SymbolLibrary;
 // - A frame's script runs each time the clip comes to show that frame, by
 //   playing into it or by a goto landing there; a goto runs only the target
 //   frame's script, never those of frames skipped. A goto to the frame
-//   already shown changes only the playing flag and runs nothing.
+//   already shown runs its script again (its timeline children stay as they
+//   are), except from that frame's own script.
 // - A goto inside a frame script takes effect at once, in the same tick.
 // - A clip that a goto, or play() on a stopped clip, reaches while a tick runs
 //   sits out that tick's advance: the frame it was sent to is the one drawn,
@@ -59,8 +60,8 @@ class Clip : public Sprite {
   void gotoAndStop(int frame);
   bool gotoAndPlay(const std::string& label);
   bool gotoAndStop(const std::string& label);
-  void nextFrame();  // stops
-  void prevFrame();  // stops
+  void nextFrame();  // stops; at the last frame only stops
+  void prevFrame();  // stops; at frame 1 only stops
 
   // Code for a frame of this instance; replaces any earlier one for that frame.
   void addFrameScript(int frame, std::function<void()> script);
@@ -97,6 +98,8 @@ class Clip : public Sprite {
   int currentFrame_ = 1;
   bool playing_ = true;
   int scriptDepth_ = 0;
+  // The frame whose script runs now, innermost (0: none).
+  int runningFrame_ = 0;
   // The tick in which a goto or a start last reached this clip (0: outside any tick).
   uint64_t reachedInTick_ = 0;
   std::map<int, std::function<void()>> codeScripts_;
