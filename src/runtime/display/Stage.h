@@ -115,6 +115,7 @@ class Stage : public DisplayObjectContainer {
   void updateOver(Point p);
   void updateDrag();
   void dispatchPointer(DisplayObject* target, const char* type, Point p, DisplayObject* related = nullptr);
+  void releaseAlongPressPath(Point p);
   std::vector<std::weak_ptr<Clip>> clipsOnStage();
   void advanceClips(const std::vector<std::weak_ptr<Clip>>& clips);
 
@@ -127,6 +128,9 @@ class Stage : public DisplayObjectContainer {
   Point pointer_;
   bool pointerDown_ = false;
   std::weak_ptr<DisplayObject> pressed_;
+  // What the press went through: the pressed object and its ancestors as they
+  // were, nearest first, the stage excluded.
+  std::vector<std::weak_ptr<DisplayObject>> pressPath_;
   std::weak_ptr<DisplayObject> over_;
   std::weak_ptr<DisplayObject> focus_;
   struct Drag {
