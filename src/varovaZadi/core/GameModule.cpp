@@ -34,8 +34,9 @@ void GameModule::shutDown() {
   ownScreens.releaseOn(nullptr);
   if (stage != nullptr && !hostRef_.expired()) stage->removeListenersOf(this);
   stopChugDetection();
-  removeGame();
-  // The screens go while the services they tear down with still stand.
+  // The day and the screens go while the services they tear down with
+  // still stand.
+  dayObjects.releaseAll();
   ownScreens.releaseAll();
   if (soundManager) soundManager->stopListeningToMenuLibrary();
   menuScreens.reset();
