@@ -183,7 +183,8 @@ StoreText storeFromText(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> storeToText(const std::map<std::string, StoreValue>& values, std::string* error) {
+std::optional<std::string> storeToText(const std::map<std::string, StoreValue>& values, std::string* error,
+                                       std::size_t maxBytes) {
   for (const auto& [key, value] : values) {
     if (1 + nesting(value, kMaxStoreDepth) > kMaxStoreDepth) {
       *error = "the value \"" + key + "\" nests more than " + std::to_string(kMaxStoreDepth) + " deep";
@@ -196,9 +197,9 @@ std::optional<std::string> storeToText(const std::map<std::string, StoreValue>& 
   // become U+FFFD rather than making the write throw.
   constexpr auto replace = json::error_handler_t::replace;
   std::string text = doc.dump(1, '\t', false, replace) + "\n";
-  if (text.size() > kMaxStoreBytes) text = doc.dump(-1, ' ', false, replace) + "\n";
-  if (text.size() > kMaxStoreBytes) {
-    *error = "the store would take " + sizeText(text.size()) + ", more than the " + sizeText(kMaxStoreBytes) +
+  if (text.size() > maxBytes) text = doc.dump(-1, ' ', false, replace) + "\n";
+  if (text.size() > maxBytes) {
+    *error = "the store would take " + sizeText(text.size()) + ", more than the " + sizeText(maxBytes) +
              " a store may hold";
     return std::nullopt;
   }

@@ -34,11 +34,12 @@ struct StoreText {
 
 StoreText storeFromText(std::string_view text);
 
-// Indented, or compact when indented would be more than the reader takes.
-// Empty, with the reason in `error`, when even the compact text would be, or
-// when lists nest deeper than the reader accepts: what is written can always
-// be read back. Texts that are not UTF-8 are written with U+FFFD in place of
-// the bad bytes.
-std::optional<std::string> storeToText(const std::map<std::string, StoreValue>& values, std::string* error);
+// Indented, or compact when indented would be more than `maxBytes` (what
+// the reader takes). Empty, with the reason in `error`, when even the
+// compact text would be, or when lists nest deeper than the reader accepts:
+// what is written can always be read back. Texts that are not UTF-8 are
+// written with U+FFFD in place of the bad bytes.
+std::optional<std::string> storeToText(const std::map<std::string, StoreValue>& values, std::string* error,
+                                       std::size_t maxBytes = kMaxStoreBytes);
 
 }  // namespace rt
