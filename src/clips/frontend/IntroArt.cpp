@@ -255,7 +255,9 @@ std::shared_ptr<rt::SymbolDef> buildIntro() {
   auto& day = c.text("", "DAY 1!", TextStyle{64, GOLD, true, false, rt::TextAlignment::Center, 8, INK}, -200, -50,
                      400, 100, 722, LAST);
   keys(day, {key(722, -200, -50, 0.4, 0, true), key(732, -200, -50, 1, 1, false)});
-  c.placeButton("skip_btn", "introSkipButton", 262, 218);
+  // Clear of the stage's corner, its shadow and outline included, so no
+  // window shape cuts it.
+  c.placeButton("skip_btn", "introSkipButton", 256, 200);
   return c.done();
 }
 

@@ -15,6 +15,8 @@ using namespace palette;
 namespace {
 
 constexpr int SHOW = 2, HELD = 9, HIDE = 10, LAST = 17;
+// The width of a slot card's lines, from x 124 to short of its widest button.
+constexpr double TEXT_ROOM = 224;
 
 // Keys that bring a child in from `dx` to the right and send it off to the left.
 void slide(rt::TimelinePlacement& p, double x, double y, double dx) {
@@ -53,19 +55,21 @@ std::shared_ptr<rt::SymbolDef> slotTextClip() {
   ClipMaker clip("slotTextClip");
   Pen pen;
   // The rank badge, an eight-pointed star with its first point up: the rank
-  // number is laid on it by code, centred on x 72.
+  // number is laid on it by code, centred on x 72. Its points stay inside
+  // the card, so the erase question covers it whole.
   Path star;
   for (int k = 0; k < 16; ++k) {
     const double a = k * std::numbers::pi / 8 - std::numbers::pi / 2;
-    const double r = k % 2 == 0 ? 42 : 31;
+    const double r = k % 2 == 0 ? 38 : 28;
     star.to(72 + r * std::cos(a), 46 + r * std::sin(a));
   }
   pen.path(star.close(), GOLD, 4);
   clip.back(pen.done());
+  // The lines end clear of the card's buttons; code makes long ones smaller.
   TextStyle points{18, UI_ORANGE, true, false, rt::TextAlignment::Left, 0};
-  clip.text("points_txt", "0 POINTS", points, 124, 38, 220, 26);
+  clip.text("points_txt", "0 POINTS", points, 124, 38, TEXT_ROOM, 26);
   TextStyle title{15, CAPTION_BROWN, false, true, rt::TextAlignment::Left, 0};
-  clip.text("rank_title", "", title, 124, 60, 220, 22);
+  clip.text("rank_title", "", title, 124, 60, TEXT_ROOM, 22);
   return clip.done();
 }
 
@@ -82,7 +86,7 @@ std::shared_ptr<rt::SymbolDef> slotCard(int slot) {
   clip.text("", std::to_string(slot), number, 14, 12, 24, 22);
   clip.place("textclip", "slotTextClip", 0, 10);
   TextStyle name{24, CAPTION_BROWN, true, false, rt::TextAlignment::Left};
-  clip.text("name_txt", "Empty Slot", name, 124, 8, 240, 36);
+  clip.text("name_txt", "Empty Slot", name, 124, 8, TEXT_ROOM, 36);
   clip.placeButton("select_btn", "slotPlayButton", 420, 48);
   clip.placeButton("new_btn", "slotNewButton", 420, 48);
   clip.button("delete_btn", trash(), 486, 12);
