@@ -104,6 +104,7 @@ void GameModule::initGame() {
     borderOverlay->setMouseEnabled(false);
     borderOverlay->setMouseChildren(false);
     resizerClip->addChild(borderOverlay);
+    fitBorder();
   }
 
   createModels();
