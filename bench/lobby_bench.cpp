@@ -15,13 +15,13 @@
 
 #include "clips/customers/CustomerBuilder.h"
 #include "clips/customers/CustomerSymbols.h"
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
-#include "runtime/window/StageFit.h"
+#include "runtime/display/StageFit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 
 namespace varovaZadi::figure {
 

@@ -2,7 +2,7 @@
 
 #include "clips/customers/CastArt.h"
 #include "clips/customers/ComicBookProp.h"
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 
 namespace varovaZadi::figure {
 

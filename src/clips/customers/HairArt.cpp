@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "clips/customers/CastArt.h"
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 
 namespace varovaZadi::figure {
 

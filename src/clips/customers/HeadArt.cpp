@@ -1,6 +1,6 @@
 // The head (face, ear, nose, cheeks and what grows on the chin) and the neck.
 #include "clips/customers/CastArt.h"
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 
 namespace varovaZadi::figure {
 

@@ -3,7 +3,7 @@
 
 #include "clips/customers/CastArt.h"
 #include "clips/customers/CustomerRig.h"
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 
 namespace varovaZadi::figure {
 

@@ -6,7 +6,7 @@
 #include "clips/customers/CustomerFigure.h"
 #include "clips/customers/CustomerMotion.h"
 #include "clips/customers/CustomerRig.h"
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/SymbolLibrary.h"
 

@@ -1,6 +1,6 @@
 #include "varovaZadi/screens/OrderScreen.h"
 
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "runtime/display/Shape.h"
 #include "varovaZadi/models/Customer.h"
 

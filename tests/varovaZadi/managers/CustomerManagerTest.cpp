@@ -38,8 +38,8 @@ class CustomerManagerTest : public ::testing::Test {
   std::unique_ptr<CustomerManager> make() { return std::make_unique<CustomerManager>(game); }
   // The day's manager, whose lines the customers join.
   CustomerManager* day() {
-    game.customerManager = make();
-    return game.customerManager.get();
+    game.customerManager.release();
+    return &game.customerManager.make();
   }
 
   rt::MemoryStoreProvider stores;
@@ -104,7 +104,7 @@ TEST_F(CustomerManagerTest, AnEmptyPoolGivesAShorterDayThatStillEndsWithTheClose
 }
 
 TEST_F(CustomerManagerTest, SpawnsComeOnTheirGapsAndNeverAfterTheLineup) {
-  game.controls = std::make_unique<varovaZadi::GameControls>(game);
+  game.controls.make();
   double& clock = game.controls->gameplayTimer;
   const struct {
     size_t size;
@@ -138,7 +138,7 @@ TEST_F(CustomerManagerTest, SpawnsComeOnTheirGapsAndNeverAfterTheLineup) {
 }
 
 TEST_F(CustomerManagerTest, AnEmptyShopOrAnEmptyCounterBringsTheNextCustomerEarly) {
-  game.controls = std::make_unique<varovaZadi::GameControls>(game);
+  game.controls.make();
   double& clock = game.controls->gameplayTimer;
   CustomerManager* m = day();
   m->customerLineup = {9, 10, 11, 12};
