@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "runtime/platform/LocalStore.h"
@@ -80,7 +81,9 @@ TEST_F(CustomerManagerTest, ANewCustomerOpensTheDayAndOneOrderingTheNewToppingFo
   revealEveryTopping();
   // Bacon is to be shown off; customer 10 orders it, 12 does not.
   const auto& tags = user().toppingIndexes;
-  const int bacon = static_cast<int>(std::find(tags.begin(), tags.end(), "bacon") - tags.begin());
+  const int bacon = static_cast<int>(
+      std::find_if(tags.begin(), tags.end(), [](const char* t) { return std::string_view(t) == "bacon"; }) - tags.begin());
+  ASSERT_LT(static_cast<size_t>(bacon), user().toppingsUnlocked.size());
   user().toppingsUnlocked[static_cast<size_t>(bacon)] = 1;
   user().toppingsRevealed[static_cast<size_t>(bacon)] = 0;
   user().customersUnlocked[12] = 1;
