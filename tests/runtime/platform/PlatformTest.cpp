@@ -58,7 +58,7 @@ TEST(TestPlatform, SwitchedOffServicesGiveTheirFixedAnswers) {
 
 TEST(RealPlatform, StartsSilentWithItsStoresInTheGivenFolder) {
   TempFolder dir;
-  rt::RealPlatform real({.silent = true, .dataFolder = dir.path(), .soundFolder = dir.path() / "no-sounds", .seed = 9});
+  rt::RealPlatform real({.silent = true, .dataFolder = dir.path(), .soundFolder = dir.path() / "no-sounds", .seed = 9, .soundsFirst = {}});
   rt::Platform& p = real.services();
   EXPECT_TRUE(dynamic_cast<rt::SilentMixer*>(&p.mixer));
   p.stores.open("zirarovezeva_1").set("rank", 2);
