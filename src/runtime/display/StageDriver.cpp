@@ -5,6 +5,7 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/StageDump.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/display/TextField.h"
 #include "runtime/platform/DebugOutput.h"
 
@@ -150,8 +151,11 @@ DisplayObject* StageDriver::coveredBy(DisplayObject& target, Point stagePoint) c
 }
 
 std::string StageDriver::dump(bool pretty) const {
-  auto identity = [](const Rect& r) { return r; };
-  const nlohmann::json tree = toDesign_ ? dumpStage(stage_, toDesign_) : dumpStage(stage_, identity);
+  const StageFit fit = StageFit::forScreen(stage_.stageWidth(), stage_.stageHeight());
+  auto fitted = [&fit](const Rect& r) {
+    return Rect{fit.toStageX(r.x), fit.toStageY(r.y), r.width / fit.scale, r.height / fit.scale};
+  };
+  const nlohmann::json tree = toDesign_ ? dumpStage(stage_, toDesign_) : dumpStage(stage_, fitted);
   // Texts are the game's to fill: bytes that are not UTF-8 must not stop a report.
   return tree.dump(pretty ? 1 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

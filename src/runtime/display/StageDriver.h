@@ -67,8 +67,8 @@ class StageDriver {
   // it: null when the press reaches the target.
   DisplayObject* coveredBy(DisplayObject& target, Point stagePoint) const;
 
-  // The game's design points from the stage's pixels, for dumps; the
-  // identity until set.
+  // The game's design points from the stage's pixels, for dumps; until set,
+  // the stage fit's (StageFit) for the stage's size.
   void setDesignMapping(std::function<Rect(const Rect&)> toDesign) { toDesign_ = std::move(toDesign); }
   // The shown tree as JSON (see StageDump), indented when `pretty`.
   std::string dump(bool pretty = true) const;

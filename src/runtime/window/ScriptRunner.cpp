@@ -7,13 +7,28 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/platform/DebugOutput.h"
-#include "runtime/platform/StoreJson.h"
 
 namespace rt {
 
 namespace {
 // A drag moves the pointer in this many ticks between press and release.
 constexpr int kDragMoves = 4;
+
+// A stored list as JSON, whole numbers as integers, as the store files keep it.
+nlohmann::json asJson(const StoreValue& value) {
+  if (auto b = value.asBool()) return *b;
+  if (auto t = value.asText()) return *t;
+  if (auto n = value.asNumber()) {
+    if (std::isfinite(*n) && *n == std::floor(*n) && std::fabs(*n) < 1e15) return static_cast<long long>(*n);
+    return *n;
+  }
+  if (const StoreValue::List* list = value.asList()) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const StoreValue& item : *list) out.push_back(asJson(item));
+    return out;
+  }
+  return nullptr;
+}
 
 std::string nameForMessages(DisplayObject& o) {
   if (o.kind() == DisplayKind::Stage) return "the bare stage";
@@ -23,19 +38,11 @@ std::string nameForMessages(DisplayObject& o) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(InputScript script, Stage& stage, Options options)
-    : script_(std::move(script)), stage_(stage), driver_(stage), options_(std::move(options)) {
-  driver_.setDesignMapping([this](const Rect& r) { return toDesign(r); });
-}
+    : script_(std::move(script)), stage_(stage), driver_(stage), options_(std::move(options)) {}
 
 Point ScriptRunner::toDevice(double x, double y) const {
   const StageFit fit = StageFit::forScreen(stage_.stageWidth(), stage_.stageHeight());
   return {fit.toDeviceX(x), fit.toDeviceY(y)};
-}
-
-Rect ScriptRunner::toDesign(const Rect& device) const {
-  const StageFit fit = StageFit::forScreen(stage_.stageWidth(), stage_.stageHeight());
-  return {(device.x - fit.leftOffset) / fit.scale, device.y / fit.scale, device.width / fit.scale,
-          device.height / fit.scale};
 }
 
 std::string ScriptRunner::storedText(const StoreValue& value) {
@@ -50,7 +57,7 @@ std::string ScriptRunner::storedText(const StoreValue& value) {
     auto [end, ec] = std::to_chars(text, text + sizeof text, *n);
     return ec == std::errc() ? std::string(text, end) : std::string("nan");
   }
-  return storeToJson({{"v", value}})["v"].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return asJson(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool ScriptRunner::fail(const ScriptStep& step, const std::string& why) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "runtime/display/StageDriver.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/platform/StoreValue.h"
 #include "runtime/window/InputScript.h"
-#include "runtime/window/StageFit.h"
 
 namespace rt {
 
@@ -61,7 +61,6 @@ class ScriptRunner {
 
  private:
   Point toDevice(double x, double y) const;
-  Rect toDesign(const Rect& device) const;
   bool fail(const ScriptStep& step, const std::string& why);
   // Where a named object's centre is on the stage; fails the step if none,
   // and warns when something else would take the press there.

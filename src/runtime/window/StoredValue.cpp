@@ -1,7 +1,7 @@
 #include "runtime/window/StoredValue.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <filesystem>
 #include <sstream>
 
 #include "runtime/platform/FileStoreProvider.h"
@@ -24,14 +24,17 @@ std::optional<StoreValue> readStoredValue(StoreProvider& stores, const std::stri
   // A script's word is no path: only the names the stores accept.
   if (!FileStoreProvider::isValidName(store)) return fail("\"" + store + "\" is no store name");
   const auto file = files->folder() / (store + ".json");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    return fail("store \"" + store + "\" has not been written (no " + file.string() + ")");
+  }
+  if (std::filesystem::file_size(file, ec) > kMaxStoreBytes || ec) return fail("store file " + file.string() + " is not one");
   std::ifstream in(file, std::ios::binary);
-  if (!in) return fail("store \"" + store + "\" has not been written (no " + file.string() + ")");
   std::stringstream text;
   text << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  std::string error, skipped;
-  auto values = doc.is_discarded() ? std::nullopt : storeFromJson(doc, &error, &skipped);
-  if (!values) return fail("store file " + file.string() + " cannot be read" + (error.empty() ? "" : ": " + error));
+  StoreText read = storeFromText(text.str());
+  if (!read.error.empty()) return fail("store file " + file.string() + " cannot be read: " + read.error);
+  const auto* values = &read.values;
   auto it = values->find(key);
   if (it == values->end()) return fail("store \"" + store + "\" keeps no \"" + key + "\"");
   return it->second;

@@ -111,6 +111,7 @@ void GameModule::initGame() {
     borderOverlay->setMouseEnabled(false);
     borderOverlay->setMouseChildren(false);
     resizerClip->addChild(borderOverlay);
+    fitBorder();
   }
 
   createModels();

@@ -146,6 +146,8 @@ class GameModule : public rt::Clip, public api::GameRoot {
 
   // Display fitting, quality, suspend and resume, the slow-frame notice.
   void handleResize();
+  // Sizes the border's bars to what lies outside the visible edges.
+  void fitBorder();
   void setDefaultStageQuality(const std::string& quality);
   void handleAppActivate();
   void handleAppDeactivate();
@@ -248,6 +250,9 @@ class GameModule : public rt::Clip, public api::GameRoot {
   double screenHeight = 480;
   double upscaleAmount = 1.6;
   double appLeftOffset = 0;
+  // Device pixels from the screen's top to the stage's: a window narrower
+  // than 4:3 shows the whole stage with bars above and below.
+  double appTopOffset = 0;
   // The widest margin used on each side; the runtime's stage fit applies it.
   double maxScreenOffset = 136.25;
   double OFFSCREEN_LEFT = 0;
