@@ -57,8 +57,8 @@ class RealPlatform {
     bool headless = false;
     std::filesystem::path dataFolder;     // empty: rt::dataFolder()
     std::filesystem::path soundFolder;    // empty: the assets' sounds
-    std::optional<uint64_t> seed;         // empty: from the time and the process
-    std::vector<std::string> soundsFirst; // synthesised before the others
+    std::optional<uint64_t> seed = {};    // empty: from the time and the process
+    std::vector<std::string> soundsFirst = {};  // synthesised before the others
   };
 
   RealPlatform();
