@@ -48,7 +48,7 @@ RealPlatform::RealPlatform(Options options)
       random_(seed_) {
   dataFolder_ = options.dataFolder.empty() ? dataFolder() : options.dataFolder;
   if (dataFolder_.empty()) debugOutput("Error: no data folder (set TOLVENNA_DATA_DIR or HOME); progress will not be saved.");
-  stores_ = std::make_unique<FileStoreProvider>(dataFolder_);
+  stores_ = std::make_unique<FileStoreProvider>(dataFolder_, clock_.get());
   sounds_ = SoundLibrary::start(options.soundFolder.empty() ? assetFolder() / "sounds" : options.soundFolder,
                                 options.soundsFirst);
   mixer_ = openMixer(*clock_, options.silent || options.headless);

@@ -95,6 +95,7 @@ TEST(RealPlatform, HeadlessRunsStartNothingOutsideAndFollowTheirTicks) {
   const char* oldPath = std::getenv("PATH");
   const std::string savedPath = oldPath ? oldPath : "";
   ::setenv("PATH", dir.path().c_str(), 1);
+  std::ofstream(dir.path() / "slot_1.json") << "{ not a store";
   rt::CapturedDebugOutput log;
   {
     rt::RealPlatform headless({.headless = true, .dataFolder = dir.path(), .soundFolder = dir.path() / "no-sounds"});
@@ -119,6 +120,9 @@ TEST(RealPlatform, HeadlessRunsStartNothingOutsideAndFollowTheirTicks) {
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(picture->state(), rt::ImageRequest::State::Failed);
     EXPECT_FALSE(failure.empty());
+    // A file set aside is dated by the run's clock too, so a repeated run names it alike.
+    p.stores.open("slot_1");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "slot_1.json.corrupt-20231114T221320Z"));
   }
   EXPECT_EQ(rt::RealPlatform({.headless = true, .dataFolder = dir.path(), .soundFolder = dir.path() / "no-sounds"})
                 .services()
