@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   platformOptions.seed = options->seed;
   // The title's music is heard within its first second; the rest can wait.
   platformOptions.soundsFirst = {"title_music", "buttonclick.wav"};
+  // Nothing is heard headless; what --stats measures is made as in a window.
+  platformOptions.soundsOnDemand = options->headless && options->stats.empty();
   if (!options->dataDir.empty()) platformOptions.dataFolder = options->dataDir;
   rt::RealPlatform platform(platformOptions);
   std::fprintf(stderr, "tolvenna: random seed %llu (--seed %llu repeats it)\n",

@@ -59,7 +59,7 @@ void Mixer::takeUpLate(SoundChannel& channel, bool wait) {
 
 void Mixer::volumeChanged(SoundChannel& channel) {
   const bool audible = channel.volume_ * globalVolume_ > 0;
-  if (channel.late_ && audible) takeUpLate(channel, true);
+  if (channel.late_ && audible && playsSamples()) takeUpLate(channel, true);
   if (!channel.late_) applyVolumeOnDevice(channel);
   if (audible != channel.audible_) {
     channel.audible_ = audible;
@@ -90,7 +90,7 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, co
   if (sound && sound->inProgress) {
     // Only a loop that starts silent plays on ahead of its sound.
     const SoundInProgress& progress = *sound->inProgress;
-    const bool ahead = forever && volume * globalVolume_ <= 0 && sound->standInSamples > 0;
+    const bool ahead = sound->standInSamples > 0 && forever && (volume * globalVolume_ <= 0 || !playsSamples());
     if (progress.done()) sound = progress.poll();
     else if (!ahead) sound = sound->inProgress->wait();
   }

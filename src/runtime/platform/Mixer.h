@@ -38,7 +38,8 @@ struct MixerNote {
 // plays at once as far as the game can tell: its position runs from the
 // start. The device takes it up where the position has got to as soon as the
 // sound is made, or at once, waiting for the sound, when it is to be heard
-// before that. Any other sound not made yet is waited for when played.
+// before that. Any other sound not made yet is waited for when played. A
+// mixer without a device never waits for a loop: its length is all it needs.
 class Mixer {
  public:
   static constexpr int kDefaultChannels = 24;
@@ -69,6 +70,9 @@ class Mixer {
   void setObserver(std::function<void(const MixerNote&)> observer) { observer_ = std::move(observer); }
 
  protected:
+  // Whether the backend plays samples (a device); the silent mixer only
+  // keeps positions, which need no more than a sound's length.
+  virtual bool playsSamples() const { return false; }
   // The backend's side of a channel's life; the silent mixer does nothing.
   virtual bool startOnDevice(const SoundChannel&) { return true; }
   virtual void stopOnDevice(const SoundChannel&) {}

@@ -50,7 +50,7 @@ RealPlatform::RealPlatform(Options options)
   if (dataFolder_.empty()) debugOutput("Error: no data folder (set TOLVENNA_DATA_DIR or HOME); progress will not be saved.");
   stores_ = std::make_unique<FileStoreProvider>(dataFolder_, clock_.get());
   sounds_ = SoundLibrary::start(options.soundFolder.empty() ? assetFolder() / "sounds" : options.soundFolder,
-                                options.soundsFirst);
+                                options.soundsFirst, options.soundsOnDemand);
   mixer_ = openMixer(*clock_, options.silent || options.headless);
   if (options.headless) {
     links_ = std::make_unique<LoggedLinkOpener>();

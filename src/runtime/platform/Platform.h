@@ -59,6 +59,9 @@ class RealPlatform {
     std::filesystem::path soundFolder;    // empty: the assets' sounds
     std::optional<uint64_t> seed = {};    // empty: from the time and the process
     std::vector<std::string> soundsFirst = {};  // synthesised before the others
+    // Sounds are made when first asked for, none ahead: for headless runs,
+    // whose silent mixer needs no more of a loop than its length.
+    bool soundsOnDemand = false;
   };
 
   RealPlatform();

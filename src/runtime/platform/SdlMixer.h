@@ -20,6 +20,7 @@ class SdlMixer : public Mixer {
   ~SdlMixer() override;
 
  protected:
+  bool playsSamples() const override { return true; }
   bool startOnDevice(const SoundChannel& channel) override;
   void stopOnDevice(const SoundChannel& channel) override;
   void applyVolumeOnDevice(const SoundChannel& channel) override;

@@ -61,7 +61,7 @@ void SoundLibrary::add(std::shared_ptr<const Sound> sound) {
   if (sound) sounds_[sound->name] = std::move(sound);
 }
 
-SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<std::string>& first) {
+SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<std::string>& first, bool onDemand) {
   auto book = std::make_shared<const RecipeBook>(recipes);
   struct Job {
     std::string name;
@@ -109,14 +109,15 @@ SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<st
     library.sounds_[job.name] = std::move(standIn);
   }
   // One core is left to the thread that starts the game meanwhile.
-  const size_t threads = std::min<size_t>(cores - 1, jobs.size());
+  const size_t threads = onDemand ? 0 : std::min<size_t>(cores - 1, jobs.size());
   Workers* workers = library.workers_.get();
   for (size_t t = 0; t < threads; ++t) workers->threads.emplace_back([workers] { workers->work(); });
   return library;
 }
 
-SoundLibrary SoundLibrary::start(const std::filesystem::path& folder, const std::vector<std::string>& first) {
-  return start(loadRecipeFolder(folder), first);
+SoundLibrary SoundLibrary::start(const std::filesystem::path& folder, const std::vector<std::string>& first,
+                                 bool onDemand) {
+  return start(loadRecipeFolder(folder), first, onDemand);
 }
 
 void SoundLibrary::finishAll() {

@@ -34,8 +34,11 @@ class SoundLibrary {
   // Synthesises every recipe of the book in the background, spread over the
   // machine's cores: the names in `first` in their order, then the effects,
   // then the music. Recipes that cannot be made are logged and left out.
-  static SoundLibrary start(const RecipeBook& book, const std::vector<std::string>& first = {});
-  static SoundLibrary start(const std::filesystem::path& folder, const std::vector<std::string>& first = {});
+  // With `onDemand` nothing is made before it is asked for, and loops,
+  // whose length is known, only when a device needs their samples.
+  static SoundLibrary start(const RecipeBook& book, const std::vector<std::string>& first = {}, bool onDemand = false);
+  static SoundLibrary start(const std::filesystem::path& folder, const std::vector<std::string>& first = {},
+                            bool onDemand = false);
   // Waits until every sound is made; those that failed are left out.
   void finishAll();
   // Every recipe, made before it returns.

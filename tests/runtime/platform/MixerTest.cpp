@@ -191,6 +191,7 @@ class DeviceMixer : public rt::Mixer {
   std::vector<std::pair<std::string, double>> started;
 
  protected:
+  bool playsSamples() const override { return true; }
   bool startOnDevice(const rt::SoundChannel& c) override {
     started.emplace_back(c.sound()->name, c.positionMs());
     return true;
@@ -252,8 +253,10 @@ TEST(LateSounds, TheObserverHearsPlaysAndWhatBecomesAudibleOrSilent) {
     const char* kinds[] = {"played", "refused", "audible", "silent"};
     notes.push_back(std::string(kinds[static_cast<int>(n.kind)]) + " " + n.name + (n.loop ? " loop" : ""));
   });
-  auto loop = mixer.play(standIn("tune", 1000), {.loops = rt::PlayOptions::kForever, .volume = 0});
+  auto tune = standIn("tune", 1000);
+  auto loop = mixer.play(tune, {.loops = rt::PlayOptions::kForever, .volume = 0});
   loop->setVolume(0.1);
+  EXPECT_FALSE(tune->inProgress->done());  // without a device, heard or not, nothing waits for it
   loop->setVolume(0.2);  // no news: it was already heard
   mixer.setGlobalVolume(0);
   mixer.setGlobalVolume(1);

@@ -188,6 +188,14 @@ TEST(SoundLibrary, AStartedLibraryHandsOutLoopsAtOnceAndMakesAnythingElseWhenAsk
   EXPECT_FALSE(library.contains("broken"));
   EXPECT_FALSE(library.find("broken"));
   EXPECT_TRUE(log.contains("\"broken\" left out"));
+
+  // On demand, nothing is made ahead, and a loop not even when it is found.
+  rt::SoundLibrary lazy = rt::SoundLibrary::start(book, {}, true);
+  auto tune = lazy.find("tune");
+  ASSERT_TRUE(tune && tune->inProgress);
+  EXPECT_FALSE(tune->inProgress->done());
+  EXPECT_EQ(lazy.find("click.wav")->samples, reference.find("click.wav")->samples);
+  EXPECT_FALSE(tune->inProgress->done());
 }
 
 TEST(MusicPattern, ReadsNotesChordsHoldsAndHits) {
