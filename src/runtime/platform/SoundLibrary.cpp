@@ -108,8 +108,10 @@ SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<st
     library.workers_->queue.push_back(standIn->inProgress);
     library.sounds_[job.name] = std::move(standIn);
   }
-  // One core is left to the thread that starts the game meanwhile.
-  const size_t threads = onDemand ? 0 : std::min<size_t>(cores - 1, jobs.size());
+  // Half the cores at most, and a few: the game starts up meanwhile on the
+  // main thread, which must not wait its turn behind the music. The music
+  // wanted first has its own helpers (above); the rest has seconds to spare.
+  const size_t threads = onDemand ? 0 : std::min<size_t>(std::clamp(cores / 2, 1u, 4u), jobs.size());
   Workers* workers = library.workers_.get();
   for (size_t t = 0; t < threads; ++t) workers->threads.emplace_back([workers] { workers->work(); });
   return library;

@@ -58,11 +58,9 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
     instruments.push_back(&instrument->second);
   }
   const uint64_t seed = seedFor(recipe.name);
-  std::vector<std::vector<float>> voiceMix(recipe.voices.size());
-  auto renderVoice = [&](size_t v) {
+  auto renderVoice = [&](size_t v, std::vector<float>& out) {
     const VoiceRecipe& voice = recipe.voices[v];
     const Pattern& pattern = patterns[v];
-    std::vector<float>& out = voiceMix[v];
     out.assign(loopSamples, 0.0f);
     for (int repeat = 0; repeat < loopSteps / pattern.steps; ++repeat) {
       for (const PatternEvent& e : pattern.events) {
@@ -80,17 +78,30 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
       }
     }
   };
-  std::atomic<size_t> nextVoice{0};
-  auto work = [&] {
-    for (size_t v; (v = nextVoice.fetch_add(1)) < voiceMix.size();) renderVoice(v);
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < std::min<size_t>(std::max(threads, 1u), voiceMix.size()); ++t) helpers.emplace_back(work);
-  work();
-  for (auto& t : helpers) t.join();
   std::vector<float> mix(loopSamples, 0.0f);
-  for (const auto& voice : voiceMix)
-    for (size_t i = 0; i < loopSamples; ++i) mix[i] += voice[i];
+  auto add = [&mix](const std::vector<float>& voice) {
+    for (size_t i = 0; i < mix.size(); ++i) mix[i] += voice[i];
+  };
+  const size_t helpers = std::min<size_t>(std::max(threads, 1u), recipe.voices.size()) - (recipe.voices.empty() ? 0 : 1);
+  if (helpers == 0) {
+    // One buffer at a time: many tracks are made at once.
+    std::vector<float> voice;
+    for (size_t v = 0; v < recipe.voices.size(); ++v) {
+      renderVoice(v, voice);
+      add(voice);
+    }
+  } else {
+    std::vector<std::vector<float>> voices(recipe.voices.size());
+    std::atomic<size_t> nextVoice{0};
+    auto work = [&] {
+      for (size_t v; (v = nextVoice.fetch_add(1)) < voices.size();) renderVoice(v, voices[v]);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < helpers; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (const auto& voice : voices) add(voice);
+  }
 
   if (recipe.echoGain > 0) {
     const auto delay = static_cast<size_t>(recipe.echoMs * Sound::kSampleRate / 1000) % loopSamples;

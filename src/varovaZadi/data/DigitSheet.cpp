@@ -185,7 +185,8 @@ std::shared_ptr<rt::BitmapData> DigitSheet::paint(const Widths& widths, const St
       c.pixels = paintGlyph(c.left, c.width, glyph(c.glyph), style);
     }
   };
-  const size_t helpers = std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u) - 1, columns.size());
+  // A few helpers: the sounds are being made on other cores at the same time.
+  const size_t helpers = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1, columns.size());
   std::vector<std::thread> pool;
   for (size_t t = 0; t < helpers; ++t) pool.emplace_back(work);
   work();
