@@ -1,9 +1,13 @@
 #include "clips/GameSymbols.h"
 
+#include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
 
 namespace varovaZadi {
 
-void registerGameSymbols(rt::SymbolLibrary& library) { registerFrontEndSymbols(library); }
+void registerGameSymbols(rt::SymbolLibrary& library) {
+  registerFrontEndSymbols(library);
+  registerCustomerSymbols(library);
+}
 
 }  // namespace varovaZadi
