@@ -1,6 +1,5 @@
 #include "runtime/window/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -30,6 +29,10 @@ nlohmann::json asJson(const StoreValue& value) {
   return nullptr;
 }
 
+std::string lineOf(const ScriptStep& step) {
+  return "script line " + std::to_string(step.line) + " (\"" + step.text + "\")";
+}
+
 std::string nameForMessages(DisplayObject& o) {
   if (o.kind() == DisplayKind::Stage) return "the bare stage";
   std::string path = StagePath::of(o);
@@ -46,23 +49,14 @@ Point ScriptRunner::toDevice(double x, double y) const {
 }
 
 std::string ScriptRunner::storedText(const StoreValue& value) {
-  if (value.isNull()) return "null";
-  if (auto b = value.asBool()) return *b ? "true" : "false";
   if (auto t = value.asText()) return *t;
-  if (auto n = value.asNumber()) {
-    if (std::isfinite(*n) && *n == std::floor(*n) && std::fabs(*n) < 1e15) {
-      return std::to_string(static_cast<long long>(*n));
-    }
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, *n);
-    return ec == std::errc() ? std::string(text, end) : std::string("nan");
-  }
+  // JSON writes numbers in their shortest form that reads back the same.
   return asJson(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool ScriptRunner::fail(const ScriptStep& step, const std::string& why) {
   status_ = Status::Failed;
-  error_ = "script line " + std::to_string(step.line) + " (\"" + step.text + "\"): " + why;
+  error_ = lineOf(step) + ": " + why;
   failureDump_ = driver_.dump(true);
   return false;
 }
@@ -97,7 +91,7 @@ bool ScriptRunner::centreOf(const ScriptStep& step, Point* out) {
   if (DisplayObject* other = driver_.coveredBy(*match.object, *out)) {
     const std::string why = "the press at the middle of \"" + step.path + "\" would land on " + nameForMessages(*other);
     if (options_.strict) return fail(step, why);
-    const std::string warning = "script line " + std::to_string(step.line) + " (\"" + step.text + "\"): " + why;
+    const std::string warning = lineOf(step) + ": " + why;
     warnings_.push_back(warning);
     debugOutput("Warning: " + warning);
   }
