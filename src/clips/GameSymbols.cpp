@@ -1,9 +1,13 @@
 #include "clips/GameSymbols.h"
 
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/hud/HudSymbols.h"
 
 namespace varovaZadi {
 
-void registerGameSymbols(rt::SymbolLibrary& library) { registerFrontEndSymbols(library); }
+void registerGameSymbols(rt::SymbolLibrary& library) {
+  registerFrontEndSymbols(library);
+  registerHudSymbols(library);
+}
 
 }  // namespace varovaZadi

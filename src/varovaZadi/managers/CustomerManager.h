@@ -34,6 +34,8 @@ class CustomerManager {
 
   GameModule& gameObj;
   std::vector<int> lineup;
+  // The customers queuing to order, the first at the counter.
+  std::vector<Customer*> orderline;
   bool isSpawning = false;
   // Lets a caller watch the day loop reach the manager.
   std::function<void()> onUpdate;

@@ -21,23 +21,34 @@ class OrderScreen : public StationStandIn {
     if (gameObj.customerManager) gameObj.customerManager->updateCustomersForBonuses();
     const bool noneLeft = gameObj.customerManager && gameObj.customerManager->outOfCustomers(true);
     const bool noTickets = !gameObj.ticketManager || gameObj.ticketManager->openTicketCount() == 0;
-    if (noneLeft && noTickets && endCountdown < 0) endCountdown = END_OF_DAY_DELAY;
+    if (noneLeft && noTickets && !isWaitingToEnd) {
+      isWaitingToEnd = true;
+      endCountdown = END_OF_DAY_DELAY;
+      if (gameObj.hud) gameObj.hud->disableStationButtons();
+    }
   }
 
   void updateScreen() override {
     StationStandIn::updateScreen();
-    if (endCountdown < 0) return;
+    if (!isWaitingToEnd) return;
     if (endCountdown > 0) {
       endCountdown -= 1;
       return;
     }
-    endCountdown = -1;
+    isWaitingToEnd = false;
     gameObj.dayIsOver = true;
-    if (gameObj.hud) gameObj.hud->fadeToStation("ending");
+    if (gameObj.hud) gameObj.hud->startTransition("ending");
   }
 
-  // Frames until the day ends; -1 while its end has not begun.
-  int endCountdown = -1;
+  // The press counting towards a forced customer and the furniture music
+  // come with the lobby.
+  void registerClickForForcing() { clicksToStation += 1; }
+  void stopFurniMusic() {}
+
+  // The day is over and the ending fade is being waited for.
+  bool isWaitingToEnd = false;
+  int endCountdown = 0;
+  int clicksToStation = 0;
 };
 
 }  // namespace varovaZadi
