@@ -1,6 +1,7 @@
 #include "varovaZadi/screens/WorkerHat.h"
 
 #include "api/utils/Tracer.h"
+#include "clips/hud/HudSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/data/UserData.h"
 
@@ -17,7 +18,9 @@ rt::ClipPtr WorkerHat::setupHat(const rt::DisplayObjectContainer& figures, const
     Tracer::error("Worker hat: no " + worker + ".hair to put the hat on");
     return nullptr;
   }
-  hatClipFront = rt::SymbolLibrary::shared().createClip("newworkerhat_" + kind + "_" + userData.wearingHat);
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  registerHudSymbols(library);
+  hatClipFront = library.createClip("newworkerhat_" + kind + "_" + userData.wearingHat);
   if (!hatClipFront) return nullptr;
   hair->addChild(hatClipFront);
   return hatClipFront;
