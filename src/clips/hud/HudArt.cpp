@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "clips/art/ArtKit.h"
 #include "clips/hud/HudSymbols.h"
@@ -98,15 +99,20 @@ std::shared_ptr<const rt::VectorContent> hudBar() {
 std::shared_ptr<const rt::VectorContent> railEnd(double dir) {
   Pen pen;
   const double length = 470;
+  // The bar's far end is left open, so that where the two ends overlap on
+  // narrow screens they read as one bar.
   Path bar = Path().move(-10, 11).line(length, 11).line(length, 21).line(-10, 21).close();
+  Path edges = Path().move(-10, 11).line(length, 11).move(-10, 21).line(length, 21);
   Path shine = Path().move(-10, 14).line(length, 14);
   Path bracket = Path().move(3, 3).line(17, 3).quad(21, 3, 21, 7).line(21, 25).quad(21, 29, 17, 29).line(3, 29).close();
   if (dir < 0) {
     bar = bar.mirrored();
+    edges = edges.mirrored();
     shine = shine.mirrored();
     bracket = bracket.mirrored();
   }
-  pen.path(bar, METAL_LIGHT, LINE_FINE);
+  pen.path(bar, METAL_LIGHT, 0);
+  pen.line(edges, LINE_FINE);
   pen.line(shine, 2, WHITE);
   pen.path(bracket, METAL, LINE_FINE);
   pen.circle(dir * 12, 16, 2.6, METAL_LIGHT, 1.5);
@@ -235,10 +241,14 @@ std::shared_ptr<rt::SymbolDef> buildHud() {
   padlockIcon(lock, 0, 0);
   noPresses(clip.draw("drink_lock", lock.done(), 10000, BUTTON_Y - 10));
 
-  noPresses(clip.nest("doorchime_alert", doorChimeAlert(), ORDER_X - 4, BUTTON_Y - 30));
-  noPresses(clip.nest("blue_timer", timerAlert("hudMC/blue_timer", UI_BLUE), GRILL_X - 23, BUTTON_Y - 46));
-  noPresses(clip.nest("yellow_timer", timerAlert("hudMC/yellow_timer", UI_YELLOW), GRILL_X, BUTTON_Y - 54));
-  noPresses(clip.nest("red_timer", timerAlert("hudMC/red_timer", UI_RED), GRILL_X + 23, BUTTON_Y - 46));
+  noPresses(clip.nest("doorchime_alert", doorChimeAlert(), ORDER_X - 14, BUTTON_Y - 30));
+  const std::pair<const char*, uint32_t> timers[] = {
+      {"blue_timer", UI_BLUE}, {"yellow_timer", UI_YELLOW}, {"red_timer", UI_RED}};
+  for (int i = 0; i < 3; ++i) {
+    auto& t = noPresses(clip.nest(timers[i].first, timerAlert(std::string("hudMC/") + timers[i].first, timers[i].second),
+                                  GRILL_X + 28 * (i - 1), BUTTON_Y - (i == 1 ? 58 : 48)));
+    t.keys[0].scaleX = t.keys[0].scaleY = 1.2;
+  }
 
   const double edgeY = BUTTON_Y - 14;
   asButton(clip.nest("menu_btn", menuButton(), 9, edgeY));

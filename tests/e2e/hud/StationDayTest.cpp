@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "runtime/render/RenderSystem.h"
 #include "support/GameHarness.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerManager.h"
@@ -27,8 +29,8 @@ using varovaZadi::GameModule;
 
 namespace {
 
-// A day played headless by pointer, from the start-of-day panel on; one
-// customer of the line-up is still to come, so the lobby does not end it.
+// A day played headless by pointer, from the start-of-day panel on, its
+// customers coming in as the day goes.
 class StationDay : public ::testing::Test {
  protected:
   explicit StationDay(int width = 1024, int height = 768) : h(width, height) {}
@@ -41,7 +43,6 @@ class StationDay : public ::testing::Test {
     game().userData->currentDay = day;
     game().removeSplashScreen();
     game().setupGame();
-    game().customerManager->lineup = {20};
     ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
     ASSERT_TRUE(h.stepUntil([&] { return !game().startDayScreen && game().controls; }));
     ASSERT_TRUE(arrived("order"));
@@ -59,6 +60,12 @@ class StationDay : public ::testing::Test {
     if (!p || !rt::StageDriver::shown(*p)) return false;
     tap(spotOf(name));
     return true;
+  }
+  // The lineup has come and gone: the lobby's next visit ends the day.
+  void nobodyLeft() {
+    varovaZadi::CustomerManager& customers = *game().customerManager;
+    customers.destroy();
+    customers.totalCustomers = static_cast<int>(customers.customerLineup.size());
   }
   bool dayEnded() {
     return h.stepUntil([&] { return h.open(GameModule::END_OF_DAY) == 1; }, 400) && !game().hud;
@@ -89,7 +96,7 @@ TEST_F(StationDay, ThePlayerWalksTheStationsWithTheButtonsAndTheDayEndsInTheLobb
   }
 
   // The last customer has been served: the next visit to the lobby ends the day.
-  g.customerManager->lineup.clear();
+  nobodyLeft();
   ASSERT_TRUE(tapShown("build_btn"));
   ASSERT_TRUE(arrived("build"));
   ASSERT_TRUE(tapShown("order_btn"));
@@ -160,7 +167,7 @@ TEST_F(StationDay, TheOrderReachesTheGiveOrderStationWhateverThePlayerPressesMea
     ASSERT_TRUE(arrived("build"));
     auto ticket = std::make_shared<TrayTicketStandIn>();
     g.ticketManager->tickets.push_back(ticket);
-    g.customerManager->lineup.clear();  // this is the day's last order
+    nobodyLeft();  // this is the day's last order
     const rt::Point grill = spotOf("grill_btn");
     const rt::Point order = spotOf("order_btn");
 
@@ -220,20 +227,34 @@ TEST(StationDayLook, TheDisplayFitsEveryWindow) {
     g.userData->currentDay = 2;
     g.removeSplashScreen();
     g.setupGame();
-    g.customerManager->lineup = {20};
     ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
-    ASSERT_TRUE(h.stepUntil([&] { return g.hud && g.hud->currentStation == "order" && !g.hud->duringTransition; }));
-    g.hud->showTimerAlert(2);
-    g.hud->showTimerAlert(4);
-    g.hud->showTimerAlert(6);
-    h.step(4);
-
+    const auto arrivedAt = [&](const char* station) {
+      return h.stepUntil([&] { return g.hud && g.hud->currentStation == station && !g.hud->duringTransition; });
+    };
+    ASSERT_TRUE(arrivedAt("order"));
     rt::FrameSurface frame(win.w, win.h);
     system->renderer().setQuality(rt::RenderQuality::High);
-    frame.render(h.headless.stage(), system->renderer(), 0xfff3dc);
-    if (dir != nullptr) {
-      ASSERT_TRUE(frame.writePng(std::string(dir) + "/hud_" + win.name + ".png", &error)) << error;
-    }
+    const auto shoot = [&](const std::string& what) {
+      frame.render(h.headless.stage(), system->renderer(), 0xfff3dc);
+      if (dir != nullptr) {
+        ASSERT_TRUE(frame.writePng(std::string(dir) + "/hud_" + win.name + "_" + what + ".png", &error)) << error;
+      }
+    };
+    g.hud->showContextTraining("ribbon");
+    h.step(20);
+    shoot("lobby");
+
+    // Away from the lobby with the grill's timers ringing and a customer in.
+    g.hud->startTransition("build");
+    ASSERT_TRUE(arrivedAt("build"));
+    for (int level : {2, 4, 6}) g.hud->showTimerAlert(level);
+    const int bell = g.gameData->getUpgradeIndexFromTag("doorbell");
+    g.userData->bonusUpgrades.resize(std::max(g.userData->bonusUpgrades.size(), static_cast<size_t>(bell) + 1));
+    g.userData->bonusUpgrades[static_cast<size_t>(bell)] = 1;
+    ASSERT_TRUE(h.stepUntil([&] { return !g.customerManager->orderline.empty(); }));
+    g.hud->showCustomerAlert();
+    h.step(4);
+    shoot("build");
     for (const char* name : {"pause_btn", "mute_btn", "menu_btn", "order_btn", "grill_btn", "build_btn"}) {
       const rt::Rect r = g.hud->part(name)->getBounds(&h.headless.stage());
       EXPECT_GE(r.x, 0) << name;
@@ -243,14 +264,13 @@ TEST(StationDayLook, TheDisplayFitsEveryWindow) {
 
     g.hud->startTransition("grill");
     h.step(5);
-    frame.render(h.headless.stage(), system->renderer(), 0xfff3dc);
-    if (dir != nullptr) {
-      ASSERT_TRUE(frame.writePng(std::string(dir) + "/hud_" + win.name + "_fade.png", &error)) << error;
-    }
+    shoot("fade");
     const rt::Point middle = g.resizerClip->localToGlobal({320, 240});
     EXPECT_TRUE(dark(frame.pixel(static_cast<int>(middle.x), static_cast<int>(middle.y))));
-    const rt::Point grill = g.hud->part("grill_btn")->getBounds(&h.headless.stage()).centre();
-    EXPECT_FALSE(dark(frame.pixel(static_cast<int>(grill.x), static_cast<int>(grill.y))));
+    // The grill button's disc, beside its face.
+    const rt::Rect button = g.hud->part("grill_btn")->getBounds(&h.headless.stage());
+    const rt::Point disc{button.x + button.width * (31.0 + 22.0) / 62.0, button.y + button.height / 2};
+    EXPECT_FALSE(dark(frame.pixel(static_cast<int>(disc.x), static_cast<int>(disc.y))));
   }
 }
 

@@ -153,17 +153,19 @@ TEST_F(Controls, TheDoorChimeNeedsTheBellAndShowsAwayFromTheLobby) {
   finishFade();
   hud().startTransition("build");
   finishFade();
-  g.customerManager->orderline = {nullptr, nullptr, nullptr};
-  hud().showCustomerAlert();
+  varovaZadi::CustomerManager& customers = *g.customerManager;
+  ownUpgrade("doorbell");
+  hud().showCustomerAlert();  // nobody in the order line
+  EXPECT_EQ(played("doorchime.wav"), 0);
+
+  g.userData->bonusUpgrades.assign(g.userData->bonusUpgrades.size(), 0);
+  for (int i = 0; i < 3; ++i) customers.addCustomer(customers.customerLineup.at(static_cast<size_t>(i)));
+  ASSERT_EQ(customers.orderline.size(), 3u);
+  hud().showCustomerAlert();  // no doorbell
   EXPECT_FALSE(shown("doorchime_alert"));
   EXPECT_EQ(played("doorchime.wav"), 0);
 
   ownUpgrade("doorbell");
-  g.customerManager->orderline.clear();
-  hud().showCustomerAlert();
-  EXPECT_EQ(played("doorchime.wav"), 0);
-
-  g.customerManager->orderline = {nullptr, nullptr, nullptr};
   hud().showCustomerAlert();
   EXPECT_TRUE(shown("doorchime_alert"));
   EXPECT_TRUE(playing("doorchime_alert"));

@@ -151,7 +151,7 @@ TEST_F(Fade, TheSwitchHidesTheButtonsForTheCounterStationsTheDaysEndAndADelivery
   EXPECT_TRUE(buttonsShown());
 
   // The lobby waiting to end the day keeps them hidden too.
-  game().customerManager->lineup.clear();
+  customersToCome(false);
   hud().startTransition("order");
   finishFade();
   EXPECT_TRUE(game().orderScreen->isWaitingToEnd);

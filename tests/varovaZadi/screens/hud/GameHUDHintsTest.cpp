@@ -80,7 +80,7 @@ TEST_F(Hints, TheRibbonHintShowsOnceOnArrivingInTheLobbyButNotAtTheDaysEnd) {
   ASSERT_TRUE(g.userData->hasRibbon());
 
   // The lobby's arrival that starts the end of the day withholds it.
-  g.customerManager->lineup.clear();
+  customersToCome(false);
   hud().startHUD();
   finishFade();
   EXPECT_TRUE(g.orderScreen->isWaitingToEnd);
@@ -88,7 +88,7 @@ TEST_F(Hints, TheRibbonHintShowsOnceOnArrivingInTheLobbyButNotAtTheDaysEnd) {
   EXPECT_FALSE(g.userData->hasTrainedRibbon);
 
   g.orderScreen->isWaitingToEnd = false;
-  g.customerManager->lineup = {20};
+  customersToCome(true);
   hud().startTransition("grill");
   finishFade();
   hud().startTransition("order");

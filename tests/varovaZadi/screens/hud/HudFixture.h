@@ -20,8 +20,8 @@ namespace hudtest {
 
 // The game on a headless stage with a slot open and a day built but not
 // started, so that a test can step the display by hand; `startDay` starts
-// the day's loop instead. A customer is kept waiting to come, so that the
-// lobby's first visit does not end the day.
+// the day's loop instead. The day's lineup is still to come, so the lobby's
+// first visit does not end the day.
 class Hud : public ::testing::Test {
  protected:
   explicit Hud(int width = 1024, int height = 768) : h(width, height, false) {
@@ -34,7 +34,13 @@ class Hud : public ::testing::Test {
     game().userData->currentDay = day;
     game().removeSplashScreen();
     game().setupGame();
-    game().customerManager->lineup = {20};
+  }
+  // Whether customers of the lineup are still to come: without, and with
+  // nobody left in the lines, the lobby's next visit ends the day.
+  void customersToCome(bool some) {
+    varovaZadi::CustomerManager& customers = *game().customerManager;
+    if (!some) customers.destroy();
+    customers.totalCustomers = some ? 0 : static_cast<int>(customers.customerLineup.size());
   }
   // From the built day on as the player starts it: the panel's Continue, the
   // start-of-day animation, the day's loop and its first fade, over.
