@@ -42,27 +42,28 @@ using IconDrawer = void (*)(Pen&);
 // its name on a band across the bottom.
 std::shared_ptr<rt::SymbolDef> stationButton(const std::string& name, const std::string& caption, uint32_t color,
                                              IconDrawer icon) {
-  ClipMaker clip(name, 3);
-  clip.startStopped().label(1, "_up").label(2, "_over").label(3, "_down").stop(1).stop(2).stop(3);
   Pen iconPen;
   icon(iconPen);
   auto iconArt = iconPen.done();
-  const TextStyle label{10, WHITE, true, false, rt::TextAlignment::Center, 2.5, INK};
-  for (int state = 0; state < 3; ++state) {
-    const double dy = state == 2 ? 2 : 0;
-    const uint32_t fill = state == 1 ? lighter(color, 0.2) : color;
-    Pen pen;
-    if (state != 2) pen.circle(0, 3, BUTTON_R, darker(color, 0.35), 0);
-    pen.circle(0, dy, BUTTON_R, fill, LINE);
-    pen.ellipse(-11, dy - 16, 9, 5, lighter(fill, 0.5), 0).alpha(0.6);
-    pen.circle(0, dy - 5, 18, CREAM_LIGHT, LINE_FINE);
-    pen.rect(-25, dy + 9, 50, 14, 7, darker(color, 0.25), LINE_FINE);
-    clip.draw("face", pen.done(), 0, 0, state + 1, state + 1);
-    auto& i = clip.draw("icon", iconArt, 0, dy - 6, state + 1, state + 1);
-    i.keys[0].scaleX = i.keys[0].scaleY = 0.72;
-    clip.text("caption", caption, label, -27, dy + 7, 54, 17, state + 1, state + 1);
-  }
-  return clip.done();
+  const auto sink = [](int state) { return state == 2 ? 2.0 : 0.0; };
+  return pressButton(
+      name,
+      [color, sink](Pen& pen, int state) {
+        const double dy = sink(state);
+        const uint32_t fill = state == 1 ? lighter(color, 0.2) : color;
+        if (state != 2) pen.circle(0, 3, BUTTON_R, darker(color, 0.35), 0);
+        pen.circle(0, dy, BUTTON_R, fill, LINE);
+        pen.ellipse(-11, dy - 16, 9, 5, lighter(fill, 0.5), 0).alpha(0.6);
+        pen.circle(0, dy - 5, 18, CREAM_LIGHT, LINE_FINE);
+        pen.rect(-25, dy + 9, 50, 14, 7, darker(color, 0.25), LINE_FINE);
+      },
+      [iconArt, caption, sink](ClipMaker& clip, int state) {
+        const double dy = sink(state);
+        auto& i = clip.draw("icon", iconArt, 0, dy - 6, state + 1, state + 1);
+        i.keys[0].scaleX = i.keys[0].scaleY = 0.72;
+        const TextStyle label{10, WHITE, true, false, rt::TextAlignment::Center, 2.5, INK};
+        clip.text("caption", caption, label, -27, dy + 7, 54, 17, state + 1, state + 1);
+      });
 }
 
 // The highlight around the button of the station on show: a golden ring
@@ -138,20 +139,19 @@ std::shared_ptr<rt::SymbolDef> roundButton(const std::string& name, uint32_t col
 }
 
 std::shared_ptr<rt::SymbolDef> menuButton() {
-  ClipMaker clip("hudMC/menu_btn", 3);
-  clip.startStopped().label(1, "_up").label(2, "_over").label(3, "_down").stop(1).stop(2).stop(3);
-  const TextStyle label{13, WHITE, true, false, rt::TextAlignment::Center, 2.5, INK};
-  for (int state = 0; state < 3; ++state) {
-    const double dy = state == 2 ? 1.5 : 0;
-    const uint32_t fill = state == 1 ? lighter(UI_ORANGE, 0.2) : UI_ORANGE;
-    Pen pen;
-    if (state != 2) pen.rect(0, 3, 60, 28, 14, darker(UI_ORANGE, 0.35), 0);
-    pen.rect(0, dy, 60, 28, 14, fill, LINE_FINE);
-    pen.rect(8, 3 + dy, 44, 6, 3, lighter(fill, 0.5), 0).alpha(0.55);
-    clip.draw("face", pen.done(), 0, 0, state + 1, state + 1);
-    clip.text("caption", "MENU", label, 0, 4 + dy, 60, 22, state + 1, state + 1);
-  }
-  return clip.done();
+  return pressButton(
+      "hudMC/menu_btn",
+      [](Pen& pen, int state) {
+        const double dy = state == 2 ? 1.5 : 0;
+        const uint32_t fill = state == 1 ? lighter(UI_ORANGE, 0.2) : UI_ORANGE;
+        if (state != 2) pen.rect(0, 3, 60, 28, 14, darker(UI_ORANGE, 0.35), 0);
+        pen.rect(0, dy, 60, 28, 14, fill, LINE_FINE);
+        pen.rect(8, 3 + dy, 44, 6, 3, lighter(fill, 0.5), 0).alpha(0.55);
+      },
+      [](ClipMaker& clip, int state) {
+        const TextStyle label{13, WHITE, true, false, rt::TextAlignment::Center, 2.5, INK};
+        clip.text("caption", "MENU", label, 0, state == 2 ? 5.5 : 4, 60, 22, state + 1, state + 1);
+      });
 }
 
 // The bell that rings over the Order button when a customer walks in, with

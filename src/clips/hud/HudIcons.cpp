@@ -13,13 +13,15 @@ namespace {
 constexpr double kHalfPi = 1.57079632679489661923;
 }  // namespace
 
-std::shared_ptr<rt::SymbolDef> pressButton(const std::string& name, const std::function<void(Pen&, int)>& face) {
+std::shared_ptr<rt::SymbolDef> pressButton(const std::string& name, const std::function<void(Pen&, int)>& face,
+                                           const std::function<void(ClipMaker&, int)>& extras) {
   ClipMaker clip(name, 3);
   clip.startStopped().label(1, "_up").label(2, "_over").label(3, "_down").stop(1).stop(2).stop(3);
   for (int state = 0; state < 3; ++state) {
     Pen pen;
     face(pen, state);
     clip.draw("face", pen.done(), 0, 0, state + 1, state + 1);
+    if (extras) extras(clip, state);
   }
   return clip.done();
 }

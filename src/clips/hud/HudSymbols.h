@@ -22,6 +22,7 @@ void registerHudSymbols(rt::SymbolLibrary& library);
 namespace art {
 
 class Pen;
+class ClipMaker;
 
 std::shared_ptr<rt::SymbolDef> buildHud();
 std::shared_ptr<rt::SymbolDef> buildTraining();
@@ -32,8 +33,10 @@ std::shared_ptr<rt::SymbolDef> buildWorkerHat(const std::string& tag, bool femal
 const std::vector<std::string>& workerHatTags();
 
 // A three-frame press button ("_up", "_over", "_down"); `face` draws it for
-// each state (0 up, 1 pointer over, 2 pressed), around the clip's origin.
-std::shared_ptr<rt::SymbolDef> pressButton(const std::string& name, const std::function<void(Pen&, int)>& face);
+// each state (0 up, 1 pointer over, 2 pressed), around the clip's origin,
+// and `extras` adds that state's frame anything more (a label, an icon).
+std::shared_ptr<rt::SymbolDef> pressButton(const std::string& name, const std::function<void(Pen&, int)>& face,
+                                           const std::function<void(ClipMaker&, int)>& extras = {});
 
 // Icons of the display, drawn around their centre, about 34 points across.
 void shopIcon(Pen& pen);

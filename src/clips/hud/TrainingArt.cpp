@@ -64,7 +64,7 @@ const Hint HINTS[] = {
 // A note card centred on (x, y) with its words, `w` wide.
 void noteCard(ClipMaker& clip, const std::string& words, double x, double y, double w, int frame, uint32_t card,
               uint32_t ink) {
-  const double h = 62;
+  const double h = 70;
   Pen pen;
   pen.rect(x - w / 2 + 4, y - h / 2 + 5, w, h, 18, PANEL_SHADOW, 0).alpha(0.3);
   pen.rect(x - w / 2, y - h / 2, w, h, 18, card, LINE);

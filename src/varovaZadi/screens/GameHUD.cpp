@@ -45,8 +45,9 @@ GameHUD::GameHUD(GameModule& game) : gameObj(game) {
 }
 
 // destroy() does the tearing down; a deferred release may let go of this
-// object after the game module is gone, so nothing here reaches it.
-GameHUD::~GameHUD() = default;
+// object after the game module is gone, so nothing here reaches it. The hint
+// clip's driver goes all the same: it would call back into this object.
+GameHUD::~GameHUD() { removeTrainingClip(); }
 
 void GameHUD::setupClip() {
   // The display itself lets presses through to the station; its buttons
