@@ -179,6 +179,7 @@ TEST_F(StationDay, TheOrderReachesTheGiveOrderStationWhateverThePlayerPressesMea
       ASSERT_TRUE(tapShown("menu_btn"));
       ASSERT_TRUE(h.stepUntil([&] { return g.isPaused; }, 5));
       ASSERT_TRUE(h.stepUntil([&] { return delivery.requested; }, 60));
+      EXPECT_TRUE(hud().holdingGiveOrder);  // the fade stands still under the menu
       h.step(10);
       ASSERT_TRUE(h.press(GameModule::MAIN_MENU, "clickBackToGame"));
     }
