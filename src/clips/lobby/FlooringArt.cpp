@@ -14,6 +14,8 @@
 // across two bands is drawn again, in the same place, by the nearer one.
 namespace varovaZadi::art::lobby {
 
+using namespace palette;
+
 namespace {
 
 constexpr double PI = std::numbers::pi;
@@ -347,7 +349,7 @@ void sand(const Band& b, const FloorTraits& t) {
 
 void fiesta(const Band& b, const FloorTraits& t, double s, bool mosaic) {
   b.ground(mosaic ? t.base : 0xfff6e6);
-  const uint32_t colours[] = {t.a, t.b, t.c, mosaic ? 0xfff0d4 : 0x9b59b6, lighter(t.a, 0.3)};
+  const uint32_t colours[] = {t.a, t.b, t.c, mosaic ? 0xfff0d4u : 0x9b59b6u, lighter(t.a, 0.3)};
   cells(b, s, [&](int i, int j, double u, double w) {
     const uint32_t c = colours[static_cast<int>(jitter(cellSeed(i, j)) * 5) % 5];
     const double g = mosaic ? 1.2 : 2;

@@ -8,6 +8,8 @@
 // as every strip draws the same, the copies land on one another.
 namespace varovaZadi::art::lobby {
 
+using namespace palette;
+
 namespace {
 
 constexpr double W = WALL_STRIP_W;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "varovaZadi/models/TrayTicket.h"
+#include "varovaZadi/models/Ticket.h"
 
 namespace varovaZadi {
 
@@ -16,6 +16,12 @@ class GameModule;
 class TicketManager {
  public:
   explicit TicketManager(GameModule& game) : gameObj(game) {}
+  // A new ticket for the customer, with the next number.
+  std::shared_ptr<Ticket> addTicket(int customerType) {
+    auto ticket = std::make_shared<Ticket>(customerType, ++ticketNumber);
+    tickets.push_back(ticket);
+    return ticket;
+  }
   int openTicketCount() const { return static_cast<int>(tickets.size()); }
   bool outOfTickets() const { return tickets.empty(); }
   // Destroys the ticket and forgets it; nothing for a ticket it does not keep.
@@ -34,6 +40,7 @@ class TicketManager {
 
   GameModule& gameObj;
   std::vector<std::shared_ptr<TrayTicket>> tickets;
+  int ticketNumber = 0;
 };
 
 }  // namespace varovaZadi

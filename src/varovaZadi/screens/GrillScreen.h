@@ -16,6 +16,8 @@ class GrillScreen : public StationStandIn, public StationSoundRestorer {
     stopGrillSound();
     startGrillSound();
   }
+  // Closes every patty's info display; the grill has none to close yet.
+  void removeAllBurgerHUDs() {}
   // The sizzle to silence while the in-day menu is open.
   void quietSoundWhenPaused() {
     if (grillSound) grillSound->setVolume(0);
