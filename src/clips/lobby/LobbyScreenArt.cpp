@@ -146,7 +146,7 @@ std::shared_ptr<rt::SymbolDef> signClip() {
   ClipMaker sign("lobbyOpenSignInner", LAST);
   sign.startStopped().stop(LAST);
   Pen chains;
-  chains.line(Path().move(20, -4).line(20, 26).move(110, -4).line(110, 26), 2.5, METAL);
+  chains.line(Path().move(20, -40).line(20, 26).move(110, -40).line(110, 26), 2.5, METAL);
   chains.circle(20, 26, 3, METAL, 2).circle(110, 26, 3, METAL, 2);
   sign.draw("", chains.done());
   // The old face folds flat by the middle frame, the new one unfolds.
@@ -166,9 +166,11 @@ std::shared_ptr<rt::SymbolDef> openSign() {
   constexpr int LAST = 20;
   ClipMaker clip("lobbyOpenSign", LAST);
   clip.startStopped().stop(LAST);
-  auto& sign = clip.nest("sign", signClip(), 0, -140);
-  keys(sign, {key(1, 0, -140, 1, 1, false), key(2, 0, -140, 1, 1, true), key(10, 0, 10, 1, 1, true), key(14, 0, -6, 1, 1, true),
-              key(17, 0, 3, 1, 1, true), key(LAST, 0, 0, 1, 1, false)});
+  // It hangs low enough to be read below the ticket rail.
+  constexpr double Y = 34;
+  auto& sign = clip.nest("sign", signClip(), 0, Y - 170);
+  keys(sign, {key(1, 0, Y - 170, 1, 1, false), key(2, 0, Y - 170, 1, 1, true), key(10, 0, Y + 10, 1, 1, true),
+              key(14, 0, Y - 6, 1, 1, true), key(17, 0, Y + 3, 1, 1, true), key(LAST, 0, Y, 1, 1, false)});
   return clip.done();
 }
 
@@ -199,8 +201,8 @@ std::shared_ptr<rt::SymbolDef> buildLobbyScreen() {
   clip.nest("wall_layer", emptyLayer("lobbyWallLayer"), 0, 0);
   clip.nest("floor0_layer", emptyLayer("lobbyFloor0Layer"), 0, 0);
   clip.draw("ribbon", blueRibbon(), 40, 92);
-  clip.nest("dwight", buildLobbyWorker(false), 38, 238).keys[0].scaleX = 0.82;
-  clip.nest("loretta", buildLobbyWorker(true), 38, 238).keys[0].scaleX = 0.82;
+  clip.nest("dwight", buildLobbyWorker(false), 34, 282).keys[0].scaleX = 0.88;
+  clip.nest("loretta", buildLobbyWorker(true), 34, 282).keys[0].scaleX = 0.88;
   // Back to front: the wait line among floor rows 0 and 1, the order line
   // among rows 1 and 2.
   for (const char* layer : {"floor0_layer_arcade", "waitline_holder", "floor1_layer", "leaveline_holder", "orderline_holder",
@@ -208,7 +210,7 @@ std::shared_ptr<rt::SymbolDef> buildLobbyScreen() {
     clip.nest(layer, emptyLayer(std::string("lobbyLayer_") + layer), 0, 0);
   }
   clip.nest("opensign", openSign(), 0, 0);
-  clip.nest("takeorder_bubble", takeOrderBubble(), 178, 150);
+  clip.nest("takeorder_bubble", takeOrderBubble(), 178, 146);
   for (auto& p : clip.done()->placements) {
     if (p.instanceName == "dwight" || p.instanceName == "loretta") p.keys[0].scaleY = p.keys[0].scaleX;
     // Only the bubble takes presses; the room, the figures and the sign let them through.

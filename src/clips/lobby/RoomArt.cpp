@@ -48,22 +48,24 @@ Drawing trimDrawing(int wallpaper, double width, double crownY, double floorY) {
   return pen.done();
 }
 
-// The lobby's counter at its left edge, the top in the wallpaper's trim.
+// The lobby's counter at its left edge, waist high to the customers at the
+// front of the line, its top in the wallpaper's trim colour.
 Drawing lobbyCounter(int wallpaper) {
   const uint32_t top = wallLook(wallpaper).trim;
+  constexpr double T = 290;
   Pen pen;
-  pen.rect(-40, 250, 138, 240, 0, SHOP_RED, LINE_BOLD);
-  pen.rect(-40, 300, 138, 22, 0, CREAM, LINE);
-  for (double x = -4; x < 96; x += 34) pen.rect(x, 336, 20, 130, 10, SHOP_RED_DARK, 0).alpha(0.5);
-  pen.rect(-40, 322, 138, 6, 0, NIGHT, 0).alpha(0.15);
+  pen.rect(-40, T + 6, 138, 200, 0, SHOP_RED, LINE_BOLD);
+  pen.rect(-40, T + 40, 138, 20, 0, CREAM, LINE);
+  for (double x = -4; x < 96; x += 34) pen.rect(x, T + 74, 20, 100, 10, SHOP_RED_DARK, 0).alpha(0.5);
+  pen.rect(-40, T + 60, 138, 6, 0, NIGHT, 0).alpha(0.15);
   // The top, with its lip towards the customers.
-  pen.rect(-46, 234, 152, 20, 6, top, LINE_BOLD);
-  pen.line(Path().move(-38, 240).line(98, 240), 3, lighter(top, 0.45));
+  pen.rect(-46, T - 10, 152, 20, 6, top, LINE_BOLD);
+  pen.line(Path().move(-38, T - 4).line(98, T - 4), 3, lighter(top, 0.45));
   // A bell for service, within reach of the customer at the front.
-  pen.ellipse(84, 232, 12, 3.5, METAL, LINE_FINE);
-  pen.path(Path().move(74, 231).quad(74, 218, 84, 218).quad(94, 218, 94, 231).close(), GOLD, LINE_FINE);
-  pen.circle(84, 215, 2.5, GOLD, 2);
-  pen.line(Path().move(78, 224).quad(80, 220, 84, 220), 1.5, lighter(GOLD, 0.6));
+  pen.ellipse(86, T - 12, 11, 3.5, METAL, LINE_FINE);
+  pen.path(Path().move(77, T - 13).quad(77, T - 25, 86, T - 25).quad(95, T - 25, 95, T - 13).close(), GOLD, LINE_FINE);
+  pen.circle(86, T - 28, 2.5, GOLD, 2);
+  pen.line(Path().move(80, T - 19).quad(82, T - 23, 86, T - 23), 1.5, lighter(GOLD, 0.6));
   return pen.done();
 }
 

@@ -102,15 +102,17 @@ std::shared_ptr<rt::SymbolDef> buildTakeOrderScreen() {
     top.stop(f);
   }
   clip.nest("countertop", top.done(), 0, 0);
-  clip.draw("card", card(), 332, 380);
+  // The card hangs on the wall over the customer's head.
+  constexpr double CX = 180, CY = 14;
+  clip.draw("card", card(), CX, CY);
   TextStyle name{24, CAPTION_BROWN, true, false, rt::TextAlignment::Left, 0, INK};
-  clip.text("customername_txt", "Customer", name, 348, 386, 226, 34);
-  clip.nest("stars", starsClip(), 362, 440);
+  clip.text("customername_txt", "Customer", name, CX + 16, CY + 6, 226, 34);
+  clip.nest("stars", starsClip(), CX + 30, CY + 60);
   for (bool female : {false, true}) {
     auto& worker = clip.nest(female ? "loretta" : "dwight", buildCounterWorker(female), 110, 500);
     worker.keys[0].scaleX = worker.keys[0].scaleY = 1.2;
   }
-  clip.nest("bubble", buildTakeOrderBubble(), 150, 130);
+  clip.nest("bubble", buildTakeOrderBubble(), 132, 168);
   for (auto& p : clip.done()->placements) {
     p.mouseEnabled = false;
     p.mouseChildren = false;

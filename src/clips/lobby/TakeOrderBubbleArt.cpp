@@ -44,9 +44,9 @@ Drawing bubbleBody(bool closer) {
 Drawing bubbleTail(bool closer) {
   const uint32_t fill = closer ? GOLD_PALE : WHITE;
   Pen pen;
-  pen.path(Path().move(54, 20).quad(90, 34, 120, 56).quad(86, 50, 70, 40).close(), fill, LINE_BOLD);
+  pen.path(Path().move(64, -18).quad(124, 4, 168, 40).quad(112, 36, 66, 32).close(), fill, LINE_BOLD);
   // Covers the body's outline where the tail joins it.
-  pen.path(Path().move(52, 14).line(76, 26).line(70, 40).line(50, 30).close(), fill, 0);
+  pen.path(Path().move(60, -20).line(84, -12).line(86, 30).line(58, 34).close(), fill, 0);
   return pen.done();
 }
 

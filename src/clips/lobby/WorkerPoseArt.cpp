@@ -18,28 +18,27 @@ uint32_t hairColour(bool female) { return female ? HAIR_AUBURN : HAIR_BROWN; }
 
 // ---- Leaning on the lobby's counter, facing the customers ----
 
-// The bust stands on the counter top at y 0; the head's centre is at
-// (8, -118).
-constexpr double HEAD_X = 8, HEAD_Y = -118;
+// The bust stands on the counter top at y 0, leaning over it, so little of
+// the body shows; the head's centre is at (8, -78).
+constexpr double HEAD_X = 8, HEAD_Y = -78;
 
 Drawing leanBody(bool female) {
   Pen pen;
-  if (female) pen.path("M-8 -140 Q-44 -132 -40 -92 Q-38 -70 -24 -62 Q-30 -96 -12 -118 Z", hairColour(true));
+  if (female) pen.path("M-8 -100 Q-44 -92 -40 -52 Q-38 -30 -24 -22 Q-30 -56 -12 -78 Z", hairColour(true));
   // The far arm, its forearm flat on the counter.
-  pen.path("M22 -62 Q40 -40 44 -8 L58 -8 Q54 -44 36 -70 Z", darker(SHIRT, 0.12));
-  pen.path(roundRect(40, -14, 46, 14, 7), darker(SKIN, 0.06), LINE);
+  pen.path("M22 -30 Q34 -18 36 -6 L50 -6 Q46 -24 34 -38 Z", darker(SHIRT, 0.12));
+  pen.path(roundRect(34, -12, 26, 12, 6), darker(SKIN, 0.06), LINE);
   // The torso, leaning forward over the counter.
-  pen.path("M-34 2 L-28 -60 Q-8 -82 24 -76 Q40 -70 42 -44 L46 2 Z", SHIRT);
-  pen.path("M-20 2 L-16 -46 Q6 -58 30 -50 L34 2 Z", APRON, 3);
-  pen.line("M-16 -46 L-12 -68 M30 -50 L26 -72", 3);
-  pen.rect(-4, -34, 22, 14, 4, NAME_TAG, 2.5);
-  pen.rect(-1, -94, 18, 18, 5, SKIN, 3);
-  pen.path("M-6 -80 L8 -70 L22 -80 L16 -72 L8 -66 L0 -72 Z", APRON, 2.5);
-  // The near arm: shoulder, elbow on the counter, hand by the bell.
-  pen.path("M-22 -58 Q-34 -30 -20 -8 L-4 -6 Q-16 -28 -6 -52 Z", SHIRT);
-  pen.path(roundRect(-18, -16, 58, 16, 8), SHIRT, LINE);
-  pen.circle(46, -9, 9.5, SKIN);
-  pen.line("M40 -14 Q44 -12 42 -6", 2);
+  pen.path("M-30 2 L-26 -26 Q-8 -44 22 -40 Q38 -34 40 -14 L42 2 Z", SHIRT);
+  pen.path("M-16 2 L-13 -16 Q6 -24 28 -18 L30 2 Z", APRON, 3);
+  pen.line("M-13 -16 L-10 -32 M28 -18 L24 -34", 3);
+  pen.rect(-1, -56, 18, 16, 5, SKIN, 3);
+  pen.path("M-6 -42 L8 -34 L22 -42 L16 -36 L8 -31 L0 -36 Z", APRON, 2.5);
+  // The near arm: the elbow on the counter, the hand by the bell.
+  pen.path("M-20 -26 Q-28 -12 -18 -4 L-4 -4 Q-12 -14 -6 -24 Z", SHIRT);
+  pen.path(roundRect(-16, -14, 52, 14, 7), SHIRT, LINE);
+  pen.circle(40, -8, 9, SKIN);
+  pen.line("M34 -12 Q38 -10 36 -5", 2);
   return pen.done();
 }
 
