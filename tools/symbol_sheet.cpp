@@ -178,8 +178,12 @@ int main(int argc, char** argv) {
   }
   const double cell = o.cell, label = 18, pad = 6;
   const double pitchX = cell + pad, pitchY = cell + label + pad;
-  const int width = static_cast<int>(pad + pitchX * static_cast<double>(columns));
-  const int height = static_cast<int>(pad + pitchY * static_cast<double>(rows.size()));
+  // Symbols shown at one frame each wrap into a grid, so that a whole family
+  // fits one sheet; several frames keep one symbol to a row.
+  const size_t wrap = columns == 1 ? std::clamp<size_t>(static_cast<size_t>(2400 / pitchX), 1, rows.size()) : 1;
+  const size_t lines = (rows.size() + wrap - 1) / wrap;
+  const int width = static_cast<int>(pad + pitchX * static_cast<double>(std::max(columns, wrap)));
+  const int height = static_cast<int>(pad + pitchY * static_cast<double>(lines));
   if (width > 16384 || height > 16384) {
     std::fprintf(stderr, "symbol-sheet: %zu symbols by %zu frames is too large a sheet; narrow the pattern\n",
                  rows.size(), columns);
@@ -191,7 +195,8 @@ int main(int argc, char** argv) {
     for (size_t c = 0; c < rows[r].frames.size(); ++c) {
       const int frame = rows[r].frames[c];
       auto holder = std::make_shared<Sprite>();
-      holder->setPosition(pad + pitchX * static_cast<double>(c), pad + pitchY * static_cast<double>(r));
+      const size_t col = c + r % wrap, line = r / wrap;
+      holder->setPosition(pad + pitchX * static_cast<double>(col), pad + pitchY * static_cast<double>(line));
       holder->addChild(cellBackground(cell));
       ClipPtr clip = library.createClip(rows[r].name);
       clip->gotoAndStop(frame);

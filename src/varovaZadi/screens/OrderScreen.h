@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/screens/GameHUD.h"
@@ -36,8 +39,15 @@ class OrderScreen : public StationStandIn {
     if (gameObj.hud) gameObj.hud->fadeToStation("ending");
   }
 
+  // A lobby music item's mute for the day; the lobby plays the music.
+  void toggleMusicMute(const std::string& tag) {
+    if (tag == "furni_jukebox" || tag == "furni_burgertable2_medium" || tag == "furni_phonograph")
+      mutedMusic[tag] = !mutedMusic[tag];
+  }
+
   // Frames until the day ends; -1 while its end has not begun.
   int endCountdown = -1;
+  std::map<std::string, bool> mutedMusic;
 };
 
 }  // namespace varovaZadi
