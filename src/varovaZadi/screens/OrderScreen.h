@@ -3,10 +3,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/FurnitureItem.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/StationStandIn.h"
 
@@ -46,6 +48,18 @@ class OrderScreen : public StationStandIn {
     gameObj.dayIsOver = true;
     if (gameObj.hud) gameObj.hud->fadeToStation("ending");
   }
+
+  // Stands the saved placements in the lobby, as the lobby's static items.
+  void initStationUpgrades() override;
+  void addFurni(const FurniData& data, int x, int y);
+  void destroy() override {
+    for (auto& item : furniItems) item->destroy();
+    furniItems.clear();
+    StationStandIn::destroy();
+  }
+  // The items placed in the lobby today, kept as records of where each
+  // piece stands.
+  std::vector<std::unique_ptr<FurnitureItem>> furniItems;
 
   // A lobby music item's mute for the day; the lobby plays the music.
   void toggleMusicMute(const std::string& tag) {
