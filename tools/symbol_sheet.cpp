@@ -12,7 +12,7 @@
 // one-shot shows where it ends up.
 //
 // PATTERN matches whole names, with * for any run of characters and ? for
-// one ("customer_*_body", "sample_?tar"). Each symbol is scaled to fit its
+// one ("customer_*_body", "sample_?tar"); "a*|b*" matches either. Each symbol is scaled to fit its
 // cell unless --scale fixes one scale for all.
 #include <algorithm>
 #include <charconv>
@@ -232,7 +232,14 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> names;
   for (const std::string& n : library.names()) {
-    if (globMatch(o.pattern.c_str(), n.c_str())) names.push_back(n);
+    // Several patterns may be given, split by "|".
+    std::stringstream alternatives(o.pattern);
+    for (std::string alt; std::getline(alternatives, alt, '|');) {
+      if (globMatch(alt.c_str(), n.c_str())) {
+        names.push_back(n);
+        break;
+      }
+    }
   }
   if (names.empty()) {
     std::fprintf(stderr, "symbol-sheet: no symbol matches \"%s\"\n", o.pattern.c_str());
