@@ -56,7 +56,7 @@ std::shared_ptr<rt::SymbolDef> fence(const Fence& f) {
   Pen pen;
   floorShadow(pen, 2, w - 2);
   const int posts = f.kind == Fill::Rope ? 3 : f.tiles + 1;
-  const double first = 5, step = (w - 10) / (posts - 1);
+  const double first = f.cap == Cap::Wing ? 10 : 5, step = (w - 2 * first) / (posts - 1);
   // What runs between the posts, behind them.
   switch (f.kind) {
     case Fill::Pickets:

@@ -48,7 +48,7 @@ std::shared_ptr<rt::SymbolDef> roundTree(const std::string& tag, double w, doubl
   const double cx = w / 2;
   floorShadow(pen, cx - 30, cx + 30);
   trunk(pen, cx, 0, -h * 0.45, 9, WOOD_DARK);
-  const double r = std::min(w * 0.28, h * 0.26);
+  const double r = std::min(w * 0.22, h * 0.26);
   const double spots[][2] = {{-0.9, -0.58}, {0.9, -0.6}, {0, -0.72}, {-0.45, -0.88}, {0.5, -0.86}};
   for (int i = 0; i < 5; ++i) leafBall(pen, cx + spots[i][0] * r, h * spots[i][1], r * 0.95, leaves[i % count], 9);
   return still(tag, pen);

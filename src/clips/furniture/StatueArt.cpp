@@ -114,7 +114,7 @@ std::shared_ptr<rt::SymbolDef> onion(const std::string& tag, uint32_t skin, doub
     pen.rect(cx - r * 0.35, cy - r * 2.2, r * 0.7, r * 0.45, 2, SHOP_RED, FINE);
   }
   for (double s : {-1.0, 1.0})
-    pen.line(Path().move(cx + s * r * 0.95, cy + r * 0.1).quad(cx + s * r * 1.35, cy - r * 0.1, cx + s * r * 1.45, cy - r * 0.55), 2.2);
+    pen.line(Path().move(cx + s * r * 0.95, cy + r * 0.1).quad(cx + s * r * 1.2, cy - r * 0.1, cx + s * r * 1.15, cy - r * 0.55), 2.2);
   return still(tag, pen);
 }
 
