@@ -3,6 +3,7 @@
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/furniture/FurnitureSymbols.h"
+#include "clips/hud/HudSymbols.h"
 
 namespace varovaZadi {
 
@@ -10,6 +11,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
   registerFurnitureSymbols(library);
   registerCustomerSymbols(library);
+  registerHudSymbols(library);
 }
 
 }  // namespace varovaZadi
