@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "runtime/render/FrameSurface.h"
-#include "runtime/render/RenderSystem.h"
 #include "support/GameHarness.h"
+#include "support/ScreenShot.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerManager.h"
@@ -88,17 +86,7 @@ TEST_P(LobbyFurniture, WaitingCustomersUseThePiecesWithinReach) {
   EXPECT_EQ(player.y(), 235);
   EXPECT_TRUE(arcade.isOccupied);
 
-  if (const char* dir = std::getenv("TOLVENNA_SHOT_DIR")) {
-    std::string error;
-    auto system = rt::RenderSystem::start(&error);
-    ASSERT_TRUE(system) << error;
-    h.step(20);
-    rt::FrameSurface frame(screen.width, screen.height);
-    frame.render(h.headless.stage(), system->renderer(), 0x000000);
-    const std::string file = std::string(dir) + "/furnished_lobby_" + std::to_string(screen.width) + "x" +
-                             std::to_string(screen.height) + ".png";
-    ASSERT_TRUE(frame.writePng(file, &error)) << error;
-  }
+  testsupport::saveShotIfAsked(h.headless, "furnished_lobby", screen.width, screen.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LobbyFurniture, ::testing::Values(Screen{640, 480}, Screen{1920, 1080}),

@@ -148,17 +148,10 @@ void patty(Pen& pen, double cx, double cy, double hw, double hh, uint32_t inside
   star(pen, cx + w * 0.8, cy - h * 1.15, h * 0.45, h * 0.2, GOLD, 5, FINE);
 }
 
-struct FoodPoster {
-  const char* tag;
-  int w, h;
-  uint32_t paper, spot;
-  Picture picture;
-};
-
 }  // namespace
 
 void addFoodPosters(std::vector<Entry>& out) {
-  const FoodPoster posters[] = {
+  const PosterSpec posters[] = {
       {"poster_american", 2, 2, UI_BLUE, SKY_BOTTOM, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, CHEESE, 0); }},
       {"poster_swiss", 2, 2, 0x4a8f5a, GRASS, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, SWISS, 1); }},
       {"poster_pepperjack", 2, 2, SHOP_RED_DARK, SUNSET_TOP, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, PEPPERJACK, 2); }},
@@ -181,10 +174,7 @@ void addFoodPosters(std::vector<Entry>& out) {
       {"poster_rare", 3, 2, SHOP_RED_DARK, SUNSET_TOP, [](Pen& p, double x, double y, double w, double h) { patty(p, x, y, w, h, PATTY_RARE); }},
       {"poster_welldone", 3, 2, WOOD_DARK, FLOOR_TAN, [](Pen& p, double x, double y, double w, double h) { patty(p, x, y, w, h, PATTY_MEDIUM); }},
   };
-  for (const FoodPoster& f : posters) {
-    std::string tag = f.tag;
-    out.push_back({tag, [tag, f] { return poster(tag, f.w, f.h, f.paper, f.spot, f.picture); }});
-  }
+  addPosters(out, posters);
 }
 
 }  // namespace varovaZadi::furniart

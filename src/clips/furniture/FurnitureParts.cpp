@@ -172,6 +172,13 @@ std::shared_ptr<rt::SymbolDef> poster(const std::string& tag, int w, int h, uint
   return still(tag, pen);
 }
 
+void addPosters(std::vector<Entry>& out, std::span<const PosterSpec> posters) {
+  for (const PosterSpec& p : posters) {
+    std::string tag = p.tag;
+    out.push_back({tag, [tag, p] { return poster(tag, p.w, p.h, p.paper, p.spot, p.picture, p.frame); }});
+  }
+}
+
 void sparkle(Pen& pen, double cx, double cy, double r, uint32_t fill) {
   pen.path(Path().move(cx, cy - r).quad(cx, cy, cx + r, cy).quad(cx, cy, cx, cy + r).quad(cx, cy, cx - r, cy)
                .quad(cx, cy, cx, cy - r).close(),

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "clips/art/ArtKit.h"
+#include "clips/furniture/FurnitureSymbols.h"
 
 // Shapes the lobby's furniture shares: table tops, legs, plates of food,
 // faces, stars, balloons, leaves and pots. A piece stands on its baseline
@@ -68,6 +71,16 @@ void scallops(Pen& pen, double x0, double x1, double y, double depth, uint32_t f
 using Picture = std::function<void(Pen& pen, double cx, double cy, double hw, double hh)>;
 std::shared_ptr<rt::SymbolDef> poster(const std::string& tag, int w, int h, uint32_t paper, uint32_t spot,
                                       const Picture& picture, uint32_t frame = art::palette::CREAM_LIGHT);
+
+// One poster of a family, and the registration of a whole family of them.
+struct PosterSpec {
+  const char* tag;
+  int w, h;
+  uint32_t paper, spot;
+  Picture picture;
+  uint32_t frame = art::palette::CREAM_LIGHT;
+};
+void addPosters(std::vector<Entry>& out, std::span<const PosterSpec> posters);
 
 // A small sparkle of four points.
 void sparkle(Pen& pen, double cx, double cy, double r, uint32_t fill = art::palette::WHITE);

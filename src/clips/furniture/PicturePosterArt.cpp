@@ -258,22 +258,16 @@ void pancakes(Pen& pen, double cx, double cy, double hw, double hh) {
   face(pen, cx, cy + 10 * u, 1.2 * u, true);
 }
 
-struct PicturePoster {
-  const char* tag;
-  int w, h;
-  uint32_t paper, spot;
-  Picture picture;
-};
-
 }  // namespace
 
 void addPicturePosters(std::vector<Entry>& out) {
-  const PicturePoster posters[] = {
+  const PosterSpec posters[] = {
       {"poster_burgerzilla", 2, 3, NIGHT, 0x4a3a6e, burgerzilla},
       {"poster_perfection", 2, 2, UI_PURPLE, 0xd9a6ff, perfection},
       {"poster_quarrow", 2, 1, CREAM_LIGHT, WHITE, quarrow},
       {"poster_quillo", 3, 1, PAPER_YELLOW, CREAM_LIGHT, critic},
-      {"poster_window", 3, 3, SKY_TOP, SKY_TOP, window},
+      // The painted window hangs in a window frame, not on paper.
+      {"poster_window", 3, 3, SKY_TOP, SKY_TOP, window, WOOD_LIGHT},
       {"poster_ssbrisko", 3, 3, SKY_BOTTOM, WHITE, ship},
       {"poster_kelvara", 3, 2, SUNSET_TOP, SUNSET_BOTTOM, island},
       {"poster_calypso", 1, 3, 0x2fa0a0, 0x6fd0c0, calypso},
@@ -296,12 +290,7 @@ void addPicturePosters(std::vector<Entry>& out) {
       {"poster_wafflemia", 2, 3, SHOP_RED, SUNSET_BOTTOM, waffles},
       {"poster_pancakes", 3, 3, UI_GREEN, 0xd9f0a8, pancakes},
   };
-  for (const PicturePoster& p : posters) {
-    std::string tag = p.tag;
-    // The painted window hangs in a window frame, not on paper.
-    const uint32_t frame = tag == "poster_window" ? WOOD_LIGHT : CREAM_LIGHT;
-    out.push_back({tag, [tag, p, frame] { return poster(tag, p.w, p.h, p.paper, p.spot, p.picture, frame); }});
-  }
+  addPosters(out, posters);
 }
 
 }  // namespace varovaZadi::furniart
