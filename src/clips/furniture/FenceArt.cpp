@@ -60,7 +60,7 @@ std::shared_ptr<rt::SymbolDef> fence(const Fence& f) {
   // What runs between the posts, behind them.
   switch (f.kind) {
     case Fill::Pickets:
-      pen.rect(first, -h * 0.75, w - 10, 4, 0, f.fill, FINE).rect(first, -h * 0.3, w - 10, 4, 0, f.fill, FINE);
+      pen.rect(first, -h * 0.75, w - 2 * first, 4, 0, f.fill, FINE).rect(first, -h * 0.3, w - 2 * first, 4, 0, f.fill, FINE);
       for (double x = first + 6; x < w - 8; x += 8)
         pen.path(Path().move(x - 2.8, 0).line(x + 2.8, 0).line(x + 2.8, -h + 6).line(x, -h + 2).line(x - 2.8, -h + 6).close(), f.fill,
                  FINE);
@@ -70,29 +70,29 @@ std::shared_ptr<rt::SymbolDef> fence(const Fence& f) {
         pen.rect(x - 3, -h + 4 + std::fmod(x, 3), 6, h - 4, 2, f.fill, FINE);
         pen.line(Path().move(x - 3, -h * 0.5).lineBy(6, 0), 1, darker(f.fill, 0.35));
       }
-      pen.rect(first, -h * 0.65, w - 10, 3, 1, f.accent, 1);
+      pen.rect(first, -h * 0.65, w - 2 * first, 3, 1, f.accent, 1);
       break;
     case Fill::Chain: {
-      pen.rect(first, -h, w - 10, h - 4, 0, f.fill, 0).alpha(0.25);
-      for (double x = first - h; x < w; x += 7) {
-        pen.line(Path().move(std::max(first, x), -h + std::max(0.0, first - x)).line(std::min(w - 5, x + h), -4 - std::max(0.0, x + h - (w - 5))), 1, METAL);
-        pen.line(Path().move(std::max(first, x), -4 - std::max(0.0, first - x)).line(std::min(w - 5, x + h), -h + std::max(0.0, x + h - (w - 5))), 1, METAL);
+      pen.rect(first, -h, w - 2 * first, h - 4, 0, f.fill, 0).alpha(0.25);
+      for (double x = first - h; x < w - first; x += 7) {
+        pen.line(Path().move(std::max(first, x), -h + std::max(0.0, first - x)).line(std::min(w - first, x + h), -4 - std::max(0.0, x + h - (w - first))), 1, METAL);
+        pen.line(Path().move(std::max(first, x), -4 - std::max(0.0, first - x)).line(std::min(w - first, x + h), -h + std::max(0.0, x + h - (w - first))), 1, METAL);
       }
-      pen.rect(first, -h - 2, w - 10, 4, 2, METAL_LIGHT, FINE);
+      pen.rect(first, -h - 2, w - 2 * first, 4, 2, METAL_LIGHT, FINE);
       break;
     }
     case Fill::Boards:
-      pen.rect(first, -h, w - 10, h - 2, 0, f.fill, OUT);
+      pen.rect(first, -h, w - 2 * first, h - 2, 0, f.fill, OUT);
       for (double x = first + 12; x < w - 8; x += 12) pen.line(Path().move(x, -h + 2).line(x, -4), 1, darker(f.fill, 0.25));
-      pen.rect(first, -h, w - 10, 6, 0, f.accent, FINE);
+      pen.rect(first, -h, w - 2 * first, 6, 0, f.accent, FINE);
       break;
     case Fill::Iron:
-      pen.rect(first, -h + 6, w - 10, 3, 1, f.fill, 1).rect(first, -8, w - 10, 3, 1, f.fill, 1);
+      pen.rect(first, -h + 6, w - 2 * first, 3, 1, f.fill, 1).rect(first, -8, w - 2 * first, 3, 1, f.fill, 1);
       for (double x = first + 5; x < w - 6; x += 7) {
         pen.line(Path().move(x, -6).line(x, -h + 4), 1.8, f.fill);
         pen.circle(x, -h + 3, 1.6, f.accent, 0.6);
       }
-      for (double x = first + 12; x < w - 10; x += 24)
+      for (double x = first + 12; x < w - 2 * first; x += 24)
         pen.line(Path().move(x - 6, -h * 0.45).quad(x, -h * 0.75, x + 6, -h * 0.45).quad(x, -h * 0.15, x - 6, -h * 0.45), 1.4, f.fill);
       break;
     case Fill::Logs:
@@ -113,13 +113,13 @@ std::shared_ptr<rt::SymbolDef> fence(const Fence& f) {
       pen.line(Path().move(first, -h + 6).quad(w / 2, -h + 14, w - 5, -h + 6), 1.2);
       const uint32_t colours[] = {SHOP_RED, UI_YELLOW, UI_GREEN, UI_BLUE, UI_PURPLE, UI_ORANGE};
       int i = 0;
-      for (double x = first + 8; x < w - 10; x += 12, ++i) {
-        const double t = (x - first) / (w - 10), sag = 8 * 4 * t * (1 - t);
+      for (double x = first + 8; x < w - 2 * first; x += 12, ++i) {
+        const double t = (x - first) / (w - 2 * first), sag = 8 * 4 * t * (1 - t);
         pen.path(Path().move(x - 5, -h + 6 + sag).line(x + 5, -h + 6 + sag).line(x + 5, -h + 18 + sag).line(x, -h + 15 + sag)
                      .line(x - 5, -h + 18 + sag).close(),
                  colours[i % 6], 1);
       }
-      pen.rect(first, -h * 0.45, w - 10, 16, 0, f.fill, FINE);
+      pen.rect(first, -h * 0.45, w - 2 * first, 16, 0, f.fill, FINE);
       for (double x = first; x < w - 8; x += 10) pen.rect(x, -h * 0.45, 5, 16, 0, f.accent, 0);
       break;
     }

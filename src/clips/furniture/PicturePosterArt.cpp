@@ -61,7 +61,8 @@ void window(Pen& pen, double cx, double cy, double hw, double hh) {
   pen.path(Path().move(cx - hw, cy + hh * 0.4).quad(cx - hw * 0.2, cy, cx + hw, cy + hh * 0.5).line(cx + hw, cy + hh).line(cx - hw, cy + hh).close(), GRASS,
            0);
   pen.circle(cx + hw * 0.55, cy - hh * 0.55, hh * 0.22, SUN, 1);
-  leafBall(pen, cx - hw * 0.45, cy - hh * 0.5, hh * 0.18, CLOUD, 6);
+  const double puffs[][3] = {{-0.55, -0.48, 0.12}, {-0.4, -0.55, 0.16}, {-0.25, -0.48, 0.12}};
+  for (const auto& puff : puffs) pen.circle(cx + hw * puff[0], cy + hh * puff[1], hh * puff[2], CLOUD, 1.2);
   pen.rect(cx - 2.5, cy - hh, 5, hh * 2, 0, CREAM_LIGHT, 1).rect(cx - hw, cy - 2.5, hw * 2, 5, 0, CREAM_LIGHT, 1);
   scallops(pen, cx - hw, cx + hw, cy - hh, hh * 0.12, SHOP_RED, 5);
 }
