@@ -2,12 +2,14 @@
 
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
 
 namespace varovaZadi {
 
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
+  registerFurnitureSymbols(library);
   registerCustomerSymbols(library);
   registerHudSymbols(library);
 }
