@@ -2,6 +2,7 @@
 
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
 #include "clips/lobby/LobbySymbols.h"
 
@@ -9,6 +10,7 @@ namespace varovaZadi {
 
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
+  registerFurnitureSymbols(library);
   registerCustomerSymbols(library);
   registerHudSymbols(library);
   registerLobbySymbols(library);

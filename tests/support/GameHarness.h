@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "api/assets/MenuScreen.h"
+#include "api/assets/SmartButton.h"
 #include "runtime/display/HeadlessStage.h"
+#include "runtime/display/StagePath.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/Platform.h"
 #include "varovaZadi/core/GameMenuScreens.h"
@@ -50,6 +53,23 @@ class GameHarness {
   }
   varovaZadi::GameMenuScreens& menus() { return static_cast<varovaZadi::GameMenuScreens&>(*game->menuScreens); }
   int open(const std::string& label) { return game->menuScreens->openCount(label); }
+  // A player's press of a menu screen's button (its event label, such as
+  // "clickContinue"), by pointer: waits, at most `limit` frames, until the
+  // first open screen of the label has eased in and shows the button
+  // enabled, then clicks its middle. Whether it could.
+  bool clickButton(const std::string& label, const std::string& button, int limit = 600) {
+    std::shared_ptr<api::SmartButton> target;
+    const bool ready = stepUntil(
+        [&] {
+          api::MenuScreen* frame = menus().frame(label);
+          if (!frame || frame->isEasing()) return false;
+          const auto found = resolvePath(headless.stage(), rt::StagePath::of(*frame->clip()) + ".btn_" + button);
+          target = std::dynamic_pointer_cast<api::SmartButton>(found.object);
+          return target && target->isEnabled() && target->stage() != nullptr;
+        },
+        limit);
+    return ready && driver().click(rt::StagePath::of(*target));
+  }
   // Sends a menu button's event to the first open screen of a label, as its
   // frame's button would.
   bool press(const std::string& label, const std::string& button) {

@@ -13,6 +13,10 @@ std::optional<StageCondition> StageCondition::parse(const std::string& word, std
     c.kind = Kind::Visible;
   } else if (word == "hidden") {
     c.kind = Kind::Hidden;
+  } else if (word == "stopped") {
+    c.kind = Kind::Stopped;
+  } else if (word == "playing") {
+    c.kind = Kind::Playing;
   } else if (word.size() > 1 && word.front() == '@') {
     c.kind = Kind::Label;
     c.value = word.substr(1);
@@ -20,7 +24,7 @@ std::optional<StageCondition> StageCondition::parse(const std::string& word, std
     c.kind = Kind::Text;
     c.value = word.substr(1);
   } else {
-    if (error) *error = "\"" + word + "\" is no condition (visible, hidden, @LABEL or =\"TEXT\")";
+    if (error) *error = "\"" + word + "\" is no condition (visible, hidden, stopped, playing, @LABEL or =\"TEXT\")";
     return std::nullopt;
   }
   return c;
@@ -32,6 +36,8 @@ std::string StageCondition::text() const {
     case Kind::Hidden: return "hidden";
     case Kind::Label: return "@" + value;
     case Kind::Text: return "=\"" + value + "\"";
+    case Kind::Stopped: return "stopped";
+    case Kind::Playing: return "playing";
   }
   return "";
 }
@@ -68,6 +74,22 @@ ConditionCheck checkCondition(Stage& stage, const std::string& path, const Stage
         const std::string label = clip->currentLabel();
         out.detail = "\"" + path + "\" is at frame " + std::to_string(clip->currentFrame()) +
                      (label.empty() ? std::string(", before any label") : ", label \"" + label + "\"");
+      }
+      break;
+    }
+    case StageCondition::Kind::Stopped:
+    case StageCondition::Kind::Playing: {
+      auto* clip = dynamic_cast<Clip*>(match.object.get());
+      if (!clip) {
+        out.settled = true;
+        out.detail = "\"" + path + "\" is no clip: it never plays";
+        break;
+      }
+      const bool wantPlaying = condition.kind == StageCondition::Kind::Playing;
+      out.holds = clip->isPlaying() == wantPlaying;
+      if (!out.holds) {
+        out.detail = "\"" + path + "\" is " + (clip->isPlaying() ? "playing" : "stopped") + " at frame " +
+                     std::to_string(clip->currentFrame());
       }
       break;
     }

@@ -12,14 +12,16 @@ class Stage;
 //   hidden       it names no shown object
 //   @LABEL       the one object is a clip whose current label is LABEL
 //   =TEXT        the one object is a text field showing exactly TEXT
+//   stopped      the one object is a clip that is not playing (a panel that
+//                has finished sliding in), `playing` the opposite
 struct StageCondition {
-  enum class Kind { Visible, Hidden, Label, Text };
+  enum class Kind { Visible, Hidden, Label, Text, Stopped, Playing };
   Kind kind = Kind::Visible;
   std::string value;
 
   // Empty, with the reason in `error`, for a word that is none of the above.
   static std::optional<StageCondition> parse(const std::string& word, std::string* error);
-  // As a script writes it ("visible", "@show", "=\"Empty Slot\"").
+  // As a script writes it ("visible", "@show", "=\"Empty Slot\"", "stopped").
   std::string text() const;
 };
 

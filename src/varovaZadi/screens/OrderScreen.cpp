@@ -10,6 +10,8 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/SoundChannel.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/FurniData.h"
+#include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerManager.h"
@@ -317,7 +319,30 @@ void OrderScreen::releaseBitmap(std::shared_ptr<rt::Bitmap>& bitmap) {
   bitmap.reset();
 }
 
+void OrderScreen::addFurni(const FurniData& data, int xtile, int ytile) {
+  const char* name = data.type != FurniData::TYPE_FURNI ? "wall_layer"
+                     : ytile == 0                        ? "floor0_layer"
+                     : ytile == 1                        ? "floor1_layer"
+                                                         : "floor2_layer";
+  auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layer(name));
+  furniItems.push_back(std::make_unique<FurnitureItem>(gameObj, holder, data, xtile, ytile, false, true));
+}
+
 void OrderScreen::initStationUpgrades() {
+  for (auto& item : furniItems) item->destroy();
+  furniItems.clear();
+  if (gameObj.userData && gameObj.gameData) {
+    for (const LobbyPlacementRow& row : gameObj.userData->lobbyPlacement) {
+      const FurniData* data = gameObj.gameData->getFurniFromTag(row.tag);
+      // The save is an editable file: a row that names no poster or piece
+      // of furniture stands for nothing that can be placed.
+      if (!data || (data->type != FurniData::TYPE_FURNI && data->type != FurniData::TYPE_POSTER)) {
+        Tracer::error("Lobby placement names no poster or furniture: " + row.tag);
+        continue;
+      }
+      addFurni(*data, static_cast<int>(row.x), static_cast<int>(row.y));
+    }
+  }
   releaseBitmap(backdropBitmap);
   backdropBitmap = createLobbyBackdropBitmap();
   if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layer("backdrop_holder")); holder && backdropBitmap) {
@@ -327,6 +352,8 @@ void OrderScreen::initStationUpgrades() {
   releaseBitmap(frontBitmap);
   middleBitmap = flattenLayer("floor1_layer");
   frontBitmap = flattenLayer("floor2_layer");
+  // The pictures stand in for the pieces from now on.
+  for (auto& item : furniItems) item->destroy();
   for (auto [bitmap, name] : {std::pair{&middleBitmap, "floor1_layer"}, {&frontBitmap, "floor2_layer"}}) {
     auto target = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layer(name));
     if (target && *bitmap) target->addChild(*bitmap);
@@ -342,6 +369,8 @@ void OrderScreen::destroy() {
   releaseBitmap(backdropBitmap);
   releaseBitmap(middleBitmap);
   releaseBitmap(frontBitmap);
+  for (auto& item : furniItems) item->destroy();
+  furniItems.clear();
   if (clip) clip->removeFromParent();
   isActive = false;
   isWaitingToEnd = false;

@@ -7,6 +7,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
+#include "varovaZadi/models/FurnitureItem.h"
 #include "varovaZadi/screens/ScreenListeners.h"
 #include "varovaZadi/screens/Station.h"
 #include "varovaZadi/screens/WorkerHat.h"
@@ -62,6 +63,10 @@ class OrderScreen : public Station {
   // Silences a music item for the day, or lets it play again.
   void toggleMusicMute(const std::string& tag);
 
+  // One placed poster or piece of furniture, as a lobby item in the layer
+  // of its kind: posters on the wall, furniture on the layer of its row.
+  void addFurni(const FurniData& data, int xtile, int ytile);
+
   // The lobby's picture of its walls, floor, trim, counter, posters and
   // back-row furniture (which it takes into the picture), at the device's
   // resolution.
@@ -103,6 +108,9 @@ class OrderScreen : public Station {
   int endingTimerMax = 80;
 
   std::shared_ptr<rt::Bitmap> backdropBitmap, middleBitmap, frontBitmap;
+  // Today's placed items; once drawn into the pictures they have no clip,
+  // and stay as the records the customers find things to do at.
+  std::vector<std::unique_ptr<FurnitureItem>> furniItems;
 
   // The worn hat on the chosen worker.
   WorkerHat hat;
