@@ -122,23 +122,24 @@ Drawing backHead(bool female) {
   return pen.done();
 }
 
-// The arm raised with the order pad, drawn from the shoulder.
+// The right arm raised, holding the order pad up beside the head; drawn
+// about the shoulder, so that it can come up.
 Drawing padArm() {
   Pen pen;
-  pen.path("M-14 0 Q6 -40 36 -70 L50 -58 Q22 -30 10 8 Z", SHIRT, LINE);
-  pen.circle(44, -70, 11, SKIN);
-  pen.path(Path().move(30, -118).line(74, -110).line(64, -54).line(20, -62).close(), CREAM_LIGHT, LINE);
-  pen.line(Path().move(32, -100).line(64, -95).move(30, -88).line(62, -83).move(28, -76).line(52, -72), 2, CAPTION_BROWN);
-  pen.rect(38, -124, 28, 10, 3, WOOD_DARK, LINE_FINE);
+  pen.path("M-12 -6 Q14 -20 30 -46 Q38 -62 34 -74 L20 -76 Q20 -58 12 -46 Q0 -30 -16 -22 Z", SHIRT, LINE);
+  pen.path(Path().move(10, -124).line(56, -118).line(50, -64).line(4, -70).close(), CREAM_LIGHT, LINE);
+  pen.line(Path().move(14, -106).line(48, -101).move(12, -94).line(46, -89).move(10, -82).line(34, -78), 2, CAPTION_BROWN);
+  pen.rect(18, -130, 28, 10, 3, WOOD_DARK, LINE_FINE);
+  pen.circle(28, -74, 10, SKIN);
   return pen.done();
 }
 
+// The other hand, writing on the pad from behind the head.
 Drawing pencilHand() {
   Pen pen;
-  pen.path("M14 0 Q-6 -30 -26 -54 L-38 -44 Q-20 -22 -10 8 Z", SHIRT, LINE);
-  pen.circle(-32, -52, 10, SKIN);
-  pen.path(Path().move(-30, -58).line(-4, -92).line(2, -88).line(-24, -54).close(), GOLD, LINE_FINE);
-  pen.path(Path().move(-4, -92).line(0, -99).line(2, -88).close(), SKIN_TAN, 1.5);
+  pen.path(Path().move(-6, 4).line(20, -26).line(25, -22).line(0, 8).close(), GOLD, LINE_FINE);
+  pen.path(Path().move(20, -26).line(25, -33).line(25, -22).close(), SKIN_TAN, 1.5);
+  pen.circle(-4, 6, 10, SKIN);
   return pen.done();
 }
 
@@ -167,9 +168,15 @@ std::shared_ptr<rt::SymbolDef> buildCounterWorker(bool female) {
   ClipMaker clip(female ? "counterWorkerLoretta" : "counterWorkerDwight", LAST);
   clip.label(1, "starttakeorder").label(WRITE, "takeorder");
   clip.startStopped().stop(10).stop(LAST);
-  auto& pad = clip.draw("pad", padArm(), 62, -78);
-  keys(pad, {key(1, 62, -40, 1, 1, true, 30), key(10, 62, -78, 1, 1, false, 0)});
   clip.draw("body", backBody(female));
+  auto& pad = clip.draw("pad", padArm(), 64, -86);
+  keys(pad, {key(1, 64, -86, 1, 1, true, 50), key(10, 64, -86, 1, 1, false, 0)});
+  auto& pencil = clip.draw("pencil", pencilHand(), 62, -160);
+  keys(pencil, {key(1, 40, -110, 1, 0, true, 0), key(10, 62, -160, 1, 1, false, 0)});
+  for (int f = WRITE; f < LAST; f += 4) {
+    keys(pencil, {key(f, 62, -160, 1, 1, true, 0), key(f + 2, 68, -154, 1, 1, true, 8)});
+  }
+  keys(pencil, {key(LAST, 62, -160, 1, 1, false, 0)});
   // The head looks down to the pad while writing; the hat goes with it.
   const auto nod = [](rt::TimelinePlacement& p) {
     const double y = BACK_HEAD_Y;
@@ -178,12 +185,6 @@ std::shared_ptr<rt::SymbolDef> buildCounterWorker(bool female) {
   };
   nod(clip.draw("head", backHead(female), 0, BACK_HEAD_Y));
   nod(clip.nest("hair", ClipMaker(female ? "counterWorkerHairF" : "counterWorkerHairM").done(), 0, BACK_HEAD_Y));
-  auto& pencil = clip.draw("pencil", pencilHand(), 100, -66);
-  keys(pencil, {key(1, 100, -30, 1, 1, true, -20), key(10, 100, -66, 1, 1, false, 0)});
-  for (int f = WRITE; f < LAST; f += 4) {
-    keys(pencil, {key(f, 100, -66, 1, 1, true, 0), key(f + 2, 104, -62, 1, 1, true, 6)});
-  }
-  keys(pencil, {key(LAST, 100, -66, 1, 1, false, 0)});
   return clip.done();
 }
 

@@ -63,7 +63,7 @@ OrderScreen::OrderScreen(GameModule& game) : gameObj(game) {
     opensign->gotoAndStop(1);
     if (auto sign = opensign->child<rt::Clip>("sign")) sign->gotoAndStop(1);
   }
-  if (auto bar = part("opensign.sign.opensign.bar")) bar->setScaleX(0);
+  if (auto bar = clip->findByPath("opensign.sign.opensign.bar")) bar->setScaleX(0);
   clip->setX(game.OFFSCREEN_LEFT);
   offScreenX = game.OFFSCREEN_RIGHT - game.OFFSCREEN_LEFT;
   if (opensign) opensign->setX(offScreenX - 145);
@@ -173,9 +173,9 @@ double OrderScreen::predictedClosingShare(double lastSpawnTime, double spawnTimi
 void OrderScreen::updateSign() {
   const CustomerManager* manager = gameObj.customerManager.get();
   const double clock = gameObj.controls ? gameObj.controls->gameplayTimer : 0;
-  auto bar = part("opensign.sign.opensign.bar");
+  auto bar = clip->findByPath("opensign.sign.opensign.bar");
   if (bar) bar->setScaleX(gameObj.timePerDay > 0 ? std::min(1.0, clock / gameObj.timePerDay) : 1.0);
-  auto marker = part("opensign.sign.opensign.marker");
+  auto marker = clip->findByPath("opensign.sign.opensign.marker");
   if (!marker || !bar || !manager) return;
   const int stillToCome = static_cast<int>(manager->customerLineup.size()) - manager->totalCustomers;
   marker->setX(bar->x() + predictedClosingShare(manager->lastSpawnTime, manager->spawnTiming, stillToCome, gameObj.timePerDay) *

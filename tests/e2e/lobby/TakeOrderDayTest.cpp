@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
 #include "support/GameHarness.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/FurniData.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerManager.h"
@@ -73,6 +75,11 @@ TEST_P(TakeOrderDay, TheFirstOrderIsTakenAtTheCounterOntoATicket) {
   g.userData->currentDay = 2;
   g.userData->lobbyWallpaper = 7;
   g.userData->lobbyFlooring = 3;
+  for (const auto& [tag, x, y] : {std::tuple{"poster_bacon", 1, 1}, {"poster_lettuce", 9, 2}, {"furni_bookshelf", 6, 0},
+                                  {"furni_jukebox", 9, 1}, {"furni_gumballmachine", 1, 2}, {"furni_palm_tree", 13, 2}}) {
+    g.userData->earnMinigameFurniture(tag);
+    ASSERT_TRUE(g.userData->placeFurniInLobby(tag, x, y)) << tag;
+  }
   g.removeSplashScreen();
   g.setupGame();
   ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
@@ -84,6 +91,8 @@ TEST_P(TakeOrderDay, TheFirstOrderIsTakenAtTheCounterOntoATicket) {
   ASSERT_TRUE(lobby.backdropBitmap);
   EXPECT_EQ(lobby.backdropBitmap->bitmapData()->width(), static_cast<int>(std::ceil(915 * g.upscaleAmount)));
   EXPECT_NE(lobby.backdropBitmap->bitmapData()->getPixel32(40, 40) >> 24, 0u) << "the wall is drawn";
+  ASSERT_EQ(lobby.furniItems.size(), 6u);
+  for (const auto& item : lobby.furniItems) EXPECT_FALSE(item->clip) << item->data->tag << " is in a picture";
 
   ASSERT_TRUE(h.driver().waitUntilShown("takeorder_btn", 400));
   std::shared_ptr<varovaZadi::Customer> first = customers.orderline.front();
