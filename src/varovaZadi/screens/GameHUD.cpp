@@ -62,19 +62,22 @@ void GameHUD::updateHUD() {
       showCover();
       if (coverAlpha < 1) return;
       if (targetStation == "ending") {
-        if (StationStandIn* current = station(currentStation)) current->deactivateScreen();
+        if (Station* current = station(currentStation)) current->deactivateScreen();
         phase_ = Phase::Idle;
         // Tears the day down, this display with it: nothing of it is
         // touched after this call.
         gameObj.startEndOfDay();
         return;
       }
+      // The target goes on the stage on the first opaque frame, and takes
+      // over from the station shown on the next.
+      if (Station* next = station(targetStation)) next->attachScreen();
       phase_ = Phase::Switching;
       return;
     case Phase::Switching:
-      if (StationStandIn* current = station(currentStation)) current->deactivateScreen();
+      if (Station* current = station(currentStation)) current->deactivateScreen();
       currentStation = targetStation;
-      if (StationStandIn* next = station(currentStation)) next->activateScreen();
+      if (Station* next = station(currentStation)) next->activateScreen();
       phase_ = Phase::FadingOut;
       return;
     case Phase::FadingOut:
@@ -93,7 +96,7 @@ void GameHUD::showCover() {
   cover_->setVisible(coverAlpha > 0);
 }
 
-StationStandIn* GameHUD::station(const std::string& name) const {
+Station* GameHUD::station(const std::string& name) const {
   if (name == "order") return gameObj.orderScreen.get();
   if (name == "grill") return gameObj.grillScreen.get();
   if (name == "build") return gameObj.buildScreen.get();

@@ -11,7 +11,7 @@
 namespace varovaZadi {
 
 class GameModule;
-class StationStandIn;
+class Station;
 
 // Stands in for the head-up display until it is built: no buttons, only the
 // station fade, which attaches and activates stations behind a cover and
@@ -51,7 +51,7 @@ class GameHUD {
 
  private:
   enum class Phase { Idle, FadingIn, Switching, FadingOut };
-  StationStandIn* station(const std::string& name) const;
+  Station* station(const std::string& name) const;
   void showCover();
 
   std::shared_ptr<rt::Shape> cover_;
