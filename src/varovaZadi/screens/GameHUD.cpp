@@ -35,21 +35,21 @@ void GameHUD::destroy() {
   if (onDestroy) onDestroy();
   clip->removeFromParent();
   trainingClip.reset();
-  phase_ = Phase::Idle;
+  setPhase(Phase::Idle);
 }
 
 void GameHUD::startHUD() {
   if (isFading()) return;
   coverAlpha = 1;
   targetStation = "order";
-  phase_ = Phase::FadingIn;
+  setPhase(Phase::FadingIn);
   showCover();
 }
 
 void GameHUD::fadeToStation(const std::string& name) {
   if (isFading()) return;
   targetStation = name;
-  phase_ = Phase::FadingIn;
+  setPhase(Phase::FadingIn);
 }
 
 void GameHUD::updateHUD() {
@@ -63,7 +63,7 @@ void GameHUD::updateHUD() {
       if (coverAlpha < 1) return;
       if (targetStation == "ending") {
         if (Station* current = station(currentStation)) current->deactivateScreen();
-        phase_ = Phase::Idle;
+        setPhase(Phase::Idle);
         // Tears the day down, this display with it: nothing of it is
         // touched after this call.
         gameObj.startEndOfDay();
@@ -72,20 +72,20 @@ void GameHUD::updateHUD() {
       // The target goes on the stage on the first opaque frame, and takes
       // over from the station shown on the next.
       if (Station* next = station(targetStation)) next->attachScreen();
-      phase_ = Phase::Switching;
+      setPhase(Phase::Switching);
       return;
     case Phase::Switching:
       if (Station* current = station(currentStation)) current->deactivateScreen();
       currentStation = targetStation;
       if (Station* next = station(currentStation)) next->activateScreen();
-      phase_ = Phase::FadingOut;
+      setPhase(Phase::FadingOut);
       return;
     case Phase::FadingOut:
       coverAlpha = std::max(0.0, coverAlpha - FADE_STEP);
       showCover();
       if (coverAlpha < 1e-9) {
         coverAlpha = 0;
-        phase_ = Phase::Idle;
+        setPhase(Phase::Idle);
       }
       return;
   }

@@ -29,9 +29,18 @@ class GameHUD {
   void updateHUD();
   // Ignored while a fade runs.
   void fadeToStation(const std::string& station);
+  void startTransition(const std::string& station, bool startFromGray = false) {
+    (void)startFromGray;
+    fadeToStation(station);
+  }
   void updateMuteButton() {}
   void showTrainingWarning(const std::string& label) { (void)label; }
   void showCustomerAlert() {}
+  void showTimerAlert(int timerType) { (void)timerType; }
+  void hideTimerAlerts() {}
+  void disableStationButtons() {}
+  void showContextTraining(const std::string& which) { whichContextTraining = which; }
+  void removeContextTraining() { whichContextTraining = "none"; }
   void showPhotoPopup() {}
   void destroy();
 
@@ -44,6 +53,12 @@ class GameHUD {
   std::string currentStation;
   std::string targetStation;
   double coverAlpha = 0;
+  // A fade is under way: a station request now is ignored.
+  bool duringTransition = false;
+  // The label of the one-off hint on show.
+  std::string whichContextTraining = "none";
+  // No menu button exists yet, so the menu never waits to open.
+  bool waitingToOpenMenu = false;
   // Lets a caller watch the day loop reach the display.
   std::function<void()> onUpdate;
   // Lets a caller watch the day's teardown reach the display.
@@ -53,6 +68,10 @@ class GameHUD {
   enum class Phase { Idle, FadingIn, Switching, FadingOut };
   Station* station(const std::string& name) const;
   void showCover();
+  void setPhase(Phase phase) {
+    phase_ = phase;
+    duringTransition = phase != Phase::Idle;
+  }
 
   std::shared_ptr<rt::Shape> cover_;
   Phase phase_ = Phase::Idle;
