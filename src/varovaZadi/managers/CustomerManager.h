@@ -6,6 +6,7 @@
 namespace varovaZadi {
 
 class GameModule;
+class Customer;
 
 // Stands in for the customer manager until the customers' day is built: its
 // lineup is empty, so the day has no customer to wait for.
@@ -23,6 +24,12 @@ class CustomerManager {
     (void)includeLobby;
     return lineup.empty();
   }
+  // Nobody waits for an order yet.
+  Customer* getWaitingCustomer(int customerType) {
+    (void)customerType;
+    return nullptr;
+  }
+  void deleteCustomer(Customer* customer) { (void)customer; }
   void destroy() { isSpawning = false; }
 
   GameModule& gameObj;
