@@ -20,19 +20,6 @@ std::string CookRules::donenessName(double total, double T) {
   return "";
 }
 
-std::string CookRules::levelName(int level) {
-  switch (level) {
-    case 2:
-      return "rare";
-    case 4:
-      return "medium";
-    case 6:
-      return "welldone";
-    default:
-      return "";
-  }
-}
-
 std::optional<int> CookRules::sharePercent(double side, double total) {
   if (!(total > 0)) return std::nullopt;
   return static_cast<int>(roundHalfUp(side / total * 100));

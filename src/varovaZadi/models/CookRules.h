@@ -27,8 +27,6 @@ struct CookRules {
   static int sideFrame(double sideTime, double T);
   // "rare", "medium" or "welldone" for a cook total; empty from T on.
   static std::string donenessName(double total, double T);
-  // The name an order's cook level stands for; empty for any other level.
-  static std::string levelName(int level);
   // The share of `side` in the total, in whole percent; none while both
   // sides are raw.
   static std::optional<int> sharePercent(double side, double total);

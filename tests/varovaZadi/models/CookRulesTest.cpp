@@ -29,8 +29,6 @@ TEST(CookRules, DonenessNamesChangeAtThreeAndFiveEighthsAndEndAtTheFullTime) {
                         Case{4200, 4200, ""}}) {
     EXPECT_EQ(CookRules::donenessName(c.total, c.T), c.name) << "T " << c.T << " total " << c.total;
   }
-  EXPECT_EQ(CookRules::levelName(4), "medium");
-  EXPECT_EQ(CookRules::levelName(3), "");
 }
 
 TEST(CookRules, WarmthHoldsForTheGraceThenFadesSlowerUnderTheLamp) {
