@@ -17,10 +17,10 @@
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
-#include "runtime/window/StageFit.h"
 
 namespace {
 

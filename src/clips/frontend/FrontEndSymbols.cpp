@@ -1,6 +1,6 @@
 #include "clips/frontend/FrontEndSymbols.h"
 
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "runtime/display/SymbolLibrary.h"
 
 namespace varovaZadi {

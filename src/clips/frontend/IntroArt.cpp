@@ -1,6 +1,6 @@
 #include <string>
 
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/SymbolLibrary.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "clips/frontend/FrontEndSymbols.h"
 
 // The loading screen and the three logos shown before the title, in stage points.

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "clips/frontend/FrontEndSymbols.h"
 
 // The title's settings panel, centred on its origin, in title-clip units.

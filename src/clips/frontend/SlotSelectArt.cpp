@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 

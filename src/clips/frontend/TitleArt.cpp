@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "clips/frontend/FrontEndSymbols.h"
 
 // The title clip is drawn in its own 1024 x 768 units; the screen scales it

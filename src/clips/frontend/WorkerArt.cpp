@@ -1,4 +1,4 @@
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 #include "clips/frontend/FrontEndSymbols.h"
 
 // The two workers, drawn with the feet at the origin, about 230 tall.

@@ -11,6 +11,10 @@ namespace {
 // Frame scripts that keep sending each other elsewhere are cut off here.
 constexpr int kMaxScriptNesting = 32;
 
+// The tick now running (0 between ticks); ticks are numbered from 1.
+uint64_t gTickNow = 0;
+uint64_t gTicksBegun = 0;
+
 const std::vector<std::pair<int, std::string>>& noLabels() {
   static const std::vector<std::pair<int, std::string>> none;
   return none;
@@ -59,8 +63,13 @@ bool Clip::gotoAndStop(const std::string& label) {
   return true;
 }
 
-void Clip::nextFrame() { goTo(std::min(currentFrame_ + 1, totalFrames()), false); }
-void Clip::prevFrame() { goTo(std::max(currentFrame_ - 1, 1), false); }
+// At either end there is no frame to step to, so these only stop.
+void Clip::nextFrame() {
+  if (currentFrame_ < totalFrames()) goTo(currentFrame_ + 1, false); else stop();
+}
+void Clip::prevFrame() {
+  if (currentFrame_ > 1) goTo(currentFrame_ - 1, false); else stop();
+}
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
   if (script) {
@@ -82,16 +91,34 @@ bool Clip::addFrameScript(const std::string& label, std::function<void()> script
 
 void Clip::removeFrameScript(int frame) { codeScripts_.erase(frame); }
 
+void Clip::beginTick() { gTickNow = ++gTicksBegun; }
+void Clip::endTick() { gTickNow = 0; }
+
+void Clip::markReached() { reachedInTick_ = gTickNow; }
+
+void Clip::play() {
+  if (!playing_) markReached();
+  playing_ = true;
+}
+
 void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, totalFrames());
   playing_ = play;
-  if (frame == currentFrame_) return;
-  showFrame(frame);
+  markReached();
+  if (frame == currentFrame_) {
+    // A frame's own script sending the clip to that frame ("stop here") has
+    // already run; anyone else re-applies the frame, whose children stay.
+    if (runningFrame_ == frame) return;
+  } else {
+    showFrame(frame);
+  }
   runScript(frame);
 }
 
 void Clip::advance() {
   if (!playing_) return;
+  // Sent somewhere earlier in this tick: that frame is drawn first.
+  if (gTickNow != 0 && reachedInTick_ == gTickNow) return;
   const int total = totalFrames();
   if (total <= 1) return;
   const int next = currentFrame_ >= total ? 1 : currentFrame_ + 1;
@@ -175,6 +202,8 @@ void Clip::runScript(int frame) {
   // The script may drop the last reference to this clip, or replace itself.
   std::shared_ptr<DisplayObject> keep = weak_from_this().lock();
   ++scriptDepth_;
+  const int outerFrame = runningFrame_;
+  runningFrame_ = frame;
   if (auto it = codeScripts_.find(frame); it != codeScripts_.end()) {
     const std::function<void()> script = it->second;
     script();
@@ -184,6 +213,7 @@ void Clip::runScript(int frame) {
       runActions(s->second);
     }
   }
+  runningFrame_ = outerFrame;
   --scriptDepth_;
 }
 

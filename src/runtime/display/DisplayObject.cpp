@@ -180,12 +180,16 @@ void DisplayObject::stopDrag() {
 DisplayObject* DisplayObject::dropTarget() const { return dropTarget_.lock().get(); }
 
 bool DisplayObject::dispatchEvent(Event& event) {
+  std::vector<DisplayObject*> ancestors;
+  for (DisplayObject* p = parent_; p != nullptr; p = p->parent_) ancestors.push_back(p);
+  return dispatchAlong(event, ancestors);
+}
+
+bool DisplayObject::dispatchAlong(Event& event, const std::vector<DisplayObject*>& ancestors) {
   // The path is fixed before any listener runs and held strongly, so
   // handlers may re-parent or drop anything on it.
   std::vector<std::shared_ptr<DisplayObject>> keep;
-  std::vector<DisplayObject*> ancestors;
-  for (DisplayObject* p = parent_; p != nullptr; p = p->parent_) {
-    ancestors.push_back(p);
+  for (DisplayObject* p : ancestors) {
     if (auto s = p->weak_from_this().lock()) keep.push_back(std::move(s));
   }
   std::shared_ptr<DisplayObject> self = weak_from_this().lock();

@@ -173,6 +173,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
  private:
   Rect unscaledBounds() const;
+  // Sends the event through the given ancestors (nearest first) instead of
+  // the current ones: the stage uses it for a release whose press path broke.
+  bool dispatchAlong(Event& event, const std::vector<DisplayObject*>& ancestors);
   friend class DisplayObjectContainer;
   friend class Stage;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/display/Geometry.h"
@@ -86,6 +87,10 @@ struct VectorPath {
 // shape shares one, so a raster cache can key on its address.
 struct VectorContent {
   std::vector<VectorPath> paths;
+  // What went wrong while it was drawn by code (a path text that could not be
+  // read, a point that is not a number): the faulty parts are left out, and
+  // the library check reports these against the symbol that holds it.
+  std::vector<std::string> problems;
 
   // The area covered, strokes included.
   Rect bounds() const;

@@ -107,6 +107,7 @@ void Stage::advanceClips(const std::vector<std::weak_ptr<Clip>>& clips) {
 void Stage::tick() {
   std::shared_ptr<DisplayObject> keep = weak_from_this().lock();
   ++ticks_;
+  Clip::beginTick();
   const auto clips = clipsOnStage();
   const auto handlers = FrameHandlerRegistry::instance().snapshot();
   const auto callbacks = betweenTicks_;
@@ -127,6 +128,7 @@ void Stage::tick() {
   std::vector<std::shared_ptr<void>> release;
   release.swap(deferred_);
   release.clear();
+  Clip::endTick();
 }
 
 }  // namespace rt

@@ -25,7 +25,9 @@ namespace rt {
 //
 // What takes part in steps 2 and 3 is fixed when the tick begins: clips and
 // handlers that appear during a tick, in any step, first take part in the
-// next one (a clip made by a press advances from the next tick on).
+// next one (a clip made by a press advances from the next tick on). A clip
+// that a goto or a start by play() reaches during a tick sits out that tick's
+// step 2, so the frame it was sent to is drawn before it plays on.
 class Clip;
 
 class Stage : public DisplayObjectContainer {
@@ -113,6 +115,7 @@ class Stage : public DisplayObjectContainer {
   void updateOver(Point p);
   void updateDrag();
   void dispatchPointer(DisplayObject* target, const char* type, Point p, DisplayObject* related = nullptr);
+  void releaseAlongPressPath(Point p);
   std::vector<std::weak_ptr<Clip>> clipsOnStage();
   void advanceClips(const std::vector<std::weak_ptr<Clip>>& clips);
 
@@ -125,6 +128,9 @@ class Stage : public DisplayObjectContainer {
   Point pointer_;
   bool pointerDown_ = false;
   std::weak_ptr<DisplayObject> pressed_;
+  // What the press went through: the pressed object and its ancestors as they
+  // were, nearest first, the stage excluded.
+  std::vector<std::weak_ptr<DisplayObject>> pressPath_;
   std::weak_ptr<DisplayObject> over_;
   std::weak_ptr<DisplayObject> focus_;
   struct Drag {

@@ -168,6 +168,8 @@ void Stage::handleDown(Point p) {
   pointerDown_ = true;
   DisplayObject* target = hitTarget(p);
   pressed_ = target->weak_from_this();
+  pressPath_.clear();
+  for (const auto& o : chain(target)) pressPath_.push_back(o);
   if (isInputField(target)) {
     setFocus(target);
   } else if (focus() != nullptr) {
@@ -188,10 +190,34 @@ void Stage::handleUp(Point p) {
   // container above that (a drag's listener on the game's root hears it);
   // bubbling takes any release on to the stage.
   const bool onNothing = to == this;
-  DisplayObject* upTarget = onNothing && pressed && pressed->stage() == this ? pressed.get() : to;
-  if (!onNothing) showButtonStates(chain(to), "_over");
-  dispatchPointer(upTarget, events::kMouseUp, p);
-  if (!onNothing && pressed && pressed.get() == to && pressed->stage() == this) dispatchPointer(to, events::kClick, p);
+  const bool pressedStands = pressed && pressed->stage() == this;
+  if (onNothing && !pressedStands) {
+    releaseAlongPressPath(p);
+  } else {
+    if (!onNothing) showButtonStates(chain(to), "_over");
+    dispatchPointer(onNothing ? pressed.get() : to, events::kMouseUp, p);
+    if (!onNothing && pressed.get() == to && pressedStands) dispatchPointer(to, events::kClick, p);
+  }
+  pressPath_.clear();
+}
+
+// The pressed object has left the stage (a panel refilled in its own press
+// handler): the release goes along what still stands of the press's path, so
+// the containers that heard the press, up to the stage's child, hear it too.
+void Stage::releaseAlongPressPath(Point p) {
+  std::vector<std::shared_ptr<DisplayObject>> standing;
+  for (const auto& weak : pressPath_) {
+    if (auto o = weak.lock(); o && o->stage() == this) standing.push_back(std::move(o));
+  }
+  if (standing.empty()) {
+    dispatchPointer(this, events::kMouseUp, p);
+    return;
+  }
+  std::vector<DisplayObject*> above;
+  for (size_t i = 1; i < standing.size(); ++i) above.push_back(standing[i].get());
+  above.push_back(this);
+  PointerEvent e(events::kMouseUp, true, p, pointerDown_);
+  standing.front()->dispatchAlong(e, above);
 }
 
 void Stage::updateOver(Point p) {

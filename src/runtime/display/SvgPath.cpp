@@ -48,8 +48,9 @@ class Reader {
   size_t i_ = 0;
 };
 
-// The endpoint arc of SVG as cubic pieces of at most 90 degrees.
-void arcTo(VectorPath& out, Point from, double rx, double ry, double angleDeg, bool largeArc, bool sweep, Point to) {
+}  // namespace
+
+void appendSvgArc(VectorPath& out, Point from, double rx, double ry, double angleDeg, bool largeArc, bool sweep, Point to) {
   if (from == to) return;
   rx = std::abs(rx);
   ry = std::abs(ry);
@@ -97,7 +98,6 @@ void arcTo(VectorPath& out, Point from, double rx, double ry, double angleDeg, b
     t = t2;
   }
 }
-}  // namespace
 
 bool parseSvgPath(const std::string& d, VectorPath& out, std::string* error) {
   VectorPath path;
@@ -186,7 +186,7 @@ bool parseSvgPath(const std::string& d, VectorPath& out, std::string* error) {
           return fail("arc needs rx ry angle large-arc sweep x y");
         }
         const Point to{ox + v[3], oy + v[4]};
-        arcTo(path, pen, v[0], v[1], v[2], large, sweep, to);
+        appendSvgArc(path, pen, v[0], v[1], v[2], large, sweep, to);
         pen = to;
         break;
       }

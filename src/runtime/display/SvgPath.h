@@ -12,4 +12,10 @@ namespace rt {
 // and leaves `out` as it was.
 bool parseSvgPath(const std::string& d, VectorPath& out, std::string* error = nullptr);
 
+// Appends SVG's endpoint arc from `from` to `to` (radii, the ellipse's turn in
+// degrees, the large-arc and sweep flags) as cubic pieces of at most 90
+// degrees; a zero radius makes it a line, equal ends make it nothing.
+void appendSvgArc(VectorPath& out, Point from, double rx, double ry, double angleDeg, bool largeArc, bool sweep,
+                  Point to);
+
 }  // namespace rt

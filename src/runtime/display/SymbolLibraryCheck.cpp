@@ -10,6 +10,9 @@ namespace rt {
 
 void SymbolLibrary::checkDefinition(const SymbolDef& def, std::vector<SymbolProblem>& out) {
   auto problem = [&](const std::string& m) { out.push_back({def.source, def.name, m}); };
+  if (def.shape) {
+    for (const std::string& m : def.shape->problems) problem("drawing: " + m);
+  }
   const int total = std::max(1, def.totalFrames);
   std::set<std::string> seen;
   for (const auto& [frame, label] : def.labels) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "runtime/display/StageDriver.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/window/InputScript.h"
-#include "runtime/window/StageFit.h"
 
 namespace rt {
 

@@ -5,10 +5,10 @@
 
 #include "api/utils/Tracer.h"
 #include "runtime/display/Event.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/LocalStore.h"
 #include "runtime/platform/Mixer.h"
-#include "runtime/window/StageFit.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/managers/SoundManager.h"
 

@@ -37,8 +37,8 @@ class LibraryArt : public ::testing::Test {
 };
 rt::SymbolLibrary* LibraryArt::library_ = nullptr;
 
-TEST_F(LibraryArt, LoadsWithoutProblems) {
-  EXPECT_TRUE(library_->check().empty());
+TEST_F(LibraryArt, EverySymbolChecksClean) {
+  for (const auto& p : library_->check()) ADD_FAILURE() << p.toString();
 }
 
 TEST_F(LibraryArt, SkinsHaveUpAndDisabledAndTheirSliceWidths) {

@@ -132,6 +132,62 @@ TEST(PointerEvents, ClickNeedsPressAndReleaseOnOneObjectAndReleaseReachesTheRoot
                                                "mouseUp stage<-b", "mouseUp stage<-stage"}));
 }
 
+// A press handler that takes the pressed object away (a drawer panel refilled)
+// must not leave the release to the stage alone: the containers that heard the
+// press, the game's root among them, hear the release too, so drags end.
+TEST(PointerEvents, AReleaseOverNothingFollowsWhatStandsOfThePressPath) {
+  struct Tree {
+    std::shared_ptr<Sprite> root, drawer, panel, button;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Tree&)> onPress;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      {"the button stays", [](Tree&) {},
+       {"mouseUp button<-button", "mouseUp panel<-button", "mouseUp drawer<-button", "mouseUp root<-button",
+        "mouseUp stage<-button"}},
+      {"the panel is refilled without it", [](Tree& t) { t.panel->removeChild(t.button.get()); },
+       {"mouseUp panel<-panel", "mouseUp drawer<-panel", "mouseUp root<-panel", "mouseUp stage<-panel"}},
+      {"the panel goes with it", [](Tree& t) { t.drawer->removeChild(t.panel.get()); },
+       {"mouseUp drawer<-drawer", "mouseUp root<-drawer", "mouseUp stage<-drawer"}},
+      {"the button stays, its parent goes",
+       [](Tree& t) {
+         t.drawer->removeChild(t.panel.get());
+         t.panel->removeChild(t.button.get());
+         t.drawer->addChild(t.panel);  // the panel is back, the button is not
+       },
+       {"mouseUp panel<-panel", "mouseUp drawer<-panel", "mouseUp root<-panel", "mouseUp stage<-panel"}},
+      {"the whole root goes", [](Tree& t) { t.root->stage()->removeChild(t.root.get()); }, {"mouseUp stage<-stage"}},
+  };
+  for (const Case& c : cases) {
+    PointerFixture f;
+    f.stage->setName("stage");
+    auto container = [](const char* name) {
+      auto s = std::make_shared<Sprite>();
+      s->setName(name);
+      return s;
+    };
+    Tree t{container("root"), container("drawer"), container("panel"), square("button", 0, 0, 50)};
+    f.stage->addChild(t.root);
+    t.root->addChild(t.drawer);
+    t.drawer->addChild(t.panel);
+    t.panel->addChild(t.button);
+    for (DisplayObject* o : {static_cast<DisplayObject*>(f.stage.get()), static_cast<DisplayObject*>(t.root.get()),
+                             static_cast<DisplayObject*>(t.drawer.get()), static_cast<DisplayObject*>(t.panel.get()),
+                             static_cast<DisplayObject*>(t.button.get())}) {
+      f.record(*o, events::kMouseUp);
+      f.record(*o, events::kClick);
+    }
+    t.button->addEventListener(events::kMouseDown, [&](Event&) { c.onPress(t); });
+    f.stage->pointerDown(10, 10);
+    f.stage->pointerUp(600, 400);
+    f.stage->tick();
+    EXPECT_EQ(f.heard, c.heard) << c.name;
+  }
+}
+
 TEST(PointerEvents, OverOutAndRolls) {
   PointerFixture f;
   auto outer = square("outer", 0, 0, 200);

@@ -94,6 +94,65 @@ TEST(TickOrder, ThingsMadeDuringATickJoinTheNext) {
   EXPECT_EQ(child->currentFrame(), 2);
 }
 
+// Whoever sends a clip somewhere during a tick, that tick draws the frame it
+// was sent to and the clip plays on from the next tick.
+TEST(TickOrder, AClipSentSomewhereDrawsThatFrameFirst) {
+  enum class Sender { Press, Timer, FrameHandler, ParentScript, ChildScript };
+  enum class Action { GotoLabel, PlayFromStop, PlayWhilePlaying };
+  struct Case {
+    const char* name;
+    Sender sender;
+    bool targetIsChild;
+    Action action;
+    std::vector<int> drawn;  // the target's frame in the first two renders
+  };
+  const std::vector<Case> cases = {
+      {"a press sends it", Sender::Press, true, Action::GotoLabel, {5, 6}},
+      {"a press starts it", Sender::Press, true, Action::PlayFromStop, {3, 4}},
+      {"play on a playing clip changes nothing", Sender::Press, true, Action::PlayWhilePlaying, {2, 3}},
+      {"a timer sends it", Sender::Timer, true, Action::GotoLabel, {5, 6}},
+      {"a per-frame handler sends it, after its advance", Sender::FrameHandler, true, Action::GotoLabel, {5, 6}},
+      {"its parent's script sends it, before its advance", Sender::ParentScript, true, Action::GotoLabel, {5, 6}},
+      {"its parent's script starts it", Sender::ParentScript, true, Action::PlayFromStop, {3, 4}},
+      {"its own script sends it", Sender::ParentScript, false, Action::GotoLabel, {5, 6}},
+      {"its child's script sends it, after its advance", Sender::ChildScript, false, Action::GotoLabel, {5, 6}},
+  };
+  SymbolLibrary lib;
+  lib.loadJson(R"({"symbols": {"strip": {"frames": 10, "labels": {"go": 5}}}})", "tick-test");
+  for (const Case& c : cases) {
+    auto stage = std::make_shared<Stage>();
+    ClipPtr parent = lib.createClip("strip");
+    ClipPtr child = lib.createClip("strip");
+    stage->addChild(parent);
+    parent->addChild(child);
+    auto button = clickable(0, 0);
+    stage->addChild(button);
+    Clip& target = c.targetIsChild ? *child : *parent;
+    if (c.action == Action::PlayFromStop) target.gotoAndStop(3);
+    bool sent = false;
+    auto send = [&] {
+      if (sent) return;
+      sent = true;
+      if (c.action == Action::GotoLabel) target.gotoAndPlay("go"); else target.play();
+    };
+    switch (c.sender) {
+      case Sender::Press:
+        button->addEventListener(events::kMouseDown, [&](Event&) { send(); });
+        stage->pointerDown(10, 10);
+        break;
+      case Sender::Timer: stage->addBetweenTicksCallback(send); break;
+      case Sender::FrameHandler: button->addEventListener(events::kEnterFrame, [&](Event&) { send(); }); break;
+      case Sender::ParentScript: parent->addFrameScript(2, send); break;
+      case Sender::ChildScript: child->addFrameScript(2, send); break;
+    }
+    std::vector<int> drawn;
+    stage->setRenderCallback([&](Stage&) { drawn.push_back(target.currentFrame()); });
+    stage->tick();
+    stage->tick();
+    EXPECT_EQ(drawn, c.drawn) << c.name;
+  }
+}
+
 TEST(TickOrder, FrameHandlersAddAndRemoveFromInsideThemselves) {
   auto stage = std::make_shared<Stage>();
   auto a = std::make_shared<Sprite>();

@@ -88,12 +88,61 @@ TEST_F(TimelineTest, GotoRunsOnlyTheTargetScript) {
   recordScripts(*c, ran);
   c->gotoAndStop(5);
   EXPECT_EQ(ran, (std::vector<int>{5}));
-  c->gotoAndStop(5);  // already there: nothing runs
-  EXPECT_EQ(ran, (std::vector<int>{5}));
   c->prevFrame();
   c->gotoAndPlay("start");
   EXPECT_EQ(ran, (std::vector<int>{5, 4, 1}));
   EXPECT_TRUE(c->isPlaying());
+}
+
+TEST_F(TimelineTest, AGotoToTheShownFrameRunsItsScriptAgain) {
+  // A figure stopped on a pose while its holder was empty, then filled and
+  // sent to the same pose: the pose's key now reaches the new part.
+  ClipPtr figure = lib.createClip("holderClip");
+  figure->gotoAndStop(2);
+  auto holder = figure->child<Clip>("holder");
+  ASSERT_NE(holder, nullptr);
+  ClipPtr part;
+  figure->addFrameScript(2, [&] {
+    if (part) part->gotoAndStop(3);
+  });
+  part = lib.createClip("looper");
+  part->stop();
+  holder->addChild(part);
+  figure->gotoAndStop(2);
+  EXPECT_EQ(part->currentFrame(), 3);
+  EXPECT_EQ(figure->child<Clip>("holder"), holder);  // timeline children are not made again
+  EXPECT_EQ(part->parent(), holder.get());
+
+  struct Case {
+    const char* name;
+    std::function<void(Clip&, std::vector<int>&)> act;
+    std::vector<int> ran;
+    int frame;
+    bool playing;
+  };
+  const std::vector<Case> cases = {
+      {"stopped, sent to the same frame", [](Clip& c, auto&) { c.gotoAndStop(5); c.gotoAndStop(5); }, {5, 5}, 5, false},
+      {"stopped, played from the same frame", [](Clip& c, auto&) { c.gotoAndStop(5); c.gotoAndPlay(5); }, {5, 5}, 5, true},
+      {"nextFrame at the last frame only stops", [](Clip& c, auto&) { c.gotoAndPlay(6); c.nextFrame(); }, {6}, 6, false},
+      {"prevFrame at frame 1 only stops", [](Clip& c, auto&) { c.prevFrame(); }, {}, 1, false},
+      {"a frame's own script stopping there runs once",
+       [](Clip& c, std::vector<int>& ran) {
+         c.addFrameScript(3, [&c, &ran] { ran.push_back(3); c.gotoAndStop(3); });
+         c.gotoAndPlay(3);
+       },
+       {3}, 3, false},
+  };
+  for (const Case& k : cases) {
+    CapturedDebugOutput log;
+    ClipPtr c = lib.createClip("counter");
+    std::vector<int> ran;
+    recordScripts(*c, ran);
+    k.act(*c, ran);
+    EXPECT_EQ(ran, k.ran) << k.name;
+    EXPECT_EQ(c->currentFrame(), k.frame) << k.name;
+    EXPECT_EQ(c->isPlaying(), k.playing) << k.name;
+    EXPECT_FALSE(log.contains("keep jumping")) << k.name;
+  }
 }
 
 TEST_F(TimelineTest, ScriptsRunOnPlayingIntoAFrameAndGotoInScriptActsInSameTick) {

@@ -4,8 +4,8 @@
 #include "RenderFixture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/display/TextField.h"
-#include "runtime/window/StageFit.h"
 
 namespace rt::testing {
 namespace {

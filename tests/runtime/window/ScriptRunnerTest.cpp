@@ -7,11 +7,11 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/Image.h"
 #include "runtime/window/GameRunner.h"
 #include "runtime/window/ScriptRunner.h"
-#include "runtime/window/StageFit.h"
 
 namespace rt {
 namespace {

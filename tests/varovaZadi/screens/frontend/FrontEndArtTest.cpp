@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "clips/frontend/FrontEndSymbols.h"
+#include "clips/GameSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 
 namespace {
@@ -11,18 +12,26 @@ namespace {
 // named children.
 class FrontEndArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { varovaZadi::registerFrontEndSymbols(rt::SymbolLibrary::shared()); }
+  // The whole library as the game has it: the data files and every family
+  // built in code.
+  static void SetUpTestSuite() {
+    rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+    library.loadDirectory(rt::SymbolLibrary::assetDirectory() + "/symbols", &loadProblems());
+    varovaZadi::registerGameSymbols(library);
+  }
+  static std::vector<rt::SymbolProblem>& loadProblems() {
+    static std::vector<rt::SymbolProblem> problems;
+    return problems;
+  }
   rt::ClipPtr make(const std::string& name) { return rt::SymbolLibrary::shared().createClip(name); }
 };
 
-TEST_F(FrontEndArt, EverySymbolBuildsWithoutProblems) {
-  for (const auto& problem : rt::SymbolLibrary::shared().check()) {
-    const std::string& s = problem.symbol;
-    const bool ours = s.rfind("splash", 0) == 0 || s.rfind("slot", 0) == 0 || s.rfind("intro", 0) == 0 ||
-                      s.rfind("loading", 0) == 0 || s.find("LogoMC") != std::string::npos || s == "dwight" ||
-                      s == "loretta" || s == "characterPanel" || s == "enterNamePanel";
-    EXPECT_FALSE(ours) << problem.toString();
-  }
+TEST_F(FrontEndArt, EverySymbolOfTheGameBuildsWithoutProblems) {
+  std::vector<rt::SymbolProblem> problems = loadProblems();
+  for (const auto& p : rt::SymbolLibrary::shared().check()) problems.push_back(p);
+  std::string report;
+  for (const auto& p : problems) report += "  " + p.toString() + "\n";
+  EXPECT_TRUE(problems.empty()) << "symbols with problems:\n" << report;
 }
 
 TEST_F(FrontEndArt, TitleClipHoldsItsControlsAndAnIrisThatRestsOpen) {

@@ -1,4 +1,4 @@
-#include "clips/frontend/ArtKit.h"
+#include "clips/art/ArtKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,7 @@ namespace varovaZadi::art {
 
 rt::VectorPath& Pen::add(uint32_t fill, double stroke, uint32_t ink) {
   rt::VectorPath& p = content_->paths.emplace_back();
+  lastStroke_ = stroke;
   p.fill = rt::FillStyle::solid(fill);
   if (stroke > 0) {
     rt::StrokeStyle s;
@@ -20,27 +21,68 @@ rt::VectorPath& Pen::add(uint32_t fill, double stroke, uint32_t ink) {
   return p;
 }
 
+void Pen::drop(const std::string& why) {
+  const std::string problem = "path " + std::to_string(content_->paths.size()) + ": " + why;
+  content_->paths.pop_back();
+  api::Tracer::error("Art: drawing left out, " + problem);
+  content_->problems.push_back(problem);
+}
+
+void Pen::keep(const char* what) {
+  const rt::VectorPath& p = content_->paths.back();
+  auto finite = [](rt::Point q) { return std::isfinite(q.x) && std::isfinite(q.y); };
+  bool ok = std::isfinite(lastStroke_);
+  for (const rt::PathCommand& c : p.commands) ok = ok && finite(c.c1) && finite(c.c2) && finite(c.to);
+  if (!ok) drop(std::string(what) + " has a number that is not finite");
+}
+
+Pen& Pen::path(const Path& shape, uint32_t fill, double stroke, uint32_t ink) {
+  rt::VectorPath& p = add(fill, stroke, ink);
+  p.commands = shape.commands();
+  if (!shape.problems().empty()) {
+    std::string why;
+    for (const std::string& problem : shape.problems()) why += (why.empty() ? "" : "; ") + problem;
+    drop(why);
+  } else {
+    keep("path");
+  }
+  return *this;
+}
+
 Pen& Pen::path(const std::string& d, uint32_t fill, double stroke, uint32_t ink) {
   rt::VectorPath& p = add(fill, stroke, ink);
   std::string error;
-  if (!rt::parseSvgPath(d, p, &error)) content_->paths.pop_back();
+  if (rt::parseSvgPath(d, p, &error)) {
+    keep("path");
+  } else {
+    drop(error);
+  }
+  return *this;
+}
+
+Pen& Pen::line(const Path& shape, double width, uint32_t color) {
+  const size_t before = content_->paths.size();
+  path(shape, 0, width, color);
+  if (content_->paths.size() > before) content_->paths.back().fill.reset();
   return *this;
 }
 
 Pen& Pen::line(const std::string& d, double width, uint32_t color) {
-  rt::VectorPath& p = add(0, width, color);
-  p.fill.reset();
-  if (!rt::parseSvgPath(d, p)) content_->paths.pop_back();
+  const size_t before = content_->paths.size();
+  path(d, 0, width, color);
+  if (content_->paths.size() > before) content_->paths.back().fill.reset();
   return *this;
 }
 
 Pen& Pen::circle(double cx, double cy, double r, uint32_t fill, double stroke) {
   add(fill, stroke, INK).addCircle(cx, cy, r);
+  keep("circle");
   return *this;
 }
 
 Pen& Pen::ellipse(double cx, double cy, double rx, double ry, uint32_t fill, double stroke) {
   add(fill, stroke, INK).addEllipse(cx, cy, rx, ry);
+  keep("ellipse");
   return *this;
 }
 
@@ -51,12 +93,15 @@ Pen& Pen::rect(double x, double y, double w, double h, double radius, uint32_t f
   } else {
     p.addRect(x, y, w, h);
   }
+  keep("rect");
   return *this;
 }
 
 Pen& Pen::shade(double x, double y, double w, double h, double radius, uint32_t top, uint32_t bottom,
                 double stroke) {
+  const size_t before = content_->paths.size();
   rect(x, y, w, h, radius, top, stroke);
+  if (content_->paths.size() == before) return *this;
   rt::FillStyle f;
   f.kind = rt::FillKind::Linear;
   f.stops = {{0, top, 1}, {1, bottom, 1}};
@@ -71,6 +116,7 @@ Pen& Pen::ring(double cx, double cy, double inner, double outer, uint32_t fill) 
   p.fillRule = rt::FillRule::EvenOdd;
   p.addCircle(cx, cy, outer);
   if (inner > 0) p.addCircle(cx, cy, inner);
+  keep("ring");
   return *this;
 }
 

@@ -3,22 +3,29 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "clips/art/Palette.h"
+#include "clips/art/Path.h"
 #include "runtime/display/SymbolDef.h"
 
-// Small helpers for the front end's code-built symbols: a pen that collects
-// outlined, flat-filled paths, and a maker for clip timelines.
+// The art kit every screen's code-built symbols are drawn with: a pen that
+// collects outlined, flat-filled paths, and a maker for clip timelines. See
+// README.md beside this file.
 namespace varovaZadi::art {
 
-// The warm dark brown every outline is drawn in.
-inline constexpr uint32_t INK = 0x3b2314;
-inline constexpr double LINE = 4;
-
+// Collects the paths of one drawing, in drawing order. A path the pen cannot
+// use (an SVG text it cannot read, a point that is not a number) is left out
+// and noted on the drawing's `problems`, which the library check reports
+// against the symbol holding it; so is every problem of a `Path` given to it.
 class Pen {
  public:
-  // An SVG path, filled and outlined; a stroke width of 0 draws no outline.
+  // A path, filled and outlined; a stroke width of 0 draws no outline.
+  Pen& path(const Path& p, uint32_t fill, double stroke = LINE, uint32_t ink = INK);
+  // The same from SVG path text ("M0 0 L10 0 Q15 5 10 10 Z").
   Pen& path(const std::string& d, uint32_t fill, double stroke = LINE, uint32_t ink = INK);
-  // An SVG path drawn as a line only.
+  // A path drawn as a line only.
+  Pen& line(const Path& p, double width = LINE, uint32_t color = INK);
   Pen& line(const std::string& d, double width = LINE, uint32_t color = INK);
   Pen& circle(double cx, double cy, double r, uint32_t fill, double stroke = LINE);
   Pen& ellipse(double cx, double cy, double rx, double ry, uint32_t fill, double stroke = LINE);
@@ -30,11 +37,18 @@ class Pen {
   Pen& ring(double cx, double cy, double inner, double outer, uint32_t fill);
   // Makes the last path see-through.
   Pen& alpha(double a);
+  // What was left out so far, each naming the drawing's path by its number.
+  const std::vector<std::string>& problems() const { return content_->problems; }
   std::shared_ptr<const rt::VectorContent> done() const;
 
  private:
   rt::VectorPath& add(uint32_t fill, double stroke, uint32_t ink);
+  // Keeps the path just added if all its numbers are finite; otherwise drops
+  // it and notes why, with `what` it was.
+  void keep(const char* what);
+  void drop(const std::string& why);
   std::shared_ptr<rt::VectorContent> content_ = std::make_shared<rt::VectorContent>();
+  double lastStroke_ = 0;
 };
 
 struct TextStyle {

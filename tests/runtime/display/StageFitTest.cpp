@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/window/StageFit.h"
+#include "runtime/display/StageFit.h"
 
 namespace rt {
 namespace {

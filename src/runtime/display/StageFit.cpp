@@ -1,4 +1,4 @@
-#include "runtime/window/StageFit.h"
+#include "runtime/display/StageFit.h"
 
 #include <algorithm>
 #include <cmath>
