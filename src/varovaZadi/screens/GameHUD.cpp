@@ -82,11 +82,13 @@ void GameHUD::updateHUD() {
       return;
     case Phase::FadingOut:
       coverAlpha = std::max(0.0, coverAlpha - FADE_STEP);
-      showCover();
+      // Steps of 0.2 leave a trace of rounding: the cover must go, or it
+      // would take the presses meant for the station.
       if (coverAlpha < 1e-9) {
         coverAlpha = 0;
         setPhase(Phase::Idle);
       }
+      showCover();
       return;
   }
 }
