@@ -25,7 +25,14 @@ namespace testsupport {
 // wants them.
 class KitchenDay {
  public:
-  explicit KitchenDay(double day = 2, int width = 640, int height = 480) : h(width, height) {
+  explicit KitchenDay(double day = 2, int width = 640, int height = 480) : h(width, height, false) {
+    // Silent stand-ins for the kitchen's sounds, so that loops have channels.
+    for (const char* name : {"grillburger.wav", "timeralarm.wav", "boosting.wav", "droptopping.wav", "grabtopping.wav",
+                             "trayslide.wav", "landburger1.wav", "landburger2.wav", "press_machine_button.wav",
+                             "release_button.wav"}) {
+      h.platform.addSound(name, 500);
+    }
+    h.launch();
     game().userData->createNewSlot(1, "Pim");
     game().userData->currentDay = day;
     game().removeSplashScreen();
