@@ -1,5 +1,6 @@
 #include "clips/GameSymbols.h"
 
+#include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/kitchen/KitchenSymbols.h"
 
@@ -8,6 +9,7 @@ namespace varovaZadi {
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
   registerKitchenSymbols(library);
+  registerCustomerSymbols(library);
 }
 
 }  // namespace varovaZadi

@@ -97,16 +97,16 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   EXPECT_EQ(day.burger().getToppingNames(order),
             (std::vector<std::string>{"bun_heel", "medium", "cheese", "lettuce", "ketchup", "bun_top"}));
 
-  // The ticket on the tray sends it out; this was the day's last customer.
+  // The ticket on the tray sends it out. Others still wait in the lobby, so
+  // the player is sent back to build the next burger, on an empty counter.
   auto ticket = std::make_shared<testsupport::FakeTrayTicket>(1, 11);
   game.ticketManager->tickets.push_back(ticket);
-  game.customerManager->lineup.clear();
   ASSERT_TRUE(ticket->dropOnTray(day.burger()));
   ASSERT_TRUE(day.reaches("giveOrder", 120));
-  ASSERT_TRUE(day.reaches("order", 120));
+  ASSERT_TRUE(day.settled("build"));
   EXPECT_TRUE(ticket->destroyed);
+  EXPECT_TRUE(game.ticketManager->outOfTickets());
   EXPECT_TRUE(patty->isDestroyed());
   EXPECT_EQ(game.buildScreen->currentBurger->getPartsTotal(), 0);
-  // With nobody left and no ticket open the lobby closes the day.
-  ASSERT_TRUE(day.h.stepUntil([&] { return day.h.open(GameModule::END_OF_DAY) == 1; }, 300));
+  EXPECT_EQ(game.buildScreen->bottleLayer()->x(), 0);
 }

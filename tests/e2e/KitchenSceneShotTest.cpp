@@ -40,7 +40,6 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   for (const char* t : {"mayo", "bbq", "special", "swiss", "pepperjack", "bacon", "mushroom", "onionring"}) day.unlock(t);
   day.game().removeGame();
   day.game().setupGame();
-  day.game().customerManager->lineup = {11};
   day.h.press(varovaZadi::GameModule::START_DAY_PANEL, "clickContinue");
   ASSERT_TRUE(day.h.stepUntil([&] { return day.game().controls && day.game().controls->gameplayTimer > 0; }, 3000));
   ASSERT_TRUE(day.settled("order"));

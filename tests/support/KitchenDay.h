@@ -20,9 +20,9 @@
 namespace testsupport {
 
 // A day in play on a plain 640 by 480 stage (unless told otherwise), its
-// lobby shown and nobody due to end it: the lineup holds a customer who
-// never comes. Helpers move between stations and put patties where a test
-// wants them.
+// lobby shown. Its customers queue and wait, since nobody takes their orders
+// yet, so the day does not end by itself. Helpers move between stations and
+// put patties where a test wants them.
 class KitchenDay {
  public:
   explicit KitchenDay(double day = 2, int width = 640, int height = 480) : h(width, height, false) {
@@ -37,7 +37,6 @@ class KitchenDay {
     game().userData->currentDay = day;
     game().removeSplashScreen();
     game().setupGame();
-    game().customerManager->lineup = {11};
     if (day == 1) {
       EXPECT_TRUE(h.stepUntil([&] { return !game().startDayScreen; }, 3000));
     } else {

@@ -23,6 +23,8 @@ inline constexpr double LINE_BOLD = 6;
 inline constexpr uint32_t WHITE = 0xffffff;
 // The near-black brown of the iris and of dimmed backdrops.
 inline constexpr uint32_t NIGHT = 0x1a0f08;
+// The shadow a figure casts on the floor, drawn see-through (alpha about 0.12).
+inline constexpr uint32_t GROUND_SHADOW = 0x000000;
 
 // --- Faces and people -----------------------------------------------------
 inline constexpr uint32_t SKIN_PALE = 0xffdcb8;
@@ -52,6 +54,8 @@ inline constexpr uint32_t NAME_TAG = 0xffe2b8;
 inline constexpr uint32_t TROUSERS = 0x4b5a8c;
 inline constexpr uint32_t SHOES = 0x5a3522;
 inline constexpr uint32_t SUIT_GREY = 0x6b6f7a;
+inline constexpr uint32_t SHIRT_BLUE = 0x4aa3df;
+inline constexpr uint32_t SHIRT_PURPLE = 0x9b59b6;
 
 // --- The shop -------------------------------------------------------------
 inline constexpr uint32_t SHOP_RED = 0xe8473b;        // awnings, signs, red buttons
@@ -115,6 +119,8 @@ inline constexpr uint32_t PATTY_CHARRED = 0x2a1a12;
 inline constexpr uint32_t PATTY_DONENESS[] = {PATTY_RAW,       PATTY_RARE,  PATTY_MEDIUM,
                                               PATTY_WELL_DONE, PATTY_BURNT, PATTY_CHARRED};
 inline constexpr uint32_t GRILL_MARK = 0x3a2014;
+// The patty of a burger drawn as a sign or badge rather than as food.
+inline constexpr uint32_t EMBLEM_PATTY = 0x8a4b24;
 inline constexpr uint32_t CHEESE = 0xffd23f;       // the plain yellow slice
 inline constexpr uint32_t SWISS = 0xfff0a8;
 inline constexpr uint32_t PEPPERJACK = 0xfff4d6;

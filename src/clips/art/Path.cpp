@@ -57,6 +57,8 @@ Path& Path::line(double x, double y) {
   return *this;
 }
 
+Path& Path::to(double x, double y) { return open_ ? line(x, y) : move(x, y); }
+
 Path& Path::quad(double cx, double cy, double x, double y) {
   if (!usable("quad", {cx, cy, x, y})) return *this;
   out_.quadTo(cx, cy, x, y);

@@ -20,6 +20,9 @@ class Path {
  public:
   Path& move(double x, double y);
   Path& line(double x, double y);
+  // A line to the point, or the first move if nothing is drawn yet: for
+  // outlines whose corners come from a loop (stars, gears, rays).
+  Path& to(double x, double y);
   Path& quad(double cx, double cy, double x, double y);
   Path& cubic(double c1x, double c1y, double c2x, double c2y, double x, double y);
   // SVG's endpoint arc to (x, y): the radii, the ellipse's turn, and which of

@@ -13,8 +13,8 @@ void registerIntroScripts(rt::SymbolLibrary& library);
 void registerSlotSymbols(rt::SymbolLibrary& library);
 }  // namespace art
 
-void art::registerButtons(rt::SymbolLibrary& library, std::initializer_list<ButtonSpec> buttons) {
-  for (const ButtonSpec& b : buttons) {
+void art::registerButtons(rt::SymbolLibrary& library, std::initializer_list<ButtonStyle> buttons) {
+  for (const ButtonStyle& b : buttons) {
     library.registerBuilder(b.name, [b] { return buildButton(b.name, b.label, b.w, b.h, b.color, b.textSize); });
   }
 }
@@ -33,11 +33,11 @@ void registerFrontEndSymbols(rt::SymbolLibrary& library) {
   library.registerBuilder("splashCloseButton", buildCloseButton);
   library.registerBuilder("emptyHolder", [] { return ClipMaker("emptyHolder").done(); });
   registerButtons(library, {
-      {"splashPlayButton", "PLAY", 300, 104, 0xf28c28, 58},
-      {"splashMoreGamesButton", "MORE GAMES", 200, 64, 0x4aa3df, 22},
-      {"splashBackButton", "BACK", 190, 64, 0xe8473b, 28},
-      {"splashAchievementsButton", "BADGES", 190, 60, 0x9b59b6, 24},
-      {"splashLeaderboardButton", "SCORES", 190, 60, 0x4aa3df, 24},
+      {"splashPlayButton", "PLAY", 300, 104, palette::UI_ORANGE, 58},
+      {"splashMoreGamesButton", "MORE GAMES", 200, 64, palette::UI_BLUE, 22},
+      {"splashBackButton", "BACK", 190, 64, palette::UI_RED, 28},
+      {"splashAchievementsButton", "BADGES", 190, 60, palette::UI_PURPLE, 24},
+      {"splashLeaderboardButton", "SCORES", 190, 60, palette::UI_BLUE, 24},
   });
   registerSlotSymbols(library);
   library.registerBuilder("introMC", buildIntro);

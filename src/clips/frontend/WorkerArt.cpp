@@ -3,19 +3,17 @@
 
 // The two workers, drawn with the feet at the origin, about 230 tall.
 namespace varovaZadi::art {
+using namespace palette;
 namespace {
 
-constexpr uint32_t SKIN = 0xffcf9e;
-constexpr uint32_t SHIRT = 0xe8473b;
-constexpr uint32_t APRON = 0xfff6e6;
-constexpr uint32_t TROUSERS = 0x4b5a8c;
-constexpr uint32_t SHOES = 0x5a3522;
+constexpr uint32_t SKIN = SKIN_PEACH;
+constexpr uint32_t SHIRT = UNIFORM_SHIRT;
 
 std::shared_ptr<const rt::VectorContent> body(bool female) {
   Pen pen;
   if (female) {
     // The ponytail hangs behind everything else.
-    pen.path("M20 -196 Q58 -190 54 -150 Q50 -120 34 -112 Q44 -140 26 -170 Z", 0xc2562b);
+    pen.path("M20 -196 Q58 -190 54 -150 Q50 -120 34 -112 Q44 -140 26 -170 Z", HAIR_AUBURN);
   }
   pen.ellipse(-17, -7, 19, 8, SHOES).ellipse(17, -7, 19, 8, SHOES);
   pen.rect(-26, -78, 22, 70, 8, TROUSERS).rect(4, -78, 22, 70, 8, TROUSERS);
@@ -24,7 +22,7 @@ std::shared_ptr<const rt::VectorContent> body(bool female) {
   pen.circle(-42, -80, 9, SKIN);
   pen.path("M-36 -72 L-38 -140 Q0 -156 38 -140 L36 -72 Q0 -64 -36 -72 Z", SHIRT);
   pen.path("M-26 -72 L-23 -126 L23 -126 L26 -72 Q0 -66 -26 -72 Z", APRON, 3);
-  pen.rect(-12, -104, 24, 16, 4, 0xffe2b8, 2.5);
+  pen.rect(-12, -104, 24, 16, 4, NAME_TAG, 2.5);
   pen.line("M-23 -126 L-16 -144 M23 -126 L16 -144", 3);
   pen.rect(-9, -156, 18, 14, 4, SKIN, 3);
   pen.path("M-14 -146 L0 -136 L14 -146 L8 -140 L0 -134 L-8 -140 Z", APRON, 2.5);
@@ -35,30 +33,30 @@ std::shared_ptr<const rt::VectorContent> head(bool female) {
   Pen pen;
   pen.circle(-33, -178, 8, SKIN).circle(33, -178, 8, SKIN);
   if (female) {
-    pen.path("M-36 -186 Q-42 -150 -28 -144 L-24 -176 Z", 0xc2562b, 3);
-    pen.path("M36 -186 Q42 -150 28 -144 L24 -176 Z", 0xc2562b, 3);
+    pen.path("M-36 -186 Q-42 -150 -28 -144 L-24 -176 Z", HAIR_AUBURN, 3);
+    pen.path("M36 -186 Q42 -150 28 -144 L24 -176 Z", HAIR_AUBURN, 3);
   }
   pen.circle(0, -178, 34, SKIN);
-  pen.ellipse(-20, -166, 7, 4, 0xff8f8f, 0).alpha(0.6).ellipse(20, -166, 7, 4, 0xff8f8f, 0).alpha(0.6);
+  pen.ellipse(-20, -166, 7, 4, CHEEK, 0).alpha(0.6).ellipse(20, -166, 7, 4, CHEEK, 0).alpha(0.6);
   pen.ellipse(-12, -180, 4.5, 6.5, INK, 0).ellipse(12, -180, 4.5, 6.5, INK, 0);
-  pen.circle(-10.5, -182.5, 1.8, 0xffffff, 0).circle(13.5, -182.5, 1.8, 0xffffff, 0);
+  pen.circle(-10.5, -182.5, 1.8, WHITE, 0).circle(13.5, -182.5, 1.8, WHITE, 0);
   pen.path("M-3 -172 Q0 -168 3 -172", SKIN, 2.5);
   if (female) {
     pen.line("M-17 -186 L-20 -190 M-14 -187.5 L-15.5 -192 M17 -186 L20 -190 M14 -187.5 L15.5 -192", 2);
-    pen.path("M-12 -162 Q0 -150 12 -162 Q0 -156 -12 -162 Z", 0xd83a4a, 2.5);
+    pen.path("M-12 -162 Q0 -150 12 -162 Q0 -156 -12 -162 Z", LIPS, 2.5);
     pen.path("M-33 -188 Q-20 -204 0 -200 Q-8 -190 -4 -186 Q10 -196 33 -188 Q30 -208 0 -210 Q-30 -208 -33 -188 Z",
-             0xc2562b, 3);
+             HAIR_AUBURN, 3);
   } else {
     pen.line("M-13 -163 Q0 -152 13 -163", 3.2);
     pen.line("M-18 -190 L-7 -192 M7 -192 L18 -190", 3);
-    pen.path("M-34 -184 Q-36 -198 -24 -200 L-26 -190 Q-30 -186 -34 -184 Z", 0x7a4a24, 3);
-    pen.path("M34 -184 Q36 -198 24 -200 L26 -190 Q30 -186 34 -184 Z", 0x7a4a24, 3);
+    pen.path("M-34 -184 Q-36 -198 -24 -200 L-26 -190 Q-30 -186 -34 -184 Z", HAIR_BROWN, 3);
+    pen.path("M34 -184 Q36 -198 24 -200 L26 -190 Q30 -186 34 -184 Z", HAIR_BROWN, 3);
   }
   // The shop cap with its burger badge.
   pen.path("M-36 -194 Q-34 -232 0 -232 Q34 -232 36 -194 Q0 -202 -36 -194 Z", SHIRT);
-  pen.path("M-6 -198 Q30 -206 56 -196 Q52 -188 30 -190 Q10 -192 -6 -192 Z", 0xc73028);
+  pen.path("M-6 -198 Q30 -206 56 -196 Q52 -188 30 -190 Q10 -192 -6 -192 Z", UNIFORM_CAP_BRIM);
   pen.circle(0, -214, 9, APRON, 2.5);
-  pen.path("M-6 -214 Q0 -222 6 -214 Z", 0xf2a93b, 1.5).rect(-6, -213, 12, 3, 1, 0x8a4b24, 1);
+  pen.path("M-6 -214 Q0 -222 6 -214 Z", BUN, 1.5).rect(-6, -213, 12, 3, 1, EMBLEM_PATTY, 1);
   return pen.done();
 }
 

@@ -1,18 +1,18 @@
 #include "runtime/platform/FileStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/StoreJson.h"
 
 namespace rt {
 namespace {
-
-// Save files are a few kilobytes; anything far larger is not ours.
-constexpr std::uintmax_t kMaxStoreBytes = 16u * 1024 * 1024;
 
 std::string timeStamp() {
   std::time_t now = std::time(nullptr);
@@ -23,37 +23,73 @@ std::string timeStamp() {
   return text;
 }
 
+enum class ReadOutcome { kRead, kAbsent, kTooLarge, kUnreadable };
+
+// Reads at most one byte past the largest store, so a huge or endless file
+// (a device, a file still growing) costs no more than that.
+ReadOutcome readStoreFile(const std::filesystem::path& file, std::string* text, std::string* why) {
+  // Non-blocking, so that a pipe planted under the store's name cannot hang
+  // the game before its first frame.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::kAbsent;
+    *why = std::strerror(errno);
+    return ReadOutcome::kUnreadable;
+  }
+  struct stat info {};
+  ReadOutcome outcome = ReadOutcome::kRead;
+  if (::fstat(fd, &info) != 0) {
+    *why = std::strerror(errno);
+    outcome = ReadOutcome::kUnreadable;
+  } else if (!S_ISREG(info.st_mode)) {
+    *why = "it is not a plain file";
+    outcome = ReadOutcome::kUnreadable;
+  }
+  char buffer[64 * 1024];
+  while (outcome == ReadOutcome::kRead) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *why = std::strerror(errno);
+      outcome = ReadOutcome::kUnreadable;
+    } else if (n == 0) {
+      break;
+    } else {
+      text->append(buffer, static_cast<size_t>(n));
+      if (text->size() > kMaxStoreBytes) outcome = ReadOutcome::kTooLarge;
+    }
+  }
+  ::close(fd);
+  return outcome;
+}
+
 }  // namespace
 
 FileStore::FileStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 void FileStore::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  auto size = std::filesystem::file_size(file_, ec);
-  if (ec || size > kMaxStoreBytes) {
-    setAside(ec ? "cannot read its size" : "it is far too large");
+  std::string text, why;
+  switch (readStoreFile(file_, &text, &why)) {
+    case ReadOutcome::kAbsent:
+      return;
+    case ReadOutcome::kUnreadable:
+      leaveUnread(why);
+      return;
+    case ReadOutcome::kTooLarge:
+      setAside("it is far too large");
+      return;
+    case ReadOutcome::kRead:
+      break;
+  }
+  StoreText read = storeFromText(text);
+  if (!read.error.empty()) {
+    setAside(read.error);
     return;
   }
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  if (!in || !(text << in.rdbuf())) {
-    setAside("it cannot be read");
-    return;
-  }
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) {
-    setAside("it is not valid JSON");
-    return;
-  }
-  std::string error, skipped;
-  auto values = storeFromJson(doc, &error, &skipped);
-  if (!values) {
-    setAside(error);
-    return;
-  }
-  if (!skipped.empty()) debugOutput("Store " + file_.string() + ": dropped values of an unknown kind: " + skipped);
-  values_ = std::move(*values);
+  if (!read.skipped.empty())
+    debugOutput("Store " + file_.string() + ": dropped values of an unknown kind: " + read.skipped);
+  if (read.mended) debugOutput("Store " + file_.string() + ": bytes that are not UTF-8 were read as U+FFFD.");
+  values_ = std::move(read.values);
 }
 
 void FileStore::setAside(const std::string& why) {
@@ -61,7 +97,7 @@ void FileStore::setAside(const std::string& why) {
   aside += ".corrupt-" + timeStamp();
   std::filesystem::path candidate = aside;
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(candidate, ec); ++n) {
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
     candidate = aside;
     candidate += "-" + std::to_string(n);
   }
@@ -71,17 +107,45 @@ void FileStore::setAside(const std::string& why) {
               "; starting empty.");
 }
 
+void FileStore::leaveUnread(const std::string& why) {
+  failure_ = file_.string() + " cannot be read (" + why + "), so it is not written over";
+  debugOutput("Error: store file " + file_.string() + " cannot be read (" + why +
+              "); it is left where it is, the store starts empty and nothing will be saved over it.");
+}
+
+std::string FileStore::createFolder() const {
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  return ec ? "cannot create " + file_.parent_path().string() + ": " + ec.message() : std::string();
+}
+
 FlushResult FileStore::flush() {
   ++flushCount_;
   if (!failure_.empty()) return {false, failure_};
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  if (ec) return {false, "cannot create " + file_.parent_path().string() + ": " + ec.message()};
-  // Texts are the game's to fill (a typed name); bytes that are not UTF-8
-  // become U+FFFD rather than making the write throw.
-  std::string text = storeToJson(values_).dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
-  std::string failure = writeFileAtomically(file_, text, beforeReplace_);
+  if (std::string failure = createFolder(); !failure.empty()) return {false, failure};
+  std::string error;
+  const std::optional<std::string> text = storeToText(values_, &error);
+  if (!text) return {false, error + "; " + file_.string() + " is left as it was"};
+  std::string failure = writeFileAtomically(file_, *text, beforeReplace_);
   if (!failure.empty()) return {false, failure};
+  return {};
+}
+
+FlushResult FileStore::keepCopy() {
+  if (values_.empty()) return {};
+  if (!failure_.empty()) return {false, failure_};
+  std::string failure = createFolder();
+  std::filesystem::path copy;
+  if (failure.empty()) {
+    if (const std::optional<std::string> text = storeToText(values_, &failure))
+      copy = writeNewFileBeside(file_, ".replaced-" + timeStamp(), *text, &failure);
+  }
+  if (copy.empty()) {
+    failure_ = "no copy of " + file_.string() + " could be kept (" + failure + "), so it is not written over";
+    debugOutput("Error: " + failure_ + ".");
+    return {false, failure_};
+  }
+  debugOutput("Store " + file_.string() + " is about to be replaced; what it held is kept in " + copy.string() + ".");
   return {};
 }
 

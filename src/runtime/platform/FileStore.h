@@ -11,12 +11,18 @@ namespace rt {
 // from the file once, when the store is opened.
 class FileStore : public MemoryStore {
  public:
-  // Reads `file` when it exists. A file that cannot be read or parsed is set
-  // aside as NAME.corrupt-<time> (so nothing is lost or overwritten), logged,
-  // and the store starts empty.
+  // Reads `file` when it exists. A file whose contents are unusable (too
+  // large, not JSON, nested too deep, not an object) is set aside as
+  // NAME.corrupt-<time>, so nothing is lost or overwritten, logged, and the
+  // store starts empty. A file that cannot be read at all (its permissions,
+  // not a plain file) is left where it is, logged, and the store starts
+  // empty and refuses every flush: it never writes over what it could not
+  // read.
   explicit FileStore(std::filesystem::path file);
 
   FlushResult flush() override;
+  // The copy is NAME.replaced-<time>, in the store's own format.
+  FlushResult keepCopy() override;
 
   const std::filesystem::path& file() const { return file_; }
   void setBeforeReplaceHook(BeforeReplaceHook hook) { beforeReplace_ = std::move(hook); }
@@ -24,6 +30,8 @@ class FileStore : public MemoryStore {
  private:
   void load();
   void setAside(const std::string& why);
+  void leaveUnread(const std::string& why);
+  std::string createFolder() const;
 
   std::filesystem::path file_;
   BeforeReplaceHook beforeReplace_;

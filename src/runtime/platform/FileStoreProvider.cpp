@@ -4,7 +4,17 @@
 
 namespace rt {
 
-FileStoreProvider::FileStoreProvider(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FileStoreProvider::FileStoreProvider(std::filesystem::path folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) return;
+  const int removed = removeStaleTemporaries(folder_, [](const std::string& target) {
+    const std::string extension = ".json";
+    return target.size() > extension.size() && target.ends_with(extension) &&
+           isValidName(target.substr(0, target.size() - extension.size()));
+  });
+  if (removed > 0)
+    debugOutput("Removed " + std::to_string(removed) + " temporary store file" + (removed == 1 ? "" : "s") +
+                " left by an interrupted run from " + folder_.string() + ".");
+}
 
 bool FileStoreProvider::isValidName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;

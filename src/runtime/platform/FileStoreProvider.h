@@ -12,7 +12,8 @@ namespace rt {
 // Hands out one FileStore per name, each in `folder` as NAME.json. A name is
 // never trusted as a path: only letters, digits, '_' and '-' are accepted;
 // any other name is refused, logged, and given a store that lives in memory
-// only, so the caller goes on.
+// only, so the caller goes on. Made at start-up, it removes the temporary
+// files its stores' writes left when a run was killed.
 class FileStoreProvider : public StoreProvider {
  public:
   explicit FileStoreProvider(std::filesystem::path folder);

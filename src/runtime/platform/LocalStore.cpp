@@ -44,6 +44,13 @@ FlushResult MemoryStore::flush() {
   return {};
 }
 
+FlushResult MemoryStore::keepCopy() {
+  if (values_.empty()) return {};
+  if (!failure_.empty()) return {false, failure_};
+  copies_.push_back(values_);
+  return {};
+}
+
 MemoryStore& MemoryStoreProvider::open(const std::string& name) {
   auto& slot = stores_[name];
   if (!slot) slot = std::make_unique<MemoryStore>();

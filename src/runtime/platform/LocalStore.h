@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/platform/StoreValue.h"
 
@@ -30,6 +31,11 @@ class LocalStore {
   // Writes the store to the device. A failed flush leaves what was stored
   // before whole and says why.
   virtual FlushResult flush() = 0;
+  // Before a caller replaces what the store holds: keeps a copy of it on the
+  // device under a name of its own, which no store reads back, so that
+  // nothing is lost. A store that holds nothing keeps nothing. When no copy
+  // can be kept the store refuses every later flush, so what it held stays.
+  virtual FlushResult keepCopy() = 0;
 
   std::optional<double> getNumber(const std::string& key) const;
   std::optional<std::string> getText(const std::string& key) const;
@@ -57,16 +63,22 @@ class MemoryStore : public LocalStore {
   void remove(const std::string& key) override;
   void clear() override;
   FlushResult flush() override;
+  FlushResult keepCopy() override;
 
   const std::map<std::string, StoreValue>& values() const { return values_; }
   int flushCount() const { return flushCount_; }
-  // The next flushes fail with this message until cleared with "".
+  // The next flushes and copies fail with this message until cleared with "".
   void failFlushesWith(std::string message) { failure_ = std::move(message); }
+  // What keepCopy kept, oldest first (only this store keeps them in memory).
+  const std::vector<std::map<std::string, StoreValue>>& copies() const { return copies_; }
 
  protected:
   std::map<std::string, StoreValue> values_;
   int flushCount_ = 0;
   std::string failure_;
+
+ private:
+  std::vector<std::map<std::string, StoreValue>> copies_;
 };
 
 class MemoryStoreProvider : public StoreProvider {

@@ -399,7 +399,7 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
 void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const Graphics& g, const Matrix& m,
                                  const ColorTransform& ct, double alpha) {
   const std::shared_ptr<const VectorContent>& content = g.content();
-  if (pass.coverage || !caching_ || cache_.changingEveryFrame(&owner, owner.weak_from_this(), g.version())) {
+  auto drawDirect = [&] {
     settleBackground(pass.cr);
     cairo_save(pass.cr);
     // Upright content sits on whole pixels, as its cached pictures do, so
@@ -418,6 +418,9 @@ void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const G
     }
     noteDrawnAll(pass.cr);
     cairo_restore(pass.cr);
+  };
+  if (pass.coverage || !caching_ || cache_.changingEveryFrame(&owner, owner.weak_from_this(), g.version())) {
+    drawDirect();
     return;
   }
   const cairo_antialias_t aa = antialiasFor(quality_);
@@ -427,7 +430,13 @@ void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const G
   const RasterCache::Picture* pic = cache_.standIn(key);
   if (!pic) pic = cache_.get(key, std::weak_ptr<const void>(content), m, c.bounds(), aa,
                                                [&c, &ct](cairo_t* cr) { VectorPainter::paint(cr, c, 1.0, ct); });
-  if (pic) compose(pass.cr, *pic, m, alpha);
+  // Content too large for a picture (a cover reaching far past the screen)
+  // is still drawn, as vectors.
+  if (pic) {
+    compose(pass.cr, *pic, m, alpha);
+  } else {
+    drawDirect();
+  }
 }
 
 void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct,
@@ -458,10 +467,10 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
       a *= c.a;
     }
     const TextLayout recoloured(text_->fonts(), field.text(), f,
-                                TextBoxSpec{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()});
+                                TextBox{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()});
     recoloured.draw(cr, a);
   };
-  if (pass.coverage || !caching_ || guard.expired()) {
+  auto drawDirect = [&] {
     settleBackground(pass.cr);
     cairo_save(pass.cr);
     const cairo_matrix_t cm = toCairo(m);
@@ -469,17 +478,24 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
     drawLayout(pass.cr, alpha);
     noteDrawnAll(pass.cr);
     cairo_restore(pass.cr);
+  };
+  if (pass.coverage || !caching_ || guard.expired()) {
+    drawDirect();
     return;
   }
   const cairo_antialias_t aa = antialiasFor(quality_);
   RasterCache::Key key{&field, field.version(), lookOf(ct, aa)};
   RasterCache::bucket(m, key);
-  const TextBox ink = layout.inkBounds();
+  const Rect ink = layout.inkBounds();
   const RasterCache::Picture* pic = cache_.standIn(key);
   if (!pic)
-    pic = cache_.get(key, std::weak_ptr<const void>(guard), m, Rect{ink.x, ink.y, ink.width, ink.height}, aa,
+    pic = cache_.get(key, std::weak_ptr<const void>(guard), m, ink, aa,
                  [&](cairo_t* cr) { drawLayout(cr, 1.0); });
-  if (pic) compose(pass.cr, *pic, m, alpha);
+  if (pic) {
+    compose(pass.cr, *pic, m, alpha);
+  } else {
+    drawDirect();
+  }
 }
 
 void DisplayRenderer::drawCaret(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct,
@@ -492,7 +508,7 @@ void DisplayRenderer::drawCaret(const Pass& pass, TextField& field, const Matrix
   const TextLayout& layout = text_->layoutFor(field);
   const double lineHeight = field.format().size * 1.15;
   double x = TextField::kGutter, y = TextField::kGutter;
-  TextBox last;
+  Rect last;
   if (layout.characterCount() > 0 && layout.charBox(layout.characterCount() - 1, &last)) {
     x = last.x + last.width;
     y = last.y;

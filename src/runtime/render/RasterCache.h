@@ -62,7 +62,8 @@ class RasterCache {
   // The picture for `key`, drawn through `linear` (the content-to-target
   // transform without its translation) if missing. `localBounds` is what the
   // content covers in its own units. Null when there is nothing to draw or
-  // the picture would be absurdly large.
+  // the picture would be absurdly large; the renderer then draws the content
+  // directly.
   const Picture* get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear, const Rect& localBounds,
                      cairo_antialias_t antialias, const Draw& draw);
 

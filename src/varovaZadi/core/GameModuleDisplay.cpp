@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "api/utils/Tracer.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/StageFit.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/LocalStore.h"
@@ -23,18 +25,28 @@ std::string lowerCase(std::string word) {
 
 }  // namespace
 
+namespace {
+
+rt::StageFit screenFit(const rt::Stage* host) {
+  return rt::StageFit::forScreen(host != nullptr ? host->stageWidth() : 1024, host != nullptr ? host->stageHeight() : 768);
+}
+
+}  // namespace
+
 void GameModule::handleResize() {
-  const double w = host_ != nullptr ? host_->stageWidth() : 1024;
-  const double h = host_ != nullptr ? host_->stageHeight() : 768;
-  const rt::StageFit fit = rt::StageFit::forScreen(w, h);
+  const rt::StageFit fit = screenFit(host_);
+  const double w = fit.screenWidth;
+  const double h = fit.screenHeight;
   upscaleAmount = fit.scale;
   appLeftOffset = fit.leftOffset;
+  appTopOffset = fit.topOffset;
   OFFSCREEN_LEFT = fit.offscreenLeft;
   OFFSCREEN_RIGHT = fit.offscreenRight;
   if (shouldUpscale && resizerClip) {
     resizerClip->setScale(upscaleAmount);
-    resizerClip->setX(appLeftOffset);
+    resizerClip->setPosition(appLeftOffset, appTopOffset);
   }
+  fitBorder();
 
   const double longSide = std::max(w, h);
   const double shortSide = std::min(w, h);
@@ -53,6 +65,38 @@ void GameModule::handleResize() {
   defaultQuality = chosen;
   if (host_ != nullptr) host_->setQuality(chosen);
   setDefaultStageQuality(host_ != nullptr ? host_->quality() : chosen);
+}
+
+void GameModule::fitBorder() {
+  auto border = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(borderOverlay);
+  if (!border) return;
+  // Screens may draw past the visible edges (a cloud strip, a wall reaching
+  // for the widest window); the bars cover whatever the screen shows around
+  // them. Each bar covers only its own pixels, so a frame whose screen needs
+  // none draws nothing here.
+  const rt::StageFit fit = screenFit(host_);
+  const rt::Rect shown = fit.shownArea();
+  const double w = fit.screenWidth, h = fit.screenHeight;
+  const struct {
+    const char* name;
+    rt::Rect area;  // device pixels
+  } bars[] = {
+      {"left", {0, 0, shown.x, h}},
+      {"right", {shown.right(), 0, w - shown.right(), h}},
+      {"top", {shown.x, 0, shown.width, shown.y}},
+      {"bottom", {shown.x, shown.bottom(), shown.width, h - shown.bottom()}},
+  };
+  for (const auto& bar : bars) {
+    rt::DisplayObjectPtr piece = border->getChildByName(bar.name);
+    if (!piece) continue;
+    // Bars are placed in the resizer's points; unfitted, it has none to cover.
+    const bool needed = shouldUpscale && !bar.area.isEmpty();
+    piece->setVisible(needed);
+    if (!needed) continue;
+    piece->setPosition(fit.toStageX(bar.area.x), fit.toStageY(bar.area.y));
+    piece->setScaleX(bar.area.width / fit.scale);
+    piece->setScaleY(bar.area.height / fit.scale);
+  }
 }
 
 void GameModule::setDefaultStageQuality(const std::string& quality) {

@@ -166,6 +166,9 @@ class UserData {
   static constexpr int numberOfMinigames = 7;
   static constexpr int numberOfPurchases = 6;
   static constexpr int numberOfToppings = 18;
+  static constexpr int numberOfBadges = 70;
+  // Every tile of the lobby's wall (16 by 7) and floor (16 by 3) grids.
+  static constexpr int maxLobbyPlacements = 16 * 7 + 16 * 3;
   static constexpr double rankMultiplier = 150;
   static constexpr double rankBaseNumber = 1000;
   static constexpr double baseWeeklyWage = 10000;

@@ -1,6 +1,7 @@
 // Opening, creating, writing, erasing and listing save slots.
 
 #include <cctype>
+#include <set>
 
 #include "api/utils/ArrayUtility.h"
 #include "api/utils/StringUtility.h"
@@ -69,6 +70,43 @@ std::optional<StoredRow> readRow(const StoreValue& value) {
   if (!tag || !a || !b || !std::isfinite(*a) || !std::isfinite(*b)) return std::nullopt;
   return StoredRow{*tag, *a, *b};
 }
+
+// The message the game has always logged for a failed write, then the
+// system's reason.
+void reportFailure(const std::string& message, const rt::FlushResult& result) {
+  if (!result.ok) Tracer::error(message + " " + result.message);
+}
+
+// A slot that lists as empty may still hold keys: progress under a rank that
+// was lost, or is not a number. A new game writes over them, so they are
+// kept beside the slot first. When they cannot be, the store refuses the
+// writes that follow, and their failure says why.
+void keepCopyBeforeNewGame(LocalStore& store) { store.keepCopy(); }
+
+// Rows of a stored list that are not read, told in one line however many:
+// a damaged list can hold millions.
+class SkippedRows {
+ public:
+  explicit SkippedRows(std::string list) : list_(std::move(list)) {}
+
+  void add(const std::string& what) {
+    if (++count_ > kNamed) return;
+    if (!named_.empty()) named_ += ", ";
+    named_ += what.substr(0, 40);
+  }
+
+  void report() const {
+    if (count_ == 0) return;
+    Tracer::error("Save slot " + list_ + ": " + std::to_string(count_) + " row" + (count_ == 1 ? "" : "s") +
+                  " skipped: " + named_ + (count_ > kNamed ? ", ..." : ""));
+  }
+
+ private:
+  static constexpr size_t kNamed = 5;
+  std::string list_;
+  std::string named_;
+  size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -139,7 +177,7 @@ void UserData::loadData(int slot) {
   whichSlot = slot;
   if (badges()) badges()->resetAllTallies();
   LocalStore& store = storeForSlot(slot);
-  if (store.isTruthy("rank")) {
+  if (holdsSlot(store)) {
     Tracer::log("Load from Existing Slot " + slotText(slot));
     readSlot(store);
   } else {
@@ -147,7 +185,8 @@ void UserData::loadData(int slot) {
     // Nothing of the slot opened before may leak into this one: its first
     // save would write it here.
     resetToNewGame(slot, "Anonymous", "dwight");
-    if (!store.flush().ok) Tracer::error("Error Saving Data to Slot.");
+    keepCopyBeforeNewGame(store);
+    reportFailure("Error Saving Data to Slot.", store.flush());
   }
   if (badges()) {
     badges()->populateMedalProgress(medalProgress);
@@ -169,23 +208,23 @@ void UserData::readSlot(const LocalStore& store) {
   const auto character = store.getText("character");
   whichCharacter = knownCharacter(character.value_or("dwight"));
 
-  bonusUpgrades = storedNumbers(store, "bonuses", true).value_or(std::vector<double>{});
+  bonusUpgrades = storedNumbers(store, "bonuses", true, totalBonuses + 1).value_or(std::vector<double>{});
   padTo(bonusUpgrades, totalBonuses + 1);
 
   readLobby(store);
 
-  if (auto toppings = storedNumbers(store, "toppings", true)) {
+  if (auto toppings = storedNumbers(store, "toppings", true, numberOfToppings)) {
     toppingsUnlocked = std::move(*toppings);
     padTo(toppingsUnlocked, numberOfToppings);
   } else {
     setupDefaultToppingData();
   }
-  toppingsRevealed = storedNumbers(store, "toppingsrevealed", true).value_or(toppingsUnlocked);
+  toppingsRevealed = storedNumbers(store, "toppingsrevealed", true, numberOfToppings).value_or(toppingsUnlocked);
   padTo(toppingsRevealed, numberOfToppings);
 
-  minigamesPlayed = storedNumbers(store, "minigamesPlayed", true).value_or(std::vector<double>{});
+  minigamesPlayed = storedNumbers(store, "minigamesPlayed", true, numberOfMinigames).value_or(std::vector<double>{});
   padTo(minigamesPlayed, numberOfMinigames);
-  minigamePrizes = storedNumbers(store, "minigamePrizes", true).value_or(std::vector<double>{});
+  minigamePrizes = storedNumbers(store, "minigamePrizes", true, numberOfMinigames).value_or(std::vector<double>{});
   padTo(minigamePrizes, numberOfMinigames);
 
   const auto hat = store.getText("hat");
@@ -197,20 +236,21 @@ void UserData::readSlot(const LocalStore& store) {
   lastRankLimit = rankThreshold(myRank);
 
   setupDefaultCustomerData();
+  const auto customerListSize = static_cast<size_t>(customerTotal()) + 1;
   const std::pair<const char*, std::vector<double>*> customerLists[] = {
       {"unlocked", &customersUnlocked}, {"stars", &customerStars}, {"seals", &customerSeals},
       {"visits", &customerVisits},      {"first", &customerFirstVisit},
   };
   for (const auto& [key, list] : customerLists) {
-    if (auto stored = storedNumbers(store, key, true)) {
+    if (auto stored = storedNumbers(store, key, true, customerListSize)) {
       *list = std::move(*stored);
     } else {
       Tracer::error(std::string("Save slot has no customer list '") + key + "'; starting it anew.");
     }
   }
 
-  medalsEarned = storedNumbers(store, "medalsEarned", true).value_or(std::vector<double>{});
-  medalProgress = storedNumbers(store, "medalProgress", true).value_or(std::vector<double>{});
+  medalsEarned = storedNumbers(store, "medalsEarned", true, numberOfBadges).value_or(std::vector<double>{});
+  medalProgress = storedNumbers(store, "medalProgress", true, numberOfBadges).value_or(std::vector<double>{});
 
   for (const auto& flag : kFlags) this->*flag.field = store.isTruthy(flag.key);
 
@@ -222,10 +262,9 @@ void UserData::readSlot(const LocalStore& store) {
 
   seenFloatsInParade = storedCount(store, "floatsparade", 0);
 
-  const auto customerListSize = static_cast<size_t>(customerTotal()) + 1;
   for (const auto& [key, list] : customerLists) padTo(*list, customerListSize);
 
-  purchases = storedNumbers(store, "purchases", false).value_or(std::vector<double>{});
+  purchases = storedNumbers(store, "purchases", false, numberOfPurchases).value_or(std::vector<double>{});
   padTo(purchases, numberOfPurchases);
   if (services()) services()->syncPurchasedInventory();
 }
@@ -248,25 +287,34 @@ void UserData::readLobby(const LocalStore& store) {
   };
   furniInventory.clear();
   if (const StoreValue::List* rows = store.getList("inventory")) {
+    SkippedRows skipped("inventory");
+    std::set<std::string> owned;
     for (const auto& value : *rows) {
       const auto row = readRow(value);
       if (!row || !known(row->tag)) {
-        Tracer::error("Save slot inventory row skipped: " + (row ? row->tag : "not an item row"));
-        continue;
+        skipped.add(row ? row->tag : "not an item row");
+      } else if (!owned.insert(row->tag).second) {
+        skipped.add(row->tag + " again");  // one row per tag: the first counts
+      } else {
+        furniInventory.push_back({row->tag, std::max(0.0, row->a), std::max(0.0, row->b)});
       }
-      furniInventory.push_back({row->tag, std::max(0.0, row->a), std::max(0.0, row->b)});
     }
+    skipped.report();
   }
   lobbyPlacement.clear();
   if (const StoreValue::List* rows = store.getList("lobby")) {
+    SkippedRows skipped("lobby");
     for (const auto& value : *rows) {
       const auto row = readRow(value);
       if (!row || !known(row->tag)) {
-        Tracer::error("Save slot lobby row skipped: " + (row ? row->tag : "not an item row"));
-        continue;
+        skipped.add(row ? row->tag : "not an item row");
+      } else if (lobbyPlacement.size() == static_cast<size_t>(maxLobbyPlacements)) {
+        skipped.add(row->tag + " past a full lobby");
+      } else {
+        lobbyPlacement.push_back({row->tag, row->a, row->b});
       }
-      lobbyPlacement.push_back({row->tag, row->a, row->b});
     }
+    skipped.report();
   }
   lobbyWallpaper = lobbyTileNumber("wall", presentNumber(store, "wallpaper"));
   lobbyFlooring = lobbyTileNumber("floor", presentNumber(store, "flooring"));
@@ -288,11 +336,12 @@ void UserData::createNewSlot(int slot, const std::string& playerName, const std:
   LocalStore& store = storeForSlot(slot);
   // A slot is only created where none is listed; keys left from an earlier
   // game there must not come back on the first load.
+  keepCopyBeforeNewGame(store);
   store.clear();
   writeCommonKeys(store);
   store.set("playername", myName);
   store.set("character", whichCharacter);
-  if (!store.flush().ok) Tracer::error("Error saving new slot.");
+  reportFailure("Error saving new slot.", store.flush());
   clearScoresForToday();
 }
 
@@ -344,7 +393,7 @@ void UserData::saveData(bool shouldSubmitStats) {
   store.set("version", saveSlotVersion);
   for (const auto& flag : kFlags)
     if (!flag.writtenAtCreation) store.set(flag.key, this->*flag.field);
-  if (!store.flush().ok) Tracer::error("Error Saving Data.");
+  reportFailure("Error Saving Data.", store.flush());
   if (shouldSubmitStats && services()) services()->submitStats();
 }
 
@@ -352,7 +401,7 @@ void UserData::eraseSlot(int slot) {
   if (!isSlotNumber(slot)) return;
   LocalStore& store = storeForSlot(slot);
   store.clear();
-  if (!store.flush().ok) Tracer::error("Error Erasing Slot " + slotText(slot) + ".");
+  reportFailure("Error Erasing Slot " + slotText(slot) + ".", store.flush());
 }
 
 void UserData::closeSaveSlot() {
@@ -363,7 +412,7 @@ void UserData::closeSaveSlot() {
 std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) {
   if (!isSlotNumber(slot)) return std::nullopt;
   const LocalStore& store = storeForSlot(slot);
-  if (!store.isTruthy("rank")) return std::nullopt;
+  if (!holdsSlot(store)) return std::nullopt;
   SlotLabels labels;
   const auto name = store.getText("playername");
   labels.name = name && !name->empty() ? *name : "Anonymous";

@@ -3,6 +3,7 @@
 // Reading the user data's lists and stored values safely: a stored slot is
 // outside input, and list positions arrive as numbers from many callers.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -38,6 +39,13 @@ inline std::optional<double> presentNumber(const rt::LocalStore& store, const st
   return n;
 }
 
+// The presence rule of a save slot: its rank is a number, neither 0 nor
+// not-a-number. A rank of any other type leaves the slot empty.
+inline bool holdsSlot(const rt::LocalStore& store) {
+  const auto rank = store.getNumber("rank");
+  return rank && *rank != 0 && !std::isnan(*rank);
+}
+
 // A stored count: present, else the fallback; below 0 reads as 0.
 inline double storedCount(const rt::LocalStore& store, const std::string& key, double fallback) {
   const auto n = presentNumber(store, key);
@@ -51,15 +59,18 @@ inline double storedOrdinal(const rt::LocalStore& store, const std::string& key)
   return n && std::isfinite(*n) && *n >= 1 ? *n : 1;
 }
 
-// A stored list of numbers; entries of another type read as 0, and with
-// nonNegative so do negative ones. Nothing when the key holds no list.
-inline std::optional<std::vector<double>> storedNumbers(const rt::LocalStore& store,
-                                                        const std::string& key, bool nonNegative) {
+// A stored list of numbers, at most `limit` of them (the size the save
+// format gives the list: anything past it means nothing and would only be
+// written back); entries of another type read as 0, and with nonNegative so
+// do negative ones. Nothing when the key holds no list.
+inline std::optional<std::vector<double>> storedNumbers(const rt::LocalStore& store, const std::string& key,
+                                                        bool nonNegative, size_t limit) {
   const rt::StoreValue::List* list = store.getList(key);
   if (!list) return std::nullopt;
   std::vector<double> out;
-  out.reserve(list->size());
+  out.reserve(std::min(list->size(), limit));
   for (const auto& v : *list) {
+    if (out.size() == limit) break;
     const auto n = v.asNumber();
     double value = n && std::isfinite(*n) ? *n : 0;
     if (nonNegative && value < 0) value = 0;

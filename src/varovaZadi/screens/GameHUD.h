@@ -35,7 +35,8 @@ class GameHUD {
   }
   void updateMuteButton() {}
   void showTrainingWarning(const std::string& label) { (void)label; }
-  void showCustomerAlert() {}
+  // The door chime for a customer coming in, when the shop has a doorbell.
+  void showCustomerAlert();
   void showTimerAlert(int timerType) { (void)timerType; }
   void hideTimerAlerts() {}
   void disableStationButtons() {}

@@ -1,6 +1,7 @@
 #include "varovaZadi/screens/GiveOrderScreen.h"
 
 #include "varovaZadi/managers/CustomerManager.h"
+#include "varovaZadi/models/Customer.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/TrayTicket.h"
 #include "varovaZadi/screens/BuildScreen.h"
@@ -10,9 +11,11 @@
 namespace varovaZadi {
 
 GiveOrderScreen::GiveOrderScreen(GameModule& game) : StationStandIn(game, "giveOrder") {
-  auto holder = std::make_shared<rt::Sprite>();
-  holder->setName("burger_holder");
-  clip->addChild(holder);
+  for (const char* name : {"burger_holder", "customer_holder"}) {
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->setName(name);
+    clip->addChild(holder);
+  }
 }
 
 void GiveOrderScreen::activateScreen() {
@@ -21,6 +24,7 @@ void GiveOrderScreen::activateScreen() {
   if (burger) burger->moveToGiveOrder();
   if (burger && burger->attachedTicket && gameObj.customerManager) {
     currentCustomer = gameObj.customerManager->getWaitingCustomer(burger->attachedTicket->customerType);
+    if (currentCustomer) currentCustomer->moveToReceiveOrder();
   }
   isPresentingOrder = true;
   StationStandIn::activateScreen();
@@ -37,8 +41,8 @@ void GiveOrderScreen::updateScreen() {
 void GiveOrderScreen::deactivateScreen() {
   StationStandIn::deactivateScreen();
   if (gameObj.buildScreen) gameObj.buildScreen->restoreAfterTray();
-  if (gameObj.customerManager && currentCustomer) gameObj.customerManager->deleteCustomer(currentCustomer);
-  currentCustomer = nullptr;
+  if (gameObj.customerManager && currentCustomer) gameObj.customerManager->deleteCustomer(currentCustomer.get());
+  currentCustomer.reset();
   isPresentingOrder = false;
   gameObj.runGarbageCollection();
 }

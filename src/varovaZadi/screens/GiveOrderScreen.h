@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
+
+#include "runtime/display/Sprite.h"
 #include "varovaZadi/screens/StationStandIn.h"
 
 namespace varovaZadi {
 
 class Customer;
 
-// Stands in for the give-order station until it is built: it takes the
-// burger that slid out on its tray, and as soon as the display is free it
-// sends the player back to the build station, or to the lobby after the
+// Stands in for the give-order station until it is built: a layer for the
+// customer being served, where the customer model puts its figure, and one
+// for the burger that slid out on its tray. As soon as the display is free
+// it sends the player back to the build station, or to the lobby after the
 // day's last customer. Leaving it does what leaving the real station does:
 // the build station is reset with a new burger and the customer goes.
 class GiveOrderScreen : public StationStandIn {
@@ -19,11 +23,12 @@ class GiveOrderScreen : public StationStandIn {
   void deactivateScreen() override;
   void updateScreen() override;
 
+  double customerX = 245, customerY = 109, customerScale = 1;
   // Where the burger's tray is shown while the order is handed over.
   double trayScale = 0.67;
   double trayX = 120;
   double trayY = 294;
-  Customer* currentCustomer = nullptr;
+  std::shared_ptr<Customer> currentCustomer;
   bool isPresentingOrder = false;
 };
 

@@ -55,6 +55,9 @@ SlotSelectScreen::SlotSelectScreen(GameModule& game, std::shared_ptr<rt::Display
   clip = library.createClip("slotSelectMC");
 
   for (int i = 1; i <= 3; ++i) {
+    auto field = [&](const std::string& child) { return clip->find<rt::TextField>(slotPath(i, child)); };
+    lines_[i - 1] = {FittedText(field("name_txt"), SMALLEST_TEXT), FittedText(field("textclip.points_txt"), SMALLEST_TEXT),
+                     FittedText(field("textclip.rank_title"), SMALLEST_TEXT)};
     click(slotPath(i, "new_btn"), [this, i] { clickNewSlot(i); });
     click(slotPath(i, "select_btn"), [this, i] { clickExistingSlot(i); });
     click(slotPath(i, "delete_btn"), [this, i] { clickDeleteSlot(i); });
@@ -163,6 +166,7 @@ void SlotSelectScreen::hidePanel(const std::string& name) {
 void SlotSelectScreen::hideConfirmations() {
   for (int i = 1; i <= 3; ++i) {
     if (auto confirm = part(slotPath(i, "confirmMC"))) confirm->setVisible(false);
+    if (auto mark = part(slotPath(i, "delete_btn"))) mark->setVisible(filled_[i - 1]);
   }
 }
 
@@ -192,11 +196,13 @@ void SlotSelectScreen::getSlotData() {
     auto show = [&](const std::string& child, bool visible) {
       if (auto c = part(slotPath(i, child))) c->setVisible(visible);
     };
+    SlotLines& lines = lines_[i - 1];
+    filled_[i - 1] = labels.has_value();
     if (labels) {
       // Stored names are shown as plain text, cut to what a player could have typed.
-      setText(part(slotPath(i, "name_txt")), cleanPlayerName(labels->name));
-      setText(part(slotPath(i, "textclip.points_txt")), api::StringUtility::addCommasToNumber(labels->score) + " POINTS");
-      setText(part(slotPath(i, "textclip.rank_title")), labels->title);
+      lines.name.setText(cleanPlayerName(labels->name));
+      lines.points.setText(api::StringUtility::addCommasToNumber(labels->score) + " POINTS");
+      lines.title.setText(labels->title);
       show("textclip", true);
       show("select_btn", true);
       show("delete_btn", true);
@@ -204,13 +210,16 @@ void SlotSelectScreen::getSlotData() {
       auto textclip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part(slotPath(i, "textclip")));
       if (textclip && gameObj.gameData) {
         if (auto rank = gameObj.gameData->getTextSheet("small", labels->rank)) {
-          rank->setPosition(72 - rank->width() / 2, 16);
+          // Many digits are made smaller to stay on the badge, still centred on it.
+          const double fullHeight = rank->height();
+          if (rank->width() > RANK_MAX_WIDTH) rank->setScale(rank->scaleX() * RANK_MAX_WIDTH / rank->width());
+          rank->setPosition(72 - rank->width() / 2, 16 + (fullHeight - rank->height()) / 2);
           textclip->addChild(rank);
           rankText[i - 1] = rank;
         }
       }
     } else {
-      setText(part(slotPath(i, "name_txt")), "Empty Slot");
+      lines.name.setText("Empty Slot");
       show("textclip", false);
       show("new_btn", true);
       show("select_btn", false);
@@ -231,6 +240,8 @@ void SlotSelectScreen::clickExistingSlot(int slot) {
 void SlotSelectScreen::clickDeleteSlot(int slot) {
   if (isClosing) return;
   if (auto confirm = part(slotPath(slot, "confirmMC"))) confirm->setVisible(true);
+  // The mark stands on the card's corner, outside the question that now covers the card.
+  if (auto mark = part(slotPath(slot, "delete_btn"))) mark->setVisible(false);
 }
 
 void SlotSelectScreen::clickDeleteYes(int slot) {

@@ -8,6 +8,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/PropertyBag.h"
 #include "varovaZadi/screens/ScreenListeners.h"
+#include "varovaZadi/utils/FittedText.h"
 
 namespace api {
 class SmartButton;
@@ -58,6 +59,10 @@ class SlotSelectScreen {
   // A stored name as the slot list may show it: only allowed characters, at
   // most NAME_MAX_CHARS of them.
   static std::string cleanPlayerName(const std::string& name);
+  // The smallest size a slot's line is made to fit its room at, and the
+  // widest the rank number may stand on its badge.
+  static constexpr double SMALLEST_TEXT = 10;
+  static constexpr double RANK_MAX_WIDTH = 100;
 
   GameModule& gameObj;
   std::shared_ptr<rt::DisplayObjectContainer> container;
@@ -77,6 +82,12 @@ class SlotSelectScreen {
   void click(const std::string& path, std::function<void()> handler);
   void hidePanel(const std::string& name);
   void hideConfirmations();
+  // A slot's three lines, made smaller when they would run under its buttons.
+  struct SlotLines {
+    FittedText name, points, title;
+  };
+  SlotLines lines_[3];
+  bool filled_[3] = {false, false, false};
   void play(const std::string& sound);
   ScreenListeners listeners_{this};
   bool closed_ = false;

@@ -45,6 +45,7 @@ TEST(ArtPath, BuildsWhatTheSameSvgTextBuilds) {
       {"M0 0 A20 10 30 1 1 40 0 a5 5 0 0 0 10 0", Path().move(0, 0).arcTo(20, 10, 30, true, true, 40, 0).arcBy(5, 5, 0, false, false, 10, 0)},
       // A centre arc: from 3 o'clock clockwise to 9 o'clock is the lower half.
       {"M10 0 A10 10 0 0 1 -10 0", Path().arc(0, 0, 10, 10, 0, 180)},
+      {"M0 0 L4 0 L4 4 Z L2 8", Path().to(0, 0).to(4, 0).to(4, 4).close().to(2, 8)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.d);

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "TempFolder.h"
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/FileStoreProvider.h"
+#include "runtime/platform/StoreJson.h"
 
 namespace {
 
@@ -27,6 +32,34 @@ std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
   for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// `depth` lists inside one another around `inner`.
+std::string nestedLists(int depth, const std::string& inner = "") {
+  return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
+}
+
+// A process number that no process has: a child's, once it has been reaped.
+pid_t deadProcess() {
+  pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// Runs `check` in a child process that lacks root's power over permissions
+// (the tests may run as root), and tells whether it held there.
+bool holdsWithoutPrivilege(const std::function<bool()>& check) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST(FileStore, EveryValueTypeSurvivesARoundTripThroughItsFile) {
@@ -75,6 +108,31 @@ TEST(FileStore, TextThatIsNotUtf8IsMendedNotFatal) {
   store.set("playername", std::string("Bo\xff"));
   ASSERT_TRUE(store.flush().ok);
   EXPECT_EQ(rt::FileStore(dir.path() / "slot.json").getText("playername"), "Bo\xef\xbf\xbd");
+}
+
+TEST(FileStore, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
+  const std::string fffd = "\xef\xbf\xbd";
+  struct Case {
+    std::string stored, read;
+  };
+  const Case cases[] = {
+      {"Bo\xff", "Bo" + fffd},
+      {"\xe2\x82x", fffd + "x"},                // a sequence cut short
+      {"\xc0\xaf", fffd + fffd},                // an overlong slash
+      {"\xed\xa0\x80!", fffd + fffd + fffd + "!"},  // a surrogate
+      {"\xf4\x90\x80\x80", fffd + fffd + fffd + fffd},  // past U+10FFFF
+      {"Zo\xc3\xab \xf0\x9f\x8d\x94", "Zo\xc3\xab \xf0\x9f\x8d\x94"},  // valid text is kept
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    writeFile(dir.path() / "slot.json", "{\"rank\": 2, \"name\": \"" + c.stored + "\", \"rows\": [[\"" + c.stored + "\", 1]]}");
+    rt::FileStore store(dir.path() / "slot.json");
+    EXPECT_EQ(store.getNumber("rank"), 2.0) << c.stored;
+    EXPECT_EQ(store.getText("name"), c.read) << c.stored;
+    ASSERT_NE(store.getList("rows"), nullptr);
+    EXPECT_EQ(store.getList("rows")->front(), (rt::StoreValue::List{c.read, 1}));
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"slot.json"});  // nothing set aside
+  }
 }
 
 TEST(FileStore, ClearedStoreFlushesEmpty) {
@@ -126,22 +184,198 @@ TEST(FileStore, FlushIntoAnUnwritableFolderReportsWhy) {
 }
 
 TEST(FileStore, UnusableFilesAreSetAsideAndReadAsEmpty) {
-  for (const std::string contents : {"{\"rank\": 3", "[1, 2, 3]", "", "\x89PNG garbage"}) {
+  const std::string tooDeep = nestedLists(rt::kMaxStoreDepth);  // inside the object: one level too many
+  const std::string contentsList[] = {
+      "{\"rank\": 3", "[1, 2, 3]", "", "\x89PNG garbage", "{\"rank\": 3} trailing", "\"rank\"",
+      "{\"quality\": " + nestedLists(100000) + "}",  // some 200 KB that once overflowed the stack
+      "{\"rank\": 3, \"day\": [1, " + tooDeep + "]}", "{\"odd\": " + std::string(100000, '{'),
+      "{\"rank\": 1, \"pad\": \"" + std::string(rt::kMaxStoreBytes, 'x') + "\"}",
+  };
+  for (const std::string& contents : contentsList) {
     TempFolder dir;
     writeFile(dir.path() / "slot.json", contents);
     rt::CapturedDebugOutput log;
     rt::FileStore store(dir.path() / "slot.json");
     EXPECT_FALSE(store.has("rank"));
-    EXPECT_TRUE(log.contains("set aside")) << contents;
+    EXPECT_TRUE(log.contains("set aside")) << contents.substr(0, 40);
     auto names = folderEntries(dir.path());
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].rfind("slot.json.corrupt-", 0), 0u);
-    EXPECT_EQ(readFile(dir.path() / names[0]), contents);  // kept as it was
+    EXPECT_TRUE(readFile(dir.path() / names[0]) == contents);  // kept as it was
 
     store.set("rank", 1);
     ASSERT_TRUE(store.flush().ok);
     EXPECT_EQ(folderEntries(dir.path()).size(), 2u);  // the corrupt copy is not overwritten
   }
+}
+
+TEST(FileStore, NestingUpToTheLimitReadsBack) {
+  TempFolder dir;
+  rt::StoreValue deepest = rt::StoreValue::List{1};
+  for (int depth = 2; depth < rt::kMaxStoreDepth; ++depth) deepest = rt::StoreValue::List{deepest};
+  {
+    rt::FileStore store(dir.path() / "slot.json");
+    store.set("deep", deepest);
+    ASSERT_TRUE(store.flush().ok);
+    store.set("deeper", rt::StoreValue::List{deepest});  // past what the reader takes: refused
+    rt::FlushResult refused = store.flush();
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.message.find("deeper"), std::string::npos) << refused.message;
+  }
+  rt::FileStore again(dir.path() / "slot.json");
+  ASSERT_TRUE(again.has("deep"));
+  EXPECT_EQ(*again.get("deep"), deepest);
+  EXPECT_FALSE(again.has("deeper"));
+}
+
+TEST(FileStore, UnreadableFilesAreLeftWhereTheyAreAndNeverWrittenOver) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"folder", [](const auto& p) { std::filesystem::create_directory(p); }, "not a plain file"},
+      {"pipe", [](const auto& p) { mkfifo(p.c_str(), 0600); }, "not a plain file"},
+      {"link loop", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); }, "symbolic links"},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    const auto file = dir.path() / "slot.json";
+    c.plant(file);
+    rt::CapturedDebugOutput log;
+    rt::FileStore store(file);
+    EXPECT_TRUE(log.contains("left where it is")) << c.name;
+    EXPECT_TRUE(log.contains(c.why)) << c.name;
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"slot.json"}) << c.name;
+    store.set("rank", 1);
+    rt::FlushResult result = store.flush();
+    EXPECT_FALSE(result.ok) << c.name;
+    EXPECT_NE(result.message.find(c.why), std::string::npos) << result.message;
+    EXPECT_FALSE(store.keepCopy().ok) << c.name;
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"slot.json"}) << c.name;
+  }
+}
+
+TEST(FileStore, FileTheUserMayNotReadIsLeftAsItIs) {
+  TempFolder dir;
+  const auto file = dir.path() / "slot.json";
+  writeFile(file, "{\"rank\": 7}");
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  EXPECT_TRUE(holdsWithoutPrivilege([&] {
+    rt::CapturedDebugOutput log;
+    rt::FileStore store(file);
+    const bool startedEmpty = !store.has("rank");
+    store.set("rank", 1);
+    const rt::FlushResult result = store.flush();
+    return startedEmpty && !result.ok &&
+           result.message.find("Permission denied") != std::string::npos && log.contains("left where it is");
+  }));
+  EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"slot.json"});
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_EQ(readFile(file), "{\"rank\": 7}");
+}
+
+TEST(FileStore, KeepCopyLeavesWhatTheStoreHeldBesideIt) {
+  TempFolder dir;
+  rt::FileStore store(dir.path() / "slot.json");
+  EXPECT_TRUE(store.keepCopy().ok);  // nothing held, nothing kept
+  EXPECT_TRUE(folderEntries(dir.path()).empty());
+  store.set("score", 5000);
+  ASSERT_TRUE(store.flush().ok);
+  for (int copy = 0; copy < 2; ++copy) ASSERT_TRUE(store.keepCopy().ok);
+  store.clear();
+  store.set("rank", 1);
+  ASSERT_TRUE(store.flush().ok);
+
+  auto names = folderEntries(dir.path());
+  ASSERT_EQ(names.size(), 3u);  // two copies under names of their own
+  EXPECT_EQ(names[0], "slot.json");
+  for (size_t i = 1; i < names.size(); ++i) {
+    EXPECT_TRUE(startsWith(names[i], "slot.json.replaced-")) << names[i];
+    rt::FileStore copy(dir.path() / names[i]);
+    EXPECT_EQ(copy.getNumber("score"), 5000.0);
+    EXPECT_FALSE(copy.has("rank"));
+  }
+
+  // A store that cannot keep its copy will not be written over either.
+  writeFile(dir.path() / "blocker", "a file where the folder should be");
+  rt::FileStore blocked(dir.path() / "blocker" / "slot.json");
+  blocked.set("score", 1);
+  rt::FlushResult kept = blocked.keepCopy();
+  EXPECT_FALSE(kept.ok);
+  EXPECT_NE(kept.message.find("blocker"), std::string::npos) << kept.message;
+  EXPECT_EQ(blocked.flush().message, kept.message);
+}
+
+TEST(FileStore, TemporaryFilesAreNeverReachedThroughALink) {
+  TempFolder dir;
+  const auto outside = dir.path() / "outside.txt";
+  writeFile(outside, "not the game's");
+  const auto planted = dir.path() / "planted";
+  std::filesystem::create_symlink(outside, planted);
+  EXPECT_LT(rt::createNewFile(planted), 0);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_LT(rt::createNewFile(outside), 0);
+
+  // The name the temporary file once had, planted as a link to an outside file.
+  std::filesystem::create_directory(dir.path() / "data");
+  const auto file = dir.path() / "data" / "slot.json";
+  std::filesystem::path guessed = file;
+  guessed += ".tmp-" + std::to_string(getpid());
+  std::filesystem::create_symlink(outside, guessed);
+  rt::FileStore store(file);
+  std::vector<std::filesystem::path> temporaries;
+  store.setBeforeReplaceHook([&](const std::filesystem::path& temporary) {
+    temporaries.push_back(temporary);
+    return true;
+  });
+  for (int i = 0; i < 2; ++i) {
+    store.set("rank", i + 1);
+    ASSERT_TRUE(store.flush().ok);
+  }
+  EXPECT_EQ(readFile(outside), "not the game's");
+  EXPECT_EQ(rt::FileStore(file).getNumber("rank"), 2.0);
+  ASSERT_EQ(temporaries.size(), 2u);
+  EXPECT_NE(temporaries[0], temporaries[1]);  // not to be guessed from one write to the next
+  for (const auto& t : temporaries) {
+    EXPECT_EQ(t.parent_path(), file.parent_path());
+    EXPECT_NE(t, guessed);
+  }
+}
+
+TEST(FileStoreProvider, StartUpRemovesTemporaryFilesOfKilledWrites) {
+  TempFolder dir;
+  const std::string dead = std::to_string(deadProcess());
+  const std::string living = std::to_string(getppid());
+  const std::vector<std::string> stale = {
+      "zirarovezeva_1.json.tmp-" + dead,                          // written before names were random
+      "zirarovezeva_1.json.tmp-" + dead + "-0123456789abcdef",
+      "QualitySetting.json.tmp-" + std::to_string(getpid()) + "-aa",  // this process has written nothing yet
+      "zirarovezeva_2.json.tmp-" + living + "-bb",                // its writer lives, but long ago
+  };
+  const std::vector<std::string> kept = {
+      "zirarovezeva_2.json.tmp-" + living + "-cc",  // a write of a running game, maybe
+      "notes.txt.tmp-" + dead,                      // not a store's
+      "a b.json.tmp-" + dead,                       // no store has that name
+      "zirarovezeva_1.json.tmp-" + dead + "-XYZ",
+      "zirarovezeva_1.json.corrupt-20240101T000000Z",
+      "zirarovezeva_1.json",
+  };
+  for (const auto& name : stale) writeFile(dir.path() / name, "{}");
+  for (const auto& name : kept) writeFile(dir.path() / name, "{}");
+  std::filesystem::last_write_time(dir.path() / stale[3],
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  std::filesystem::create_directory(dir.path() / ("slot.json.tmp-" + dead));  // folders are never removed
+
+  rt::CapturedDebugOutput log;
+  rt::FileStoreProvider stores(dir.path());
+  std::vector<std::string> expected = kept;
+  expected.push_back("slot.json.tmp-" + dead);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folderEntries(dir.path()), expected);
+  EXPECT_TRUE(log.contains("Removed 4 temporary store files"));
 }
 
 TEST(FileStore, ValuesOfAnUnknownShapeAreDroppedOneByOne) {

@@ -56,6 +56,19 @@ TEST_F(RenderTest, DrawsASubtreeIntoABitmapThroughAScaleAndAClip) {
   EXPECT_EQ(opaque->getPixel32(30, 15), 0xffffffffu);
 }
 
+// A drawing too large for one cached picture (a cover reaching far past a
+// big window's edges) is drawn as vectors instead of not at all.
+TEST_F(RenderTest, ContentTooLargeForAPictureIsStillDrawn) {
+  auto root = std::make_shared<Sprite>();
+  auto cover = square(0xff0000, 6000);
+  cover->setX(-3000);
+  cover->setScaleX(2);
+  cover->setScaleY(2);
+  root->addChild(cover);
+  auto frame = draw(*root, 64, 48);
+  EXPECT_EQ(frame->pixel(10, 10) & 0xffffff, 0xff0000u);
+}
+
 TEST_F(RenderTest, BitmapsShowCrispOrSmoothedAtAnyScale) {
   auto data = std::make_shared<BitmapData>(2, 1, true, 0);
   data->setPixel32(0, 0, 0xff000000);

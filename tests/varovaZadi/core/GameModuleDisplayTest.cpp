@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
 #include "runtime/platform/LocalStore.h"
 #include "support/GameHarness.h"
 #include "varovaZadi/data/UserData.h"
@@ -19,14 +21,16 @@ std::optional<std::string> storedQuality(GameHarness& h) {
 TEST(GameModuleDisplay, ResizesFitTheResizerAndTheEdges) {
   struct Case {
     int width, height;
-    double upscale, leftOffset, left, right;
+    double upscale, leftOffset, topOffset, left, right;
   };
   const Case cases[] = {
-      {1024, 768, 1.6, 0, 0, 640},        {2048, 1536, 3.2, 0, 0, 640},     {1280, 800, 1.6667, 107, -65, 705},
-      {1280, 720, 1.5, 160, -107, 747},   {1920, 1080, 2.25, 240, -107, 747}, {2160, 1080, 2.25, 360, -137, 777},
-      {1280, 1024, 2.1333, -43, 20, 620}, {1024, 600, 1.25, 112, -90, 730}, {960, 640, 1.3333, 53, -40, 680},
-      {800, 480, 1, 80, -80, 720},        {800, 1280, 1.6667, 107, -65, 705}, {1023, 768, 1.6, 0, 0, 640},
-      {1025, 768, 1.6, 1, -1, 641},
+      {1024, 768, 1.6, 0, 0, 0, 640},          {2048, 1536, 3.2, 0, 0, 0, 640},
+      {1280, 800, 1.6667, 107, 0, -65, 705},   {1280, 720, 1.5, 160, 0, -107, 747},
+      {1920, 1080, 2.25, 240, 0, -107, 747},   {2160, 1080, 2.25, 360, 0, -137, 777},
+      {1280, 1024, 2, 0, 32, 0, 640},          {1024, 600, 1.25, 112, 0, -90, 730},
+      {960, 640, 1.3333, 53, 0, -40, 680},     {800, 480, 1, 80, 0, -80, 720},
+      {800, 1280, 1.25, 0, 340, 0, 640},       {480, 640, 0.75, 0, 140, 0, 640},
+      {1023, 768, 1.5984, 0, 0, 0, 640},       {1025, 768, 1.6, 1, 0, -1, 641},
   };
   GameHarness h;
   GameModule& game = *h.game;
@@ -35,18 +39,55 @@ TEST(GameModuleDisplay, ResizesFitTheResizerAndTheEdges) {
     h.headless.stage().setSize(c.width, c.height);
     EXPECT_NEAR(game.upscaleAmount, c.upscale, 1e-4);
     EXPECT_EQ(game.appLeftOffset, c.leftOffset);
+    EXPECT_EQ(game.appTopOffset, c.topOffset);
     EXPECT_EQ(game.OFFSCREEN_LEFT, c.left);
     EXPECT_EQ(game.OFFSCREEN_RIGHT, c.right);
     EXPECT_DOUBLE_EQ(game.resizerClip->scaleX(), game.upscaleAmount);
     EXPECT_DOUBLE_EQ(game.resizerClip->scaleY(), game.upscaleAmount);
     EXPECT_EQ(game.resizerClip->x(), c.leftOffset);
-    EXPECT_EQ(game.resizerClip->y(), 0);
+    EXPECT_EQ(game.resizerClip->y(), c.topOffset);
   }
   game.shouldUpscale = false;
   h.headless.stage().setSize(1024, 768);
   h.headless.stage().setSize(2160, 1080);
   EXPECT_EQ(game.resizerClip->x(), 1);
   EXPECT_EQ(game.appLeftOffset, 360);
+}
+
+TEST(GameModuleDisplay, TheBorderCoversTheScreenOutsideTheVisibleEdges) {
+  struct Case {
+    int width, height;
+    // Device pixels covered by each bar, in the order left, right, top, bottom; empty bars are hidden.
+    rt::Rect left, right, top, bottom;
+  };
+  const Case cases[] = {
+      {1024, 768, {}, {}, {}, {}},
+      {1920, 1080, {}, {}, {}, {}},
+      {2560, 1080, {0, 0, 252, 1080}, {2308, 0, 252, 1080}, {}, {}},
+      {480, 640, {}, {}, {0, 0, 480, 140}, {0, 500, 480, 140}},
+  };
+  GameHarness h;
+  GameModule& game = *h.game;
+  auto border = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game.borderOverlay);
+  ASSERT_NE(border, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " by " << c.height);
+    h.headless.stage().setSize(c.width, c.height);
+    const std::pair<const char*, rt::Rect> bars[] = {
+        {"left", c.left}, {"right", c.right}, {"top", c.top}, {"bottom", c.bottom}};
+    for (const auto& [name, area] : bars) {
+      SCOPED_TRACE(name);
+      rt::DisplayObjectPtr bar = border->getChildByName(name);
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->visible(), !area.isEmpty());
+      if (area.isEmpty()) continue;
+      const rt::Rect drawn = bar->getBounds(&h.headless.stage());
+      EXPECT_NEAR(drawn.x, area.x, 1e-6);
+      EXPECT_NEAR(drawn.y, area.y, 1e-6);
+      EXPECT_NEAR(drawn.width, area.width, 1e-6);
+      EXPECT_NEAR(drawn.height, area.height, 1e-6);
+    }
+  }
 }
 
 TEST(GameModuleDisplay, FirstRunChoosesQualityBySizeAndStoresIt) {

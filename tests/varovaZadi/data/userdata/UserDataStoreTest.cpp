@@ -19,9 +19,13 @@ using SaveSlotTest = UserDataTest;
 
 TEST_F(SaveSlotTest, PresenceRuleDecidesWhatTheSlotListShows) {
   EXPECT_FALSE(user().loadLabelsForSlot(1));  // nothing stored
-  for (const StoreValue& rank : {StoreValue(0), StoreValue(std::nan("")), StoreValue(false), StoreValue("")}) {
+  for (const StoreValue& rank : {StoreValue(0), StoreValue(std::nan("")), StoreValue(false), StoreValue(""),
+                                 StoreValue("abc"), StoreValue("3"), StoreValue(true), StoreValue(StoreValue::List{3})}) {
     slot(1).set("rank", rank);
+    slot(1).set("score", 5000);
     EXPECT_FALSE(user().loadLabelsForSlot(1));
+    user().loadData(1);  // the load agrees: a new game
+    EXPECT_EQ(user().totalScore, 0);
   }
   slot(2).set("rank", 3);
   const auto labels = user().loadLabelsForSlot(2);
@@ -109,6 +113,72 @@ TEST_F(SaveSlotTest, LoadFillsAbsentAndShortValues) {
   EXPECT_EQ(user().wearingHat, "crown");
 }
 
+// A slot listed as empty may still hold progress; whatever starts a new game
+// there keeps a copy of it first.
+TEST_F(SaveSlotTest, NewGameOverAStoreThatStillHoldsKeysKeepsACopy) {
+  user().createNewSlot(1, "Ann");
+  EXPECT_TRUE(slot(1).copies().empty());  // nothing was there
+
+  for (const StoreValue& rank : {StoreValue(0), StoreValue("abc")}) {
+    slot(2).clear();
+    slot(2).set("rank", rank);
+    slot(2).set("score", 5000);
+    slot(2).set("playername", "Bo");
+    ASSERT_FALSE(user().loadLabelsForSlot(2));
+    const size_t before = slot(2).copies().size();
+    user().createNewSlot(2, "Cy");
+    ASSERT_EQ(slot(2).copies().size(), before + 1);
+    EXPECT_EQ(slot(2).copies().back().at("score"), StoreValue(5000));
+    EXPECT_EQ(slot(2).copies().back().at("playername"), StoreValue("Bo"));
+    EXPECT_EQ(*slot(2).getText("playername"), "Cy");
+  }
+
+  slot(3).set("day", 40);
+  user().loadData(3);  // lost its rank between the listing and the press
+  ASSERT_EQ(slot(3).copies().size(), 1u);
+  EXPECT_EQ(slot(3).copies()[0].at("day"), StoreValue(40));
+
+  user().eraseSlot(2);  // the player's own choice: nothing to keep
+  user().createNewSlot(2, "Di");
+  EXPECT_EQ(slot(2).copies().size(), 2u);
+}
+
+TEST_F(SaveSlotTest, ListsAreReadOnlyUpToTheSizesOfTheFormat) {
+  user().createNewSlot(1, "Ann");
+  rt::MemoryStore& s = slot(1);
+  const StoreValue::List many(5000, StoreValue(1));
+  for (const char* key : {"unlocked", "stars", "seals", "visits", "first", "bonuses", "toppings", "toppingsrevealed",
+                          "medalsEarned", "medalProgress", "minigamesPlayed", "minigamePrizes", "purchases"})
+    s.set(key, many);
+  StoreValue::List inventory(3000, StoreValue::List{"poster_bacon", 1, 0});
+  inventory.push_back(StoreValue::List{"poster_mayo", 2, 0});
+  s.set("inventory", inventory);
+  s.set("lobby", StoreValue::List(3000, StoreValue::List{"poster_bacon", 1, 1}));
+  log.clear();
+  user().loadData(1);
+
+  for (const auto* list : {&user().customersUnlocked, &user().customerStars, &user().customerSeals,
+                           &user().customerVisits, &user().customerFirstVisit})
+    EXPECT_EQ(list->size(), 66u);
+  EXPECT_EQ(user().bonusUpgrades.size(), 19u);
+  EXPECT_EQ(user().toppingsUnlocked.size(), 18u);
+  EXPECT_EQ(user().toppingsRevealed.size(), 18u);
+  EXPECT_EQ(user().medalsEarned.size(), 70u);
+  EXPECT_EQ(user().getTotalBadgesEarned(), 70);
+  EXPECT_EQ(user().minigamesPlayed.size(), 7u);
+  EXPECT_EQ(user().purchases.size(), 6u);
+  EXPECT_EQ(user().furniInventory, (std::vector<FurniInventoryRow>{{"poster_bacon", 1, 0}, {"poster_mayo", 2, 0}}));
+  EXPECT_EQ(user().lobbyPlacement.size(), static_cast<size_t>(UserData::maxLobbyPlacements));
+  const auto& lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Save slot") == 0; }), 2);
+  EXPECT_TRUE(log.contains("Save slot inventory: 2999 rows skipped: poster_bacon again"));
+
+  user().saveData();
+  EXPECT_EQ(s.getList("unlocked")->size(), 66u);
+  EXPECT_EQ(s.getList("inventory")->size(), 2u);
+  EXPECT_EQ(s.getList("lobby")->size(), static_cast<size_t>(UserData::maxLobbyPlacements));
+}
+
 TEST_F(SaveSlotTest, ContinuedGameMetricFollowsTheStoredFlag) {
   user().createNewSlot(2, "Ann");
   user().loadData(2);
@@ -174,12 +244,16 @@ TEST_F(SaveSlotTest, SavingWithNoSlotOpenWritesNothing) {
   EXPECT_EQ(slot(1).flushCount(), 1);
 }
 
-TEST_F(SaveSlotTest, FailedFlushIsLoggedAndTheRecordKept) {
+TEST_F(SaveSlotTest, FailedFlushIsLoggedWithItsReasonAndTheRecordKept) {
+  const auto logged = [this](const std::string& line) {
+    const auto& lines = log.lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
   user().createNewSlot(1, "Ann");
   slot(1).failFlushesWith("disk full");
   user().totalTips = 4242;
   user().saveData();
-  EXPECT_TRUE(log.contains("Error Saving Data."));
+  EXPECT_TRUE(logged("Error Saving Data. disk full"));
   EXPECT_EQ(user().totalTips, 4242);
   EXPECT_EQ(metrics.statsSubmitted, 1);
   user().saveData(false);
@@ -187,10 +261,22 @@ TEST_F(SaveSlotTest, FailedFlushIsLoggedAndTheRecordKept) {
 
   slot(2).failFlushesWith("disk full");
   user().createNewSlot(2, "Bo");
-  EXPECT_TRUE(log.contains("Error saving new slot."));
+  EXPECT_TRUE(logged("Error saving new slot. disk full"));
   slot(3).failFlushesWith("disk full");
   user().loadData(3);
-  EXPECT_TRUE(log.contains("Error Saving Data to Slot."));
+  EXPECT_TRUE(logged("Error Saving Data to Slot. disk full"));
+  user().eraseSlot(3);
+  EXPECT_TRUE(logged("Error Erasing Slot 3. disk full"));
+
+  // A store that held keys and could not keep them refuses the new game's
+  // write, and the reason is logged.
+  rt::MemoryStore& held = slot(2);
+  held.failFlushesWith("");
+  held.set("score", 900);
+  held.failFlushesWith("no room for a copy");
+  user().createNewSlot(2, "Cy");
+  EXPECT_TRUE(logged("Error saving new slot. no room for a copy"));
+  EXPECT_TRUE(held.copies().empty());
 }
 
 TEST_F(SaveSlotTest, BadgeTalliesTravelWithTheSlot) {
@@ -290,6 +376,85 @@ TEST_F(SaveSlotFileTest, DamagedSlotFileListsAsEmptyAndStartsANewGame) {
   game.userData->loadData(1);
   EXPECT_EQ(game.userData->myRank, 1);
   EXPECT_EQ(game.userData->customersUnlocked.size(), 66u);
+}
+
+TEST_F(SaveSlotFileTest, HostileSlotFilesNeverCrashOrLoseTheSlot) {
+  std::filesystem::create_directories(folder);
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::ofstream(folder / "zirarovezeva_1.json") << "{\"rank\": 5, \"day\": " << deep << "}";
+  std::ofstream(folder / "zirarovezeva_2.json") << "{\"rank\": 7, \"score\": 1200, \"playername\": \"Bo\xff\"}";
+  std::ofstream(folder / "zirarovezeva_3.json") << "{\"rank\": \"abc\", \"score\": 1200}";
+  std::ofstream(folder / "QualitySetting.json") << "{\"quality\": " << deep << "}";
+  rt::ScriptedRandom random;
+  rt::FileStoreProvider stores(folder);
+  GameModule game(stores, random);
+  game.createModels();
+  UserData& u = *game.userData;
+  EXPECT_FALSE(stores.open("QualitySetting").has("quality"));
+
+  EXPECT_FALSE(u.loadLabelsForSlot(1));  // set aside
+  const auto bo = u.loadLabelsForSlot(2);
+  ASSERT_TRUE(bo);
+  EXPECT_EQ(bo->name, "Bo\xef\xbf\xbd");
+  EXPECT_EQ(bo->rank, 7);
+  EXPECT_FALSE(u.loadLabelsForSlot(3));
+  u.createNewSlot(3, "Cy");
+
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 5u);
+  EXPECT_EQ(names[0].rfind("QualitySetting.json.corrupt-", 0), 0u);
+  EXPECT_EQ(names[1].rfind("zirarovezeva_1.json.corrupt-", 0), 0u);
+  EXPECT_EQ(names[2], "zirarovezeva_2.json");
+  EXPECT_EQ(names[3], "zirarovezeva_3.json");
+  EXPECT_EQ(names[4].rfind("zirarovezeva_3.json.replaced-", 0), 0u);
+  rt::FileStore kept(folder / names[4]);
+  EXPECT_EQ(kept.getText("rank"), "abc");
+  EXPECT_EQ(kept.getNumber("score"), 1200.0);
+}
+
+// A slot the game may not read is played, but never written over.
+TEST_F(SaveSlotFileTest, UnreadableSlotIsPlayedButNeverWrittenOver) {
+  std::filesystem::create_directories(folder / "zirarovezeva_1.json");
+  rt::ScriptedRandom random;
+  rt::FileStoreProvider stores(folder);
+  GameModule game(stores, random);
+  game.createModels();
+  UserData& u = *game.userData;
+  EXPECT_FALSE(u.loadLabelsForSlot(1));
+  u.createNewSlot(1, "Ann");
+  EXPECT_EQ(u.whichSlot, 1);
+  EXPECT_EQ(u.myName, "Ann");
+  u.saveData();
+  EXPECT_TRUE(log.contains("Error saving new slot. " + (folder / "zirarovezeva_1.json").string() + " cannot be read"));
+  EXPECT_TRUE(log.contains("Error Saving Data. "));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "zirarovezeva_1.json"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A compact slot with a huge list is accepted, and written back at the size
+// the format gives the list.
+TEST_F(SaveSlotFileTest, HugeListsAreWrittenBackAtTheSizeOfTheFormat) {
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream out(folder / "zirarovezeva_1.json");
+    out << "{\"rank\": 2, \"day\": 5, \"score\": 400, \"tips\": 900, \"visits\": [0";
+    for (int i = 0; i < 200000; ++i) out << ",3";
+    out << "]}";
+  }
+  rt::ScriptedRandom random;
+  rt::FileStoreProvider stores(folder);
+  GameModule game(stores, random);
+  game.createModels();
+  UserData& u = *game.userData;
+  u.loadData(1);
+  EXPECT_EQ(u.customerVisits.size(), 66u);
+  u.saveData();
+  EXPECT_LT(std::filesystem::file_size(folder / "zirarovezeva_1.json"), 20000u);
+  rt::FileStore again(folder / "zirarovezeva_1.json");
+  EXPECT_EQ(again.getList("visits")->size(), 66u);
+  EXPECT_EQ(again.getNumber("day"), 5.0);
 }
 
 // Every kind of field set, written to a slot file and read back by a game

@@ -1,6 +1,7 @@
 #include "FrontEndFixture.h"
 
 #include "runtime/display/TextField.h"
+#include "runtime/render/RenderSystem.h"
 #include "varovaZadi/core/MenuScreenHost.h"
 #include "varovaZadi/screens/IntroScreen.h"
 #include "varovaZadi/screens/SlotSelectScreen.h"
@@ -87,6 +88,50 @@ TEST_F(SlotScreen, AStoredNameIsShownCutToTheAllowedCharacters) {
                         Case{"12345678901234567890", "1234567890123456"}, Case{"%%%", ""}}) {
     EXPECT_EQ(SlotSelectScreen::cleanPlayerName(c.stored), c.shown) << c.stored;
   }
+}
+
+TEST_F(SlotScreen, LongNamesAndHugeScoresStayClearOfTheButtons) {
+  std::string error;
+  auto fonts = rt::RenderSystem::start(&error);  // measured as drawn
+  ASSERT_TRUE(fonts) << error;
+  fillSlot(1, "WWWWWWWWWWWWWWWW", 999999999999);
+  h.platform.stores.open(game().userData->saveSlotPrefix + "1").set("rank", 100.0);
+  fillSlot(2, "Ann", 10);
+  auto clip = open();
+  auto card = clip->find<rt::DisplayObjectContainer>("slots.slot1MC");
+  ASSERT_NE(card, nullptr);
+  auto name = clip->find<rt::TextField>(slot(1, "name_txt"));
+  auto points = clip->find<rt::TextField>(slot(1, "textclip.points_txt"));
+  auto shortName = clip->find<rt::TextField>(slot(2, "name_txt"));
+  ASSERT_TRUE(name && points && shortName);
+  auto rightOfText = [&](const rt::TextField& field) {
+    return card->globalToLocal(field.localToGlobal({rt::TextField::kGutter + field.textWidth(), 0})).x;
+  };
+  for (const char* button : {"select_btn", "delete_btn"}) {
+    const double left = clip->findByPath(slot(1, button))->getBounds(card.get()).x;
+    EXPECT_LT(rightOfText(*name), left) << button;
+    EXPECT_LT(rightOfText(*points), left) << button;
+  }
+  EXPECT_LT(name->format().size, 24.0);
+  EXPECT_EQ(shortName->format().size, 24.0);
+  // Three digits of rank are made smaller to stay on the badge, still centred on it.
+  auto textclip = clip->find<rt::DisplayObjectContainer>(slot(1, "textclip"));
+  auto rank = textclip->getChildAt(textclip->numChildren() - 1);
+  EXPECT_LE(rank->width(), SlotSelectScreen::RANK_MAX_WIDTH + 1e-9);
+  EXPECT_NEAR(rank->x() + rank->width() / 2, 72, 0.5);
+
+  // The erase question covers the whole card, badge included; the corner
+  // mark goes while it stands and comes back when it is refused.
+  ASSERT_TRUE(clickOn(clip.get(), slot(1, "delete_btn")));
+  EXPECT_FALSE(shown(clip, slot(1, "delete_btn")));
+  EXPECT_TRUE(shown(clip, slot(2, "delete_btn")));
+  const rt::Rect question = clip->findByPath(slot(1, "confirmMC"))->getBounds(card.get());
+  const rt::Rect badge = textclip->getBounds(card.get());
+  EXPECT_GE(badge.y, question.y);
+  EXPECT_LE(badge.bottom(), question.bottom());
+  EXPECT_GE(badge.x, question.x);
+  ASSERT_TRUE(clickOn(clip.get(), slot(1, "confirmMC.no_btn")));
+  EXPECT_TRUE(shown(clip, slot(1, "delete_btn")));
 }
 
 TEST_F(SlotScreen, DeletingAsksFirstAndClearsOnlyThatSlot) {
