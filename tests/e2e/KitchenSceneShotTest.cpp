@@ -96,6 +96,9 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   day.h.step(30);
   topping("bun_top", 0);
   shoot(day, "kitchen_tall_burger_" + size);
+  day.build().addTray();
+  day.h.step(30);
+  shoot(day, "kitchen_tray_" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KitchenScenes, ::testing::Values(std::make_pair(640, 480), std::make_pair(1920, 1080)));

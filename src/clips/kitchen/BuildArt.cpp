@@ -31,11 +31,17 @@ Drawing backdrop() {
   for (double y = 290; y < 480; y += 56) {
     pen.line(Path().move(LEFT, y).quad(320, y + 6, RIGHT, y - 2), 2, pal::darker(pal::WOOD_LIGHT, 0.12)).alpha(0.6);
   }
-  // A steel panel down the left edge where the bins hang.
-  pen.rect(LEFT, 50, 260, 430, 0, pal::METAL_LIGHT, 0);
-  pen.line(Path().move(120, 50).line(120, 480), pal::LINE);
   // The bottles' shelf.
   pen.rect(372, 430, RIGHT - 372, 14, 5, pal::METAL, pal::LINE);
+  return pen.done();
+}
+
+// The counter's front edge, in front of the cooked stack when it is lowered
+// out of the tray's way.
+Drawing counterFront() {
+  Pen pen;
+  pen.rect(122, 446, RIGHT - 122, 40, 0, pal::WOOD, pal::LINE);
+  pen.line(Path().move(122, 452).line(RIGHT, 452), 2, pal::lighter(pal::WOOD, 0.3));
   return pen.done();
 }
 
@@ -119,6 +125,10 @@ std::shared_ptr<rt::SymbolDef> sideTray() {
       {"bun_heel", "lettuce", "tomato", "onion", "pickle", "bacon", "mushroom", "onionring"},
   };
   ClipMaker clip("buildSideTray", 4);
+  // The steel panel the bins hang on reaches past the left edge of any screen.
+  Pen panel;
+  panel.rect(-200, 50, 358, 440, 0, pal::METAL_LIGHT, pal::LINE);
+  clip.back(panel.done());
   clip.label(1, "normal").label(2, "bacon").label(3, "mushroom").label(4, "onionring");
   clip.startStopped();
   for (int f = 1; f <= 4; ++f) clip.stop(f);
@@ -128,7 +138,7 @@ std::shared_ptr<rt::SymbolDef> sideTray() {
     const int rows = static_cast<int>((bins.size() + 1) / 2);
     const double rowH = std::min(84.0, (bottom - top - 128) / rows);
     for (size_t i = 0; i < bins.size(); ++i) {
-      const double x = 40 + 31 + (i % 2) * 60;
+      const double x = 40 + 28 + (i % 2) * 59;
       const double y = top + rowH * (static_cast<double>(i / 2) + 0.5);
       clip.nest(bins[i], binClip(bins[i], w, rowH - 6), x, y, f, f);
       Pen hit;
@@ -176,7 +186,7 @@ Drawing bunBasket() {
 std::shared_ptr<rt::SymbolDef> heatLamp() {
   ClipMaker clip("buildHeatLamp");
   Pen pen;
-  pen.path(Path().move(138, 186).line(198, 186).line(232, 330).line(104, 330).close(), pal::GOLD_PALE, 0).alpha(0.35);
+  pen.path(Path().move(138, 186).line(198, 186).line(232, 330).line(104, 330).close(), pal::GOLD_PALE, 0).alpha(0.2);
   pen.line(Path().move(168, 0).line(168, 150), 3);
   pen.path(Path().move(168, 146).line(192, 154).line(206, 186).line(130, 186).line(144, 154).close(), pal::SHOP_RED);
   pen.ellipse(168, 186, 38, 7, pal::GOLD, pal::LINE);
@@ -190,17 +200,18 @@ std::shared_ptr<rt::SymbolDef> buildScreen() {
   clip.draw("bg", backdrop());
   clip.draw("stackplate", stackPlate());
   const char* cheeses[] = {"cheese", "swiss", "pepperjack"};
+  clip.nest("stack", sideTray(), -40, 0);
   for (int i = 0; i < 3; ++i) {
     clip.draw(std::string("cheesetray_") + cheeses[i], cheeseTrayBack(), 5, 348 + i * 44);
   }
-  clip.nest("stack", sideTray(), -40, 0);
   for (int i = 0; i < 3; ++i) {
     const std::string tag = cheeses[i];
     // The pile's top slice has its top-left on the tray's place.
     clip.nest(tag, trayClip("buildTray_" + tag, cheesePile(tag), {-4, -4, 114, 44}, -170, tag + "_btn"), 5, 348 + i * 44);
   }
-  clip.nest("bun_top", trayClip("buildTray_bun_top", bunBasket(), {-64, -46, 128, 90}, 230, "bun_top_btn"), 520, 255);
+  clip.nest("bun_top", trayClip("buildTray_bun_top", bunBasket(), {-64, -46, 128, 90}, 420, "bun_top_btn"), 520, 255);
   clip.nest("stackholder", ClipMaker("buildStackHolder").done(), 0, 0);
+  clip.draw("counterfront", counterFront());
   auto& lamp = clip.nest("heatlamp", heatLamp(), 0, 0);
   lamp.mouseEnabled = false;
   lamp.mouseChildren = false;

@@ -201,7 +201,7 @@ std::shared_ptr<rt::SymbolDef> heatLamp() {
   ClipMaker clip("grillHeatLamp");
   Pen pen;
   // The warm cone falls on the stack; the lamp hangs from the hood.
-  pen.path(Path().move(530, 236).line(596, 236).line(632, 404).line(494, 404).close(), pal::GOLD_PALE, 0).alpha(0.35);
+  pen.path(Path().move(530, 236).line(596, 236).line(632, 404).line(494, 404).close(), pal::GOLD_PALE, 0).alpha(0.2);
   pen.line(Path().move(563, 0).line(563, 200), 3);
   pen.path(Path().move(563, 196).line(588, 204).line(602, 236).line(524, 236).line(538, 204).close(), pal::SHOP_RED);
   pen.ellipse(563, 236, 39, 7, pal::GOLD, pal::LINE);

@@ -64,13 +64,13 @@ Drawing splat(uint32_t c, double spread, double offset, double height, bool drop
   pen.path(lumpyEllipse(MID + shift, cy, rx, ry, 7, 0.12, 0.8), c, pal::LINE_FINE);
   // Drips over the edge of the piece below, on the side the splat overhangs.
   const double side = offset >= 0 ? 1 : -1;
-  const double drips = std::min(3.0, std::abs(offset) / 8);
-  for (int i = 0; i < static_cast<int>(drips); ++i) {
-    const double x = MID + shift + side * (rx * 0.35 + i * 7);
-    pen.path(Path().move(x - 3, cy + ry * 0.6).line(x - 2.5, cy + ry + 5 + i * 2).arc(x, cy + ry + 5 + i * 2, 2.5, 2.5, 180, 0)
-                 .line(x + 3, cy + ry * 0.6)
-                 .close(),
-             c, pal::LINE_FINE);
+  const int drips = std::min(2, static_cast<int>(std::abs(offset) / 10));
+  for (int i = 0; i < drips; ++i) {
+    const double x = MID + shift + side * (rx * 0.45 + i * 8);
+    const double top = cy + ry * 0.5;
+    const double len = 4 + i * 2;
+    pen.path(Path().move(x - 2.5, top).line(x - 2, top + len).arc(x, top + len, 2.2, 2.2, 180, 0).line(x + 2.5, top).close(), c,
+             pal::LINE_FINE);
   }
   pen.ellipse(MID + shift - rx * 0.35, cy - ry * 0.35, rx * 0.25, ry * 0.28, pal::lighter(c, 0.55), 0).alpha(0.75);
   if (droplets) {

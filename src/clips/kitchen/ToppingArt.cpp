@@ -170,40 +170,53 @@ Drawing onionRings() {
 
 // ---- Draped pieces ----
 
-// A square slice seen at an angle, its corners hanging down over the piece
-// beneath: further on the side it overhangs.
+// A square slice seen at an angle, a corner to the back and one to the
+// front. Landed, its side and front corners sag over the piece beneath, the
+// more on the side it overhangs, and it melts in two drips at the front.
 Drawing cheeseSlice(uint32_t colour, double offset, bool held, int kind) {
   Pen pen;
   const double w = 114;
   const double cx = w / 2;
-  const double left = held ? 0 : 10 + std::max(0.0, -offset) * 0.7;
-  const double right = held ? 0 : 10 + std::max(0.0, offset) * 0.7;
-  const double front = held ? 0 : 12;
+  const double left = held ? 0 : 6 + std::max(0.0, -offset) * 0.55;
+  const double right = held ? 0 : 6 + std::max(0.0, offset) * 0.55;
+  const double front = held ? 0 : 9;
+  const rt::Point back{cx, 3};
+  const rt::Point l{2 + left * 0.2, 20 + left};
+  const rt::Point r{w - 2 - right * 0.2, 20 + right};
+  const rt::Point f{cx - offset * 0.15, 37 + front};
   Path slice;
-  slice.move(cx, 2);
-  slice.quad(cx + 30, 8, w - 1, 20);
-  if (!held) slice.quad(w + 1, 22 + right * 0.6, w - 6, 22 + right).quad(w - 10, 24 + right, w - 14, 24);
-  slice.quad(cx + 26, 30, cx + 8, 37);
-  if (!held) slice.quad(cx + 6, 38 + front, cx, 38 + front).quad(cx - 6, 38 + front, cx - 8, 37);
-  slice.quad(cx - 26, 30, 14, 24);
-  if (!held) slice.quad(10, 24 + left, 6, 22 + left).quad(-1, 22 + left * 0.6, 1, 20);
-  slice.line(1, 20).quad(cx - 30, 8, cx, 2).close();
-  const uint32_t edge = pal::darker(colour, 0.12);
-  pen.path(slice.translated(0, 2), edge, 0);
+  slice.move(back.x, back.y)
+      .quad(cx + 32, 7, r.x, r.y)
+      .quad(cx + 30, 31 + right * 0.5, f.x, f.y)
+      .quad(cx - 30, 31 + left * 0.5, l.x, l.y)
+      .quad(cx - 32, 7, back.x, back.y)
+      .close();
+  const uint32_t edge = pal::darker(colour, 0.14);
+  pen.path(slice.translated(0, 2.5), edge, 0);
   pen.path(slice, colour);
-  pen.path(Path().move(cx - 30, 12).quad(cx, 4, cx + 30, 12).quad(cx, 8, cx - 30, 12).close(), pal::lighter(colour, 0.5), 0)
+  if (!held) {
+    // Two drips of melted cheese hanging from the front edges.
+    for (double t : {0.35, 0.68}) {
+      const double x = l.x + (r.x - l.x) * t;
+      const double top = (t < 0.5 ? l.y + (f.y - l.y) * (t / 0.5) : f.y + (r.y - f.y) * ((t - 0.5) / 0.5)) - 3;
+      const double len = 6 + 5 * (t < 0.5 ? 1 - t : t);
+      pen.path(Path().move(x - 4, top).line(x - 3, top + len).arc(x, top + len, 3, 3, 180, 0).line(x + 4, top).close(), colour,
+               pal::LINE_FINE);
+    }
+  }
+  pen.path(Path().move(cx - 30, 12).quad(cx, 5, cx + 30, 12).quad(cx, 9, cx - 30, 12).close(), pal::lighter(colour, 0.5), 0)
       .alpha(0.7);
   if (kind == 1) {
     // Swiss: its holes.
-    const double hx[] = {cx - 26, cx + 14, cx - 4, cx + 32, cx - 36};
-    const double hy[] = {18, 14, 26, 22, 22};
+    const double hx[] = {cx - 24, cx + 14, cx - 4, cx + 30, cx - 36};
+    const double hy[] = {18, 14, 27, 22, 22};
     const double hr[] = {5, 4, 3.5, 3, 2.5};
     for (int i = 0; i < 5; ++i) pen.ellipse(hx[i], hy[i], hr[i] * 1.5, hr[i] * 0.8, pal::darker(colour, 0.18), 1.5);
   } else if (kind == 2) {
     // Pepper jack: flecks of red and green pepper.
     for (int i = 0; i < 16; ++i) {
-      const double x = cx - 40 + jitter(i + 200) * 80;
-      const double y = 10 + jitter(i + 300) * 22;
+      const double x = cx - 36 + jitter(i + 200) * 72;
+      const double y = 12 + jitter(i + 300) * 18;
       pen.ellipse(x, y, 1.8, 1.1, i % 2 ? pal::PEPPER_FLECK : pal::LETTUCE_DARK, 0);
     }
   }
