@@ -45,13 +45,6 @@ Drawing counterFront() {
   return pen.done();
 }
 
-Drawing stackPlate() {
-  Pen pen;
-  pen.ellipse(168, 334, 62, 16, pal::PLATE, pal::LINE);
-  pen.ellipse(168, 331, 50, 10, pal::PLATE_WELL, 0);
-  return pen.done();
-}
-
 // A topping's look shrunk and moved to (x, y).
 Drawing placed(const std::string& tag, double x, double y, double scale) {
   auto look = toppingLook(tag);
@@ -183,22 +176,10 @@ Drawing bunBasket() {
   return out;
 }
 
-std::shared_ptr<rt::SymbolDef> heatLamp() {
-  ClipMaker clip("buildHeatLamp");
-  Pen pen;
-  pen.path(Path().move(138, 186).line(198, 186).line(232, 330).line(104, 330).close(), pal::GOLD_PALE, 0).alpha(0.2);
-  pen.line(Path().move(168, 0).line(168, 150), 3);
-  pen.path(Path().move(168, 146).line(192, 154).line(206, 186).line(130, 186).line(144, 154).close(), pal::SHOP_RED);
-  pen.ellipse(168, 186, 38, 7, pal::GOLD, pal::LINE);
-  pen.ellipse(168, 186, 23, 4, pal::WHITE, 0);
-  clip.draw("", pen.done());
-  return clip.done();
-}
-
 std::shared_ptr<rt::SymbolDef> buildScreen() {
   ClipMaker clip("buildScreenMC");
   clip.draw("bg", backdrop());
-  clip.draw("stackplate", stackPlate());
+  clip.draw("stackplate", plate(168, 334));
   const char* cheeses[] = {"cheese", "swiss", "pepperjack"};
   clip.nest("stack", sideTray(), -40, 0);
   for (int i = 0; i < 3; ++i) {
@@ -212,7 +193,7 @@ std::shared_ptr<rt::SymbolDef> buildScreen() {
   clip.nest("bun_top", trayClip("buildTray_bun_top", bunBasket(), {-64, -46, 128, 90}, 420, "bun_top_btn"), 520, 255);
   clip.nest("stackholder", ClipMaker("buildStackHolder").done(), 0, 0);
   clip.draw("counterfront", counterFront());
-  auto& lamp = clip.nest("heatlamp", heatLamp(), 0, 0);
+  auto& lamp = clip.nest("heatlamp", buildHeatLamp("buildHeatLamp", 168, 186, 330), 0, 0);
   lamp.mouseEnabled = false;
   lamp.mouseChildren = false;
   clip.nest("burgerholder", ClipMaker("buildBurgerHolder").done(), 0, 0);

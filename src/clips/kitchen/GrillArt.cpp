@@ -97,10 +97,7 @@ std::shared_ptr<rt::SymbolDef> greaseSpot() {
 // when one is taken and bounce when one comes back.
 std::shared_ptr<rt::SymbolDef> rawStack() {
   ClipMaker pile("grillRawPile");
-  Pen plate;
-  plate.ellipse(62, 352, 62, 17, pal::PLATE, pal::LINE);
-  plate.ellipse(62, 349, 50, 11, pal::PLATE_WELL, 0);
-  pile.draw("", plate.done());
+  pile.draw("", plate(62, 352));
   for (int i = 3; i >= 0; --i) pile.draw("", pattyLook(1), 11, 291 + i * 7);
   auto pileDef = pile.done();
 
@@ -197,26 +194,6 @@ Drawing arrowButton(bool up) {
   return pen.done();
 }
 
-std::shared_ptr<rt::SymbolDef> heatLamp() {
-  ClipMaker clip("grillHeatLamp");
-  Pen pen;
-  // The warm cone falls on the stack; the lamp hangs from the hood.
-  pen.path(Path().move(530, 236).line(596, 236).line(632, 404).line(494, 404).close(), pal::GOLD_PALE, 0).alpha(0.2);
-  pen.line(Path().move(563, 0).line(563, 200), 3);
-  pen.path(Path().move(563, 196).line(588, 204).line(602, 236).line(524, 236).line(538, 204).close(), pal::SHOP_RED);
-  pen.ellipse(563, 236, 39, 7, pal::GOLD, pal::LINE);
-  pen.ellipse(563, 236, 24, 4, pal::WHITE, 0);
-  clip.draw("", pen.done());
-  return clip.done();
-}
-
-Drawing stackPlate() {
-  Pen pen;
-  pen.ellipse(563, 400, 62, 16, pal::PLATE, pal::LINE);
-  pen.ellipse(563, 397, 50, 10, pal::PLATE_WELL, 0);
-  return pen.done();
-}
-
 std::shared_ptr<rt::SymbolDef> grillScreen() {
   ClipMaker clip("grillScreenMC");
   clip.draw("bg", backdrop());
@@ -229,7 +206,7 @@ std::shared_ptr<rt::SymbolDef> grillScreen() {
     }
   }
   clip.nest("trash_back", trashBack(), 0, 0);
-  clip.draw("stackplate", stackPlate());
+  clip.draw("stackplate", plate(563, 400));
   clip.nest("stackholder", ClipMaker("grillStackHolder").done(), 0, 0);
   clip.nest("trash_front", trashFront(), 0, 0);
   clip.nest("garbage_effect", garbageSmoke(), 0, 0);
@@ -241,7 +218,7 @@ std::shared_ptr<rt::SymbolDef> grillScreen() {
   clip.nest("boost_btn", boostButton(), 64, 428);
   clip.button("raise_btn", arrowButton(true), 610, 446);
   clip.button("lower_btn", arrowButton(false), 610, 446);
-  auto& lamp = clip.nest("heatlamp", heatLamp(), 0, 0);
+  auto& lamp = clip.nest("heatlamp", buildHeatLamp("grillHeatLamp", 563, 236, 404), 0, 0);
   lamp.mouseEnabled = false;
   lamp.mouseChildren = false;
   return clip.done();

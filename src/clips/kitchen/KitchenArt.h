@@ -24,6 +24,12 @@ Path lumpyEllipse(double cx, double cy, double rx, double ry, int bumps, double 
 // A pseudo-random number in [0, 1) from a seed, the same on every run.
 double jitter(int seed);
 
+// A plate seen at the kitchen's angle, centred on (cx, cy).
+Drawing plate(double cx, double cy);
+// A heat lamp hanging from the top of the screen over x `cx`: its shade's
+// rim at `rimY`, its warm light falling as far as `floorY`.
+std::shared_ptr<rt::SymbolDef> buildHeatLamp(const std::string& name, double cx, double rimY, double floorY);
+
 // The cook clock shared by the patty's timer and info display: a face of
 // diameter `size` centred on the clip's origin.
 std::shared_ptr<rt::SymbolDef> buildCookClock(const std::string& name, double size);

@@ -53,6 +53,28 @@ double jitter(int seed) {
   return static_cast<double>(v % 10000) / 10000.0;
 }
 
+Drawing plate(double cx, double cy) {
+  Pen pen;
+  pen.ellipse(cx, cy, 62, 16, palette::PLATE, LINE);
+  pen.ellipse(cx, cy - 3, 50, 10, palette::PLATE_WELL, 0);
+  return pen.done();
+}
+
+std::shared_ptr<rt::SymbolDef> buildHeatLamp(const std::string& name, double cx, double rimY, double floorY) {
+  namespace pal = palette;
+  ClipMaker clip(name);
+  Pen pen;
+  pen.path(Path().move(cx - 33, rimY).line(cx + 33, rimY).line(cx + 64, floorY).line(cx - 64, floorY).close(), pal::GOLD_PALE, 0)
+      .alpha(0.2);
+  pen.line(Path().move(cx, 0).line(cx, rimY - 36), 3);
+  pen.path(Path().move(cx, rimY - 40).line(cx + 25, rimY - 32).line(cx + 39, rimY).line(cx - 39, rimY).line(cx - 25, rimY - 32).close(),
+           pal::SHOP_RED);
+  pen.ellipse(cx, rimY, 39, 7, pal::GOLD, LINE);
+  pen.ellipse(cx, rimY, 24, 4, pal::WHITE, 0);
+  clip.draw("", pen.done());
+  return clip.done();
+}
+
 }  // namespace art::kitchen
 
 void registerKitchenSymbols(rt::SymbolLibrary& library) {

@@ -12,6 +12,7 @@
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/BurgerPatty.h"
 #include "varovaZadi/models/CookRules.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/models/TrayTicket.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
@@ -186,38 +187,29 @@ void Burger::stopMotion() {
 void Burger::moveTray() {
   if (destroyed_) return;
   if (animatingTrayIn) {
-    bool trayDone = false;
-    const double dx = trayTargetX - trayClip->x();
-    if (std::abs(dx) < 1) {
-      trayClip->setX(trayTargetX);
-      trayDone = true;
-    } else {
-      trayClip->setX(trayClip->x() + dx / trayTweenSpeed);
-    }
+    double x = trayClip->x();
+    const bool trayDone = pieces::slide(x, trayTargetX, trayTweenSpeed);
+    trayClip->setX(x);
     if (!burgerSettled_) {
-      const double dy = burgerTargetY - clip->y();
-      if (std::abs(dy) < 1) {
-        clip->setY(burgerTargetY);
+      double y = clip->y();
+      if (pieces::slide(y, burgerTargetY)) {
+        // Up to the bounce, then back down to rest.
         if (burgerTargetY != 0) {
           burgerTargetY = 0;
         } else {
           burgerSettled_ = true;
         }
-      } else {
-        clip->setY(clip->y() + dy / 2);
       }
+      clip->setY(y);
     }
     if (trayDone && burgerSettled_) animatingTrayIn = false;
   } else if (animatingTrayOut) {
-    const double end = trayStartX - trayTargetX;
-    const double dx = end - holderClip->x();
-    if (std::abs(dx) < 1) {
-      holderClip->setX(end);
+    double x = holderClip->x();
+    if (pieces::slide(x, trayStartX - trayTargetX, trayTweenSpeed)) {
       animatingTrayOut = false;
       requestingGiveOrder = true;
-    } else {
-      holderClip->setX(holderClip->x() + dx / trayTweenSpeed);
     }
+    holderClip->setX(x);
   }
   if (requestingGiveOrder) {
     // A change of station the player started while the ticket glided in may

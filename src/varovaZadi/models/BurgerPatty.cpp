@@ -14,6 +14,7 @@
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/models/CookClock.h"
 #include "varovaZadi/models/CookRules.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
 
@@ -74,13 +75,7 @@ void BurgerPatty::build(const rt::ContainerPtr& container, double x, double y) {
     timer->gotoAndStop(1);
   }
   CookClock::hookUpMask(part("timer.inside.clock"));
-  std::weak_ptr<BurgerPatty> weak = weak_from_this();
-  clip->addEventListener(
-      rt::events::kMouseDown,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->clickBurger();
-      },
-      this);
+  pieces::listen(*clip, rt::events::kMouseDown, shared_from_this(), &BurgerPatty::clickBurger);
 }
 
 BurgerPatty::~BurgerPatty() {

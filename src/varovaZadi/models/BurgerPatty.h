@@ -7,6 +7,7 @@
 #include "runtime/display/Clip.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/BurgerPart.h"
+#include "varovaZadi/models/KitchenPieces.h"
 
 namespace varovaZadi {
 
@@ -134,11 +135,13 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
   void dropAtGrill(GrillScreen& grill);
   void dropAtBuild(GrillScreen& grill, BuildScreen& build);
   void sendToCookedStack(GrillScreen& grill);
+  // Flies to a grid slot and holds it.
+  void takeSlot(GrillScreen& grill, int column, int row);
   void setTimerScale();
   void listenForRelease(bool on);
 
   bool destroyed_ = false;
-  bool motionRunning_ = false;
+  pieces::Motion<BurgerPatty> motion_;
 };
 
 }  // namespace varovaZadi

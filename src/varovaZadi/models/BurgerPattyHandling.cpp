@@ -7,6 +7,7 @@
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerPatty.h"
 #include "varovaZadi/models/CookClock.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
@@ -41,11 +42,7 @@ void BurgerPatty::setTimerScale() {
 }
 
 void BurgerPatty::moveClipInto(const rt::ContainerPtr& target) {
-  if (!clip || !target) return;
-  const rt::Point shown = clip->localToGlobal({0, 0});
-  target->addChild(clip);
-  const rt::Point local = target->globalToLocal(shown);
-  clip->setPosition(local.x, local.y);
+  if (clip && target) pieces::moveKeepingPlace(*clip, *target);
 }
 
 void BurgerPatty::playLandingSound() const {
@@ -53,37 +50,13 @@ void BurgerPatty::playLandingSound() const {
   playSound("landburger" + std::to_string(which) + ".wav");
 }
 
-void BurgerPatty::listenForRelease(bool on) {
-  if (!on) {
-    gameObj.removeEventListener(rt::events::kMouseUp, this);
-    return;
-  }
-  std::weak_ptr<BurgerPatty> weak = weak_from_this();
-  gameObj.addEventListener(
-      rt::events::kMouseUp,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->releaseBurger();
-      },
-      this);
-}
+void BurgerPatty::listenForRelease(bool on) { pieces::awaitRelease(gameObj, *this, &BurgerPatty::releaseBurger, on); }
 
 void BurgerPatty::startMotion() {
-  if (motionRunning_ || !clip || destroyed_) return;
-  motionRunning_ = true;
-  std::weak_ptr<BurgerPatty> weak = weak_from_this();
-  clip->addEventListener(
-      rt::events::kEnterFrame,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->tweenBurger();
-      },
-      this);
+  if (clip && !destroyed_) motion_.start(*clip, *this, &BurgerPatty::tweenBurger);
 }
 
-void BurgerPatty::stopMotion() {
-  if (!motionRunning_) return;
-  motionRunning_ = false;
-  if (clip) clip->removeEventListener(rt::events::kEnterFrame, this);
-}
+void BurgerPatty::stopMotion() { motion_.stop(clip.get(), *this); }
 
 void BurgerPatty::clickBurger() {
   if (destroyed_ || !clip) return;
@@ -206,15 +179,7 @@ void BurgerPatty::dropAtGrill(GrillScreen& grill) {
       if (gameObj.training && gameObj.trainingStep == 10 && spotOnGrillX < 0) gameObj.nextTrainingStep();
       if (!wasOnGrill && grill.newRawBurger.get() == this) grill.newRawBurger.reset();
       resetTemperature();
-      isMoving = true;
-      wasOnGrill = true;
-      isGrilling = true;
-      onCookedStack = false;
-      spotOnGrillX = c;
-      spotOnGrillY = r;
-      targetX = GrillScreen::slotX(c);
-      targetY = GrillScreen::slotY(r);
-      grill.grillArray[r][c] = shared_from_this();
+      takeSlot(grill, c, r);
       UserData* user = gameObj.userData.get();
       if (user && user->getDay() > 1 && !user->hasTrainedBoost && user->hasBonus("boostbutton") && gameObj.hud &&
           gameObj.hud->whichContextTraining == "none") {
@@ -261,13 +226,7 @@ void BurgerPatty::dropAtGrill(GrillScreen& grill) {
   }
   // R5: back to its own slot.
   if (spotOnGrillX >= 0 && !grill.grillArray[spotOnGrillY][spotOnGrillX]) {
-    isMoving = true;
-    wasOnGrill = true;
-    isGrilling = true;
-    onCookedStack = false;
-    targetX = GrillScreen::slotX(spotOnGrillX);
-    targetY = GrillScreen::slotY(spotOnGrillY);
-    grill.grillArray[spotOnGrillY][spotOnGrillX] = shared_from_this();
+    takeSlot(grill, spotOnGrillX, spotOnGrillY);
     if (gameObj.training && gameObj.hud) {
       if (overTrash) {
         gameObj.hud->showTrainingWarning("waittrash");
@@ -280,6 +239,18 @@ void BurgerPatty::dropAtGrill(GrillScreen& grill) {
   }
   // R6.
   sendToCookedStack(grill);
+}
+
+void BurgerPatty::takeSlot(GrillScreen& grill, int column, int row) {
+  isMoving = true;
+  wasOnGrill = true;
+  isGrilling = true;
+  onCookedStack = false;
+  spotOnGrillX = column;
+  spotOnGrillY = row;
+  targetX = GrillScreen::slotX(column);
+  targetY = GrillScreen::slotY(row);
+  grill.grillArray[static_cast<size_t>(row)][static_cast<size_t>(column)] = shared_from_this();
 }
 
 void BurgerPatty::sendToCookedStack(GrillScreen& grill) {
@@ -349,9 +320,7 @@ void BurgerPatty::tweenBurger() {
   if (destroyed_ || !clip || gameObj.isPaused || isDragging) return;
   tweenDelayTimer += 1;
   if (tweenDelayTimer < tweenDelayTimerMax) return;
-  const double dx = targetX - clip->x();
-  const double dy = targetY - clip->y();
-  clip->setPosition(clip->x() + dx / tweenSpeed, clip->y() + dy / tweenSpeed);
+  const bool arrived = pieces::glide(*clip, targetX, targetY, tweenSpeed);
   const double base = clip->scaleX();
   if (isDroppingFromFlip) {
     clip->setScaleY(clip->scaleY() + (base - clip->scaleY()) / 2);
@@ -361,8 +330,7 @@ void BurgerPatty::tweenBurger() {
     clip->setScaleY(base);
   }
   setTimerScale();
-  if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
-    clip->setPosition(targetX, targetY);
+  if (arrived) {
     if (!isTossingForFlip) {
       isMoving = false;
       stopMotion();

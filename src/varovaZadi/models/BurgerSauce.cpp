@@ -9,6 +9,7 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/Burger.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/screens/BuildScreen.h"
 
 namespace varovaZadi {
@@ -38,14 +39,7 @@ std::shared_ptr<BurgerSauce> BurgerSauce::create(GameModule& game, const std::st
   splat->targetX = c.x();
   splat->targetY = -height - splat->padding;
   burger.addPart(splat);
-  splat->motionRunning_ = true;
-  std::weak_ptr<BurgerSauce> weak = splat;
-  c.addEventListener(
-      rt::events::kEnterFrame,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->tweenSauce();
-      },
-      splat.get());
+  splat->motion_.start(c, *splat, &BurgerSauce::tweenSauce);
   return splat;
 }
 
@@ -53,11 +47,7 @@ BurgerSauce::~BurgerSauce() {
   if (clip) clip->removeListenersOf(this);
 }
 
-void BurgerSauce::stopMotion() {
-  if (!motionRunning_) return;
-  motionRunning_ = false;
-  if (clip) clip->removeEventListener(rt::events::kEnterFrame, this);
-}
+void BurgerSauce::stopMotion() { motion_.stop(clip.get(), *this); }
 
 void BurgerSauce::tweenSauce() {
   if (destroyed_ || !clip || gameObj.isPaused) return;

@@ -5,6 +5,7 @@
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/models/BurgerPart.h"
+#include "varovaZadi/models/KitchenPieces.h"
 
 namespace varovaZadi {
 
@@ -44,7 +45,7 @@ class BurgerSauce : public BurgerPart, public std::enable_shared_from_this<Burge
   explicit BurgerSauce(GameModule& game) : gameObj(game) {}
   void stopMotion();
   bool destroyed_ = false;
-  bool motionRunning_ = false;
+  pieces::Motion<BurgerSauce> motion_;
 };
 
 }  // namespace varovaZadi

@@ -1,7 +1,5 @@
 #include "varovaZadi/models/BurgerTopping.h"
 
-#include <cmath>
-
 #include "api/utils/Tracer.h"
 #include "clips/kitchen/KitchenSymbols.h"
 #include "runtime/display/Event.h"
@@ -10,6 +8,7 @@
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/CookRules.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/screens/BuildScreen.h"
 
 namespace varovaZadi {
@@ -63,13 +62,7 @@ std::shared_ptr<BurgerTopping> BurgerTopping::create(GameModule& game, const std
   piece->clipWidth = c.width();
   piece->clipHeight = c.height();
   c.setPosition(x - piece->clipWidth / 2, y - piece->clipHeight / 2);
-  std::weak_ptr<BurgerTopping> weak = piece;
-  c.addEventListener(
-      rt::events::kMouseDown,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->clickTopping();
-      },
-      piece.get());
+  pieces::listen(c, rt::events::kMouseDown, piece, &BurgerTopping::clickTopping);
   if (dragging) piece->clickTopping();
   return piece;
 }
@@ -87,44 +80,16 @@ void BurgerTopping::advanceTraining(double step) const {
 }
 
 void BurgerTopping::moveClipInto(const rt::ContainerPtr& target) {
-  if (!clip || !target) return;
-  const rt::Point shown = clip->localToGlobal({0, 0});
-  target->addChild(clip);
-  const rt::Point local = target->globalToLocal(shown);
-  clip->setPosition(local.x, local.y);
+  if (clip && target) pieces::moveKeepingPlace(*clip, *target);
 }
 
-void BurgerTopping::listenForRelease(bool on) {
-  if (!on) {
-    gameObj.removeEventListener(rt::events::kMouseUp, this);
-    return;
-  }
-  std::weak_ptr<BurgerTopping> weak = weak_from_this();
-  gameObj.addEventListener(
-      rt::events::kMouseUp,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->releaseTopping();
-      },
-      this);
-}
+void BurgerTopping::listenForRelease(bool on) { pieces::awaitRelease(gameObj, *this, &BurgerTopping::releaseTopping, on); }
 
 void BurgerTopping::startMotion() {
-  if (motionRunning_ || !clip || destroyed_) return;
-  motionRunning_ = true;
-  std::weak_ptr<BurgerTopping> weak = weak_from_this();
-  clip->addEventListener(
-      rt::events::kEnterFrame,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->tweenTopping();
-      },
-      this);
+  if (clip && !destroyed_) motion_.start(*clip, *this, &BurgerTopping::tweenTopping);
 }
 
-void BurgerTopping::stopMotion() {
-  if (!motionRunning_) return;
-  motionRunning_ = false;
-  if (clip) clip->removeEventListener(rt::events::kEnterFrame, this);
-}
+void BurgerTopping::stopMotion() { motion_.stop(clip.get(), *this); }
 
 void BurgerTopping::clickTopping() {
   if (destroyed_ || !clip || isMoving || isDragging || !canDrag) return;
@@ -205,17 +170,11 @@ void BurgerTopping::flyBackToTray(BuildScreen& build) {
 
 void BurgerTopping::tweenTopping() {
   if (destroyed_ || !clip || gameObj.isPaused || isDragging) return;
-  const double dx = targetX - clip->x();
-  const double dy = targetY - clip->y();
-  if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
-    clip->setPosition(targetX, targetY);
-    isMoving = false;
-    stopMotion();
-    playSound("droptopping.wav");
-    arrive();
-    return;
-  }
-  clip->setPosition(clip->x() + dx / tweenSpeed, clip->y() + dy / tweenSpeed);
+  if (!pieces::glide(*clip, targetX, targetY, tweenSpeed)) return;
+  isMoving = false;
+  stopMotion();
+  playSound("droptopping.wav");
+  arrive();
 }
 
 void BurgerTopping::arrive() {

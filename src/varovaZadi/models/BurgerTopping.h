@@ -6,6 +6,7 @@
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/models/BurgerPart.h"
+#include "varovaZadi/models/KitchenPieces.h"
 
 namespace varovaZadi {
 
@@ -76,7 +77,7 @@ class BurgerTopping : public BurgerPart, public std::enable_shared_from_this<Bur
   void advanceTraining(double step) const;
 
   bool destroyed_ = false;
-  bool motionRunning_ = false;
+  pieces::Motion<BurgerTopping> motion_;
 };
 
 }  // namespace varovaZadi

@@ -8,6 +8,7 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/models/BurgerPatty.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/screens/GrillScreen.h"
 
 namespace varovaZadi {
@@ -43,26 +44,12 @@ const char* CookingTimer::tabName(int type) {
 }
 
 void CookingTimer::listen(bool release, bool motion) {
-  std::weak_ptr<CookingTimer> weak = weak_from_this();
-  if (release) {
-    gameObj.addEventListener(
-        rt::events::kMouseUp,
-        [weak](rt::Event&) {
-          if (auto self = weak.lock()) self->releaseTimer();
-        },
-        this);
+  pieces::awaitRelease(gameObj, *this, &CookingTimer::releaseTimer, release);
+  if (!clip) return;
+  if (motion) {
+    pieces::listen(*clip, rt::events::kEnterFrame, shared_from_this(), &CookingTimer::moveTimer);
   } else {
-    gameObj.removeEventListener(rt::events::kMouseUp, this);
-  }
-  if (motion && clip) {
-    clip->addEventListener(
-        rt::events::kEnterFrame,
-        [weak](rt::Event&) {
-          if (auto self = weak.lock()) self->moveTimer();
-        },
-        this);
-  } else if (clip) {
-    clip->removeEventListener(rt::events::kEnterFrame, this);
+    pieces::stopListening(*clip, rt::events::kEnterFrame, this);
   }
 }
 
@@ -100,18 +87,12 @@ void CookingTimer::releaseTimer() {
 
 void CookingTimer::moveTimer() {
   if (destroyed_ || !isMoving || gameObj.isPaused) return;
-  const double dx = targetX - clip->x();
-  const double dy = targetY - clip->y();
-  if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
-    clip->setPosition(targetX, targetY);
-    isMoving = false;
-    if (GrillScreen* grill = gameObj.grillScreen.get()) {
-      if (auto tab = grill->clip->child<rt::Clip>(tabName(type))) tab->gotoAndPlay("reload");
-    }
-    destroy();
-    return;
+  if (!pieces::glide(*clip, targetX, targetY, speed)) return;
+  isMoving = false;
+  if (GrillScreen* grill = gameObj.grillScreen.get()) {
+    if (auto tab = grill->clip->child<rt::Clip>(tabName(type))) tab->gotoAndPlay("reload");
   }
-  clip->setPosition(clip->x() + dx / speed, clip->y() + dy / speed);
+  destroy();
 }
 
 void CookingTimer::destroy() {

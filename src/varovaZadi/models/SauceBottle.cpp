@@ -1,7 +1,6 @@
 #include "varovaZadi/models/SauceBottle.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "api/utils/Tracer.h"
 #include "clips/kitchen/KitchenSymbols.h"
@@ -11,6 +10,7 @@
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerSauce.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/screens/BuildScreen.h"
 
 namespace varovaZadi {
@@ -49,13 +49,7 @@ std::shared_ptr<SauceBottle> SauceBottle::create(GameModule& game, const std::st
   bottle->spotX = homeX(tag, game.OFFSCREEN_RIGHT);
   bottle->clip->setPosition(bottle->spotX, spotY);
   if (container) container->addChild(bottle->clip);
-  std::weak_ptr<SauceBottle> weak = bottle;
-  bottle->clip->addEventListener(
-      rt::events::kMouseDown,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->clickBottle();
-      },
-      bottle.get());
+  pieces::listen(*bottle->clip, rt::events::kMouseDown, bottle, &SauceBottle::clickBottle);
   return bottle;
 }
 
@@ -63,30 +57,12 @@ SauceBottle::~SauceBottle() {
   if (clip) clip->removeListenersOf(this);
 }
 
-void SauceBottle::listenForRelease(bool on) {
-  if (!on) {
-    gameObj.removeEventListener(rt::events::kMouseUp, this);
-    return;
-  }
-  std::weak_ptr<SauceBottle> weak = weak_from_this();
-  gameObj.addEventListener(
-      rt::events::kMouseUp,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->releaseBottle();
-      },
-      this);
-}
+void SauceBottle::listenForRelease(bool on) { pieces::awaitRelease(gameObj, *this, &SauceBottle::releaseBottle, on); }
 
 void SauceBottle::startAnimating() {
   if (animating_ || destroyed_) return;
   animating_ = true;
-  std::weak_ptr<SauceBottle> weak = weak_from_this();
-  clip->addEventListener(
-      rt::events::kEnterFrame,
-      [weak](rt::Event&) {
-        if (auto self = weak.lock()) self->animateBottle();
-      },
-      this);
+  pieces::listen(*clip, rt::events::kEnterFrame, shared_from_this(), &SauceBottle::animateBottle);
 }
 
 void SauceBottle::clickBottle() {
@@ -148,29 +124,23 @@ void SauceBottle::animateBottle() {
   if (destroyed_) return;
   if (!isDragging && !isMoving) {
     animating_ = false;
-    clip->removeEventListener(rt::events::kEnterFrame, this);
+    pieces::stopListening(*clip, rt::events::kEnterFrame, this);
     return;
   }
   clip->setRotation(tiltAt(clip->x(), spotX));
   if (!isMoving || gameObj.isPaused) return;
-  const double dx = targetX - clip->x();
-  const double dy = targetY - clip->y();
-  if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
-    clip->setPosition(targetX, targetY);
-    if (droppingToSquirt) {
-      droppingToSquirt = false;
-      raisingFromSquirt = true;
-      targetY -= squirtDropHeight;
-    } else if (raisingFromSquirt) {
-      flyHome();
-    } else {
-      returningToSpot = false;
-      isMoving = false;
-      clip->setRotation(tiltAt(clip->x(), spotX));
-    }
-    return;
+  if (!pieces::glide(*clip, targetX, targetY, tweenSpeed)) return;
+  if (droppingToSquirt) {
+    droppingToSquirt = false;
+    raisingFromSquirt = true;
+    targetY -= squirtDropHeight;
+  } else if (raisingFromSquirt) {
+    flyHome();
+  } else {
+    returningToSpot = false;
+    isMoving = false;
+    clip->setRotation(tiltAt(clip->x(), spotX));
   }
-  clip->setPosition(clip->x() + dx / tweenSpeed, clip->y() + dy / tweenSpeed);
 }
 
 void SauceBottle::destroy() {

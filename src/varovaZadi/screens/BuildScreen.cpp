@@ -12,6 +12,7 @@
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerTopping.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/models/SauceBottle.h"
 #include "varovaZadi/screens/GrillScreen.h"
 
@@ -25,21 +26,14 @@ constexpr const char* kOwnTrays[] = {"bun_top", "cheese", "swiss", "pepperjack"}
 constexpr const char* kSideBins[] = {"tomato", "lettuce", "onion", "pickle", "bun_heel", "bacon", "mushroom", "onionring"};
 constexpr const char* kCheeseTrays[] = {"cheese", "swiss", "pepperjack"};
 
-template <class T, class P>
-void eraseFrom(std::vector<std::shared_ptr<T>>& list, const P* item) {
-  list.erase(std::remove_if(list.begin(), list.end(), [item](const auto& e) { return e.get() == item; }), list.end());
-}
-
-// Eases a value halfway to its target; true once it is there.
-bool easeTo(rt::DisplayObject& object, bool alongX, double target, double divisor) {
-  const double now = alongX ? object.x() : object.y();
-  const double d = target - now;
-  const bool there = std::abs(d) < 1;
-  const double next = there ? target : now + d / divisor;
+// Slides an object along one axis toward a target; true once it is there.
+bool slideTo(rt::DisplayObject& object, bool alongX, double target, double divisor) {
+  double value = alongX ? object.x() : object.y();
+  const bool there = pieces::slide(value, target, divisor);
   if (alongX) {
-    object.setX(next);
+    object.setX(value);
   } else {
-    object.setY(next);
+    object.setY(value);
   }
   return there;
 }
@@ -134,9 +128,7 @@ rt::Point BuildScreen::returnPointOf(const std::string& tag) const {
   return p;
 }
 
-void BuildScreen::attachScreen() {
-  if (gameObj.gameStage && clip->parent() != gameObj.gameStage.get()) gameObj.gameStage->addChild(clip);
-}
+void BuildScreen::attachScreen() { attachToStage(gameObj, clip); }
 
 double BuildScreen::stackAwayY() const {
   const double shown = gameObj.grillScreen ? gameObj.grillScreen->cookedStack->height() : 0;
@@ -179,13 +171,13 @@ void BuildScreen::slideAway() {
   }
   bool stackThere = true;
   if (GrillScreen* grill = gameObj.grillScreen.get()) {
-    if (isActive) stackThere = easeTo(*grill->cookedStack, false, stackAwayY(), stackTweenSpeed);
+    if (isActive) stackThere = slideTo(*grill->cookedStack, false, stackAwayY(), stackTweenSpeed);
   }
   bool bottlesThere = true;
-  if (auto layer = bottleLayer()) bottlesThere = easeTo(*layer, true, bottlesAwayX, bottlesTweenSpeed);
+  if (auto layer = bottleLayer()) bottlesThere = slideTo(*layer, true, bottlesAwayX, bottlesTweenSpeed);
   bool sideThere = true;
   if (auto side = sideTray()) {
-    sideThere = easeTo(*side, true, gameObj.OFFSCREEN_LEFT + sideTrayAwayOffset, toppingStackTweenSpeed);
+    sideThere = slideTo(*side, true, gameObj.OFFSCREEN_LEFT + sideTrayAwayOffset, toppingStackTweenSpeed);
   }
   if (stackThere && bottlesThere && sideThere) animateForTray = false;
 }
@@ -243,7 +235,7 @@ void BuildScreen::removeNewTopping(const BurgerTopping* piece) {
   for (const auto& t : returningToppings) {
     if (t.get() == piece) kept = t;
   }
-  eraseFrom(returningToppings, piece);
+  pieces::forget(returningToppings, piece);
   if (!kept) {
     api::Tracer::error("Could not destroy this topping!");
     return;
@@ -255,7 +247,7 @@ void BuildScreen::keepTopping(const std::shared_ptr<BurgerTopping>& piece) {
   if (piece) returningToppings.push_back(piece);
 }
 
-void BuildScreen::forgetTopping(const BurgerTopping* piece) { eraseFrom(returningToppings, piece); }
+void BuildScreen::forgetTopping(const BurgerTopping* piece) { pieces::forget(returningToppings, piece); }
 
 void BuildScreen::destroy() {
   if (destroyed_) return;

@@ -12,19 +12,11 @@
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerPatty.h"
 #include "varovaZadi/models/CookingTimer.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
 
 namespace varovaZadi {
-
-namespace {
-
-template <class T, class P>
-void eraseFrom(std::vector<std::shared_ptr<T>>& list, const P* item) {
-  list.erase(std::remove_if(list.begin(), list.end(), [item](const auto& e) { return e.get() == item; }), list.end());
-}
-
-}  // namespace
 
 GrillScreen::GrillScreen(GameModule& game) : gameObj(game) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
@@ -59,9 +51,7 @@ void GrillScreen::startGrillSound() {
   if (gameObj.soundManager) grillSound = gameObj.soundManager->playSound("grillburger.wav", true, 0);
 }
 
-void GrillScreen::attachScreen() {
-  if (gameObj.gameStage && clip->parent() != gameObj.gameStage.get()) gameObj.gameStage->addChild(clip);
-}
+void GrillScreen::attachScreen() { attachToStage(gameObj, clip); }
 
 bool GrillScreen::upgradeOwned(const char* tag) const { return gameObj.userData && gameObj.userData->hasBonus(tag); }
 
@@ -109,13 +99,9 @@ void GrillScreen::updateScreen() {
     }
   }
   if (isActive && tweenCookStack) {
-    const double dy = tweenCookStackTargetY - cookedStack->y();
-    if (std::abs(dy) < 1) {
-      cookedStack->setY(tweenCookStackTargetY);
-      tweenCookStack = false;
-    } else {
-      cookedStack->setY(cookedStack->y() + dy / tweenCookStackSpeed);
-    }
+    double y = cookedStack->y();
+    if (pieces::slide(y, tweenCookStackTargetY, tweenCookStackSpeed)) tweenCookStack = false;
+    cookedStack->setY(y);
   }
   updateSizzle();
 }
@@ -320,11 +306,11 @@ void GrillScreen::releaseGrillBoost() {
 }
 
 void GrillScreen::forgetPatty(const BurgerPatty* patty) {
-  eraseFrom(patties, patty);
+  pieces::forget(patties, patty);
   if (newRawBurger.get() == patty) newRawBurger.reset();
 }
 
-void GrillScreen::forgetTimer(const CookingTimer* timer) { eraseFrom(cookingTimers, timer); }
+void GrillScreen::forgetTimer(const CookingTimer* timer) { pieces::forget(cookingTimers, timer); }
 
 void GrillScreen::destroy() {
   if (destroyed_) return;

@@ -6,9 +6,7 @@
 
 #include "clips/kitchen/KitchenSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
-#include "runtime/display/TextField.h"
-#include "runtime/render/FrameSurface.h"
-#include "runtime/render/RenderSystem.h"
+#include "support/SymbolSheet.h"
 
 namespace {
 
@@ -115,29 +113,8 @@ TEST_F(KitchenArt, PiecesAreWideEnoughForACentredDropToReachTheCentreLine) {
 TEST_F(KitchenArt, SheetForALook) {
   const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
   if (dir == nullptr) GTEST_SKIP() << "set TOLVENNA_SHOT_DIR to write the sheet";
-  std::string error;
-  auto system = rt::RenderSystem::start(&error);
-  ASSERT_TRUE(system) << error;
-  auto sheet = std::make_shared<rt::Sprite>();
-  double x = 10, y = 10, rowH = 0;
-  const auto add = [&](const rt::DisplayObjectPtr& obj, const std::string& caption) {
-    rt::Rect b = obj->getBounds(obj.get());
-    if (x + b.width > 1014) {
-      x = 10;
-      y += rowH + 24;
-      rowH = 0;
-    }
-    obj->setPosition(x - b.x, y - b.y);
-    sheet->addChild(obj);
-    auto text = std::make_shared<rt::TextField>();
-    text->setText(caption);
-    text->setBoxSize(std::max(60.0, b.width), 16);
-    text->setFontSize(9);
-    text->setPosition(x, y + b.height + 2);
-    sheet->addChild(text);
-    x += std::max(60.0, b.width) + 14;
-    rowH = std::max(rowH, b.height);
-  };
+  testsupport::SymbolSheet sheet;
+  const auto add = [&](const rt::DisplayObjectPtr& obj, const std::string& caption) { sheet.add(obj, caption); };
   for (int f = 1; f <= 8; ++f) {
     auto patty = make("pattyMC");
     patty->find<rt::Clip>("top")->gotoAndStop(f);
@@ -165,10 +142,8 @@ TEST_F(KitchenArt, SheetForALook) {
     add(make(std::string(tag) + "_bottle"), std::string(tag) + "_bottle");
   }
   for (const char* name : {"pattyHudMC", "grabbableTimerMC", "kitchenHudClock", "foodtrayMC"}) add(make(name), name);
-  rt::FrameSurface frame(1024, static_cast<int>(y + rowH + 40));
-  system->renderer().setQuality(rt::RenderQuality::High);
-  frame.render(*sheet, system->renderer(), 0xfff3dc);
-  ASSERT_TRUE(frame.writePng(std::string(dir) + "/kitchen_pieces.png", &error)) << error;
+  std::string error;
+  ASSERT_TRUE(sheet.write(std::string(dir) + "/kitchen_pieces.png", &error)) << error;
 }
 
 }  // namespace
