@@ -2,6 +2,7 @@
 
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/hud/HudSymbols.h"
 #include "clips/kitchen/KitchenSymbols.h"
 
 namespace varovaZadi {
@@ -10,6 +11,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
   registerKitchenSymbols(library);
   registerCustomerSymbols(library);
+  registerHudSymbols(library);
 }
 
 }  // namespace varovaZadi

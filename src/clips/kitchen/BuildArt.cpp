@@ -32,7 +32,7 @@ Drawing backdrop() {
     pen.line(Path().move(LEFT, y).quad(320, y + 6, RIGHT, y - 2), 2, pal::darker(pal::WOOD_LIGHT, 0.12)).alpha(0.6);
   }
   // The bottles' shelf.
-  pen.rect(372, 430, RIGHT - 372, 14, 5, pal::METAL, pal::LINE);
+  pen.rect(372, 416, RIGHT - 372, 14, 5, pal::METAL, pal::LINE);
   return pen.done();
 }
 
@@ -125,11 +125,11 @@ std::shared_ptr<rt::SymbolDef> sideTray() {
   clip.label(1, "normal").label(2, "bacon").label(3, "mushroom").label(4, "onionring");
   clip.startStopped();
   for (int f = 1; f <= 4; ++f) clip.stop(f);
-  constexpr double top = 60, bottom = 478, w = 58;
+  constexpr double top = 58, bottom = 302, w = 58;
   for (int f = 1; f <= 4; ++f) {
     const auto& bins = setups[static_cast<size_t>(f - 1)];
     const int rows = static_cast<int>((bins.size() + 1) / 2);
-    const double rowH = std::min(84.0, (bottom - top - 128) / rows);
+    const double rowH = std::min(80.0, (bottom - top) / rows);
     for (size_t i = 0; i < bins.size(); ++i) {
       const double x = 40 + 28 + (i % 2) * 59;
       const double y = top + rowH * (static_cast<double>(i / 2) + 0.5);
@@ -144,8 +144,8 @@ std::shared_ptr<rt::SymbolDef> sideTray() {
 
 Drawing cheeseTrayBack() {
   Pen pen;
-  pen.rect(-6, -6, 120, 46, 8, pal::METAL, pal::LINE);
-  pen.rect(-1, -1, 110, 36, 6, pal::darker(pal::METAL, 0.2), 0);
+  pen.rect(-6, -5, 120, 40, 8, pal::METAL, pal::LINE);
+  pen.rect(-1, 0, 110, 30, 6, pal::darker(pal::METAL, 0.2), 0);
   return pen.done();
 }
 
@@ -183,12 +183,12 @@ std::shared_ptr<rt::SymbolDef> buildScreen() {
   const char* cheeses[] = {"cheese", "swiss", "pepperjack"};
   clip.nest("stack", sideTray(), -40, 0);
   for (int i = 0; i < 3; ++i) {
-    clip.draw(std::string("cheesetray_") + cheeses[i], cheeseTrayBack(), 5, 348 + i * 44);
+    clip.draw(std::string("cheesetray_") + cheeses[i], cheeseTrayBack(), 5, 310 + i * 40);
   }
   for (int i = 0; i < 3; ++i) {
     const std::string tag = cheeses[i];
     // The pile's top slice has its top-left on the tray's place.
-    clip.nest(tag, trayClip("buildTray_" + tag, cheesePile(tag), {-4, -4, 114, 44}, -170, tag + "_btn"), 5, 348 + i * 44);
+    clip.nest(tag, trayClip("buildTray_" + tag, cheesePile(tag), {-4, -4, 114, 40}, -170, tag + "_btn"), 5, 310 + i * 40);
   }
   clip.nest("bun_top", trayClip("buildTray_bun_top", bunBasket(), {-64, -46, 128, 90}, 420, "bun_top_btn"), 520, 255);
   clip.nest("stackholder", ClipMaker("buildStackHolder").done(), 0, 0);

@@ -41,12 +41,10 @@ Drawing grillBody() {
     pen.line(Path().move(142, y).line(484, y), 5, pal::darker(pal::GRILL_DARK, 0.3));
     pen.line(Path().move(142, y - 1.5).line(484, y - 1.5), 1.5, pal::lighter(pal::GRILL, 0.2)).alpha(0.7);
   }
-  // Knobs along the front of the frame.
-  for (int i = 0; i < 3; ++i) {
-    const double x = 198 + i * 115;
-    pen.circle(x, 430, 9, pal::GRILL_DARK, pal::LINE_FINE);
-    pen.line(Path().move(x, 424).line(x, 430), 2.5, pal::WHITE);
-  }
+  // The control panel on the front, where the booster sits.
+  pen.rect(150, 426, 326, 60, 10, pal::darker(pal::METAL, 0.15), pal::LINE_BOLD);
+  pen.circle(330, 452, 9, pal::GRILL_DARK, pal::LINE_FINE);
+  pen.line(Path().move(330, 445).line(330, 452), 2.5, pal::WHITE);
   return pen.done();
 }
 
@@ -188,7 +186,7 @@ std::shared_ptr<rt::SymbolDef> boostButton() {
 
 Drawing arrowButton(bool up) {
   Pen pen;
-  pen.circle(0, 0, 18, pal::UI_BLUE, pal::LINE);
+  pen.circle(0, 0, 16, pal::UI_BLUE, pal::LINE);
   const Path arrow = Path().move(0, -10).line(9, 0).line(4, 0).line(4, 9).line(-4, 9).line(-4, 0).line(-9, 0).close();
   pen.path(up ? arrow : arrow.flipped(), pal::WHITE, pal::LINE_FINE);
   return pen.done();
@@ -215,9 +213,9 @@ std::shared_ptr<rt::SymbolDef> grillScreen() {
   clip.nest("bluetimer", timerTab("grillTabBlue", 2), 22, 210);
   clip.nest("yellowtimer", timerTab("grillTabYellow", 4), 63, 210);
   clip.nest("redtimer", timerTab("grillTabRed", 6), 104, 210);
-  clip.nest("boost_btn", boostButton(), 64, 428);
-  clip.button("raise_btn", arrowButton(true), 610, 446);
-  clip.button("lower_btn", arrowButton(false), 610, 446);
+  clip.nest("boost_btn", boostButton(), 236, 440);
+  clip.button("raise_btn", arrowButton(true), 616, 266);
+  clip.button("lower_btn", arrowButton(false), 616, 266);
   auto& lamp = clip.nest("heatlamp", buildHeatLamp("grillHeatLamp", 563, 236, 404), 0, 0);
   lamp.mouseEnabled = false;
   lamp.mouseChildren = false;

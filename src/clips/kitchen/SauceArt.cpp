@@ -98,23 +98,23 @@ std::shared_ptr<rt::SymbolDef> splatClip(const Sauce& s) {
   return clip.done();
 }
 
-// A squeeze bottle centred on its origin, nozzle up, about 40 by 104.
+// A squeeze bottle centred on its origin, nozzle up, about 38 by 84.
 std::shared_ptr<rt::SymbolDef> bottleClip(const Sauce& s) {
   ClipMaker clip(std::string(s.tag) + "_bottle");
   Pen pen;
   const uint32_t c = s.colour;
   // Nozzle and cap.
-  pen.path(Path().move(0, -52).line(3, -38).line(-3, -38).close(), pal::WHITE, pal::LINE_FINE);
-  pen.rect(-10, -40, 20, 12, 4, pal::WHITE, pal::LINE);
+  pen.path(Path().move(0, -42).line(3, -30).line(-3, -30).close(), pal::WHITE, pal::LINE_FINE);
+  pen.rect(-9, -32, 18, 10, 4, pal::WHITE, pal::LINE);
   // The soft body.
-  pen.path(Path().move(0, -30).line(12, -30).cubic(20, -26, 20, -18, 20, -10).line(20, 40).quad(20, 50, 10, 50)
-               .line(0, 50)
+  pen.path(Path().move(0, -24).line(11, -24).cubic(19, -20, 19, -13, 19, -6).line(19, 32).quad(19, 41, 10, 41)
+               .line(0, 41)
                .mirrorClose(),
            c, pal::LINE);
-  pen.path(Path().move(-14, -18).quad(-15, 10, -13, 38).line(-8, 38).quad(-10, 10, -9, -20).close(), pal::lighter(c, 0.5), 0)
+  pen.path(Path().move(-13, -13).quad(-14, 8, -12, 30).line(-8, 30).quad(-9, 8, -8, -15).close(), pal::lighter(c, 0.5), 0)
       .alpha(0.55);
   // The label with the sauce's sign.
-  pen.rect(-16, -2, 32, 26, 6, pal::CREAM_LIGHT, pal::LINE_FINE);
+  pen.rect(-15, -1, 30, 24, 6, pal::CREAM_LIGHT, pal::LINE_FINE);
   pen.circle(0, 11, 8, c, pal::LINE_FINE);
   const std::string tag = s.tag;
   if (tag == "special") {

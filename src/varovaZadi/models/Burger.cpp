@@ -205,24 +205,16 @@ void Burger::moveTray() {
     if (trayDone && burgerSettled_) animatingTrayIn = false;
   } else if (animatingTrayOut) {
     double x = holderClip->x();
-    if (pieces::slide(x, trayStartX - trayTargetX, trayTweenSpeed)) {
-      animatingTrayOut = false;
-      requestingGiveOrder = true;
-    }
+    const bool out = pieces::slide(x, trayStartX - trayTargetX, trayTweenSpeed);
     holderClip->setX(x);
-  }
-  if (requestingGiveOrder) {
-    // A change of station the player started while the ticket glided in may
-    // still be running: ask again on the next frame until the display listens.
-    GameHUD* hud = gameObj.hud.get();
-    if (!hud) {
-      requestingGiveOrder = false;
-    } else if (!hud->duringTransition) {
-      requestingGiveOrder = false;
-      hud->startTransition("giveOrder");
+    if (out) {
+      animatingTrayOut = false;
+      // The display holds this request if a change the player started while
+      // the ticket glided in is still running.
+      if (gameObj.hud) gameObj.hud->startTransition("giveOrder");
     }
   }
-  if (!animatingTrayIn && !animatingTrayOut && !requestingGiveOrder) stopMotion();
+  if (!animatingTrayIn && !animatingTrayOut) stopMotion();
 }
 
 void Burger::moveToGiveOrder() {
@@ -265,7 +257,6 @@ void Burger::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   stopMotion();
-  requestingGiveOrder = false;
   animatingTrayIn = animatingTrayOut = false;
   std::vector<std::shared_ptr<BurgerPart>> all;
   all.swap(parts);

@@ -96,9 +96,6 @@ class Burger {
   TrayTicket* attachedTicket = nullptr;
   // The ticket gliding into the tray, which holds it for that ticket alone.
   TrayTicket* incomingTicket = nullptr;
-  // The slide-out has ended and the give-order station is still to be asked
-  // for: the display may be busy with a change the player started.
-  bool requestingGiveOrder = false;
 
  private:
   void startMotion();

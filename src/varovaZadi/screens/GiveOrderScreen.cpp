@@ -27,12 +27,14 @@ void GiveOrderScreen::activateScreen() {
     if (currentCustomer) currentCustomer->moveToReceiveOrder();
   }
   isPresentingOrder = true;
+  presentationTimer = 0;
   StationStandIn::activateScreen();
 }
 
 void GiveOrderScreen::updateScreen() {
   StationStandIn::updateScreen();
-  if (!isActive || !isPresentingOrder || !gameObj.hud || gameObj.hud->duringTransition) return;
+  if (!isActive || !isPresentingOrder) return;
+  if (++presentationTimer < PRESENTATION_FRAMES || !gameObj.hud || gameObj.hud->duringTransition) return;
   isPresentingOrder = false;
   const bool endTheDay = gameObj.customerManager && gameObj.customerManager->outOfCustomers();
   gameObj.hud->startTransition(endTheDay ? "order" : "build");

@@ -65,7 +65,7 @@ TEST_F(Delivery, TheRequestForTheGiveOrderStationWaitsForAFadeUnderWay) {
   // The player had asked for the grill just before the station buttons went.
   day.game().hud->startTransition("grill");
   ASSERT_TRUE(day.h.stepUntil([&] { return !day.burger().animatingTrayOut; }, 30));
-  EXPECT_TRUE(day.burger().requestingGiveOrder);
+  EXPECT_TRUE(day.game().hud->duringTransition);
   ASSERT_TRUE(day.reaches("grill"));
   EXPECT_TRUE(day.reaches("giveOrder"));
 }
