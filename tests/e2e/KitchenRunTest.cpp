@@ -24,14 +24,17 @@ std::vector<std::string> partTypes(const varovaZadi::Burger& burger) {
 // One order by hand, as a player works it: a medium patty cooked to its
 // window with one flip, a burger built of bun, patty, cheese, lettuce,
 // ketchup and bun, and the tray sent out with its ticket. Every piece is
-// moved by pointer presses, drags and releases; the stations are switched
-// by asking the display, which has no buttons yet, and the ticket is the
-// stand-in until the order tickets exist.
+// moved, and every station reached, by pointer presses, drags and
+// releases; the ticket is the stand-in until the order tickets exist.
 TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   KitchenDay day;
   GameModule& game = day.game();
   rt::StageDriver& driver = day.driver();
-  ASSERT_TRUE(day.goTo("grill"));
+  const auto station = [&](const std::string& which) {
+    driver.clickAt(day.centreOf(*game.hud->part(which + "_btn")));
+    return day.settled(which);
+  };
+  ASSERT_TRUE(station("grill"));
 
   // A raw patty onto the slot in the middle of the grid.
   ASSERT_TRUE(driver.drag("rawstack", {310, 211}));
@@ -60,7 +63,7 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   EXPECT_LT(cooked, 5.0 / 8 * game.totalCookTime);
 
   // The build station: bun, patty, cheese, lettuce, ketchup, bun.
-  ASSERT_TRUE(day.goTo("build"));
+  ASSERT_TRUE(station("build"));
   const auto settle = [&] {
     return day.h.stepUntil(
         [&] {
