@@ -92,6 +92,7 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
             (std::vector<std::string>{"bun_heel", "patty", "cheese", "lettuce", "ketchup", "bun_top"}));
   ASSERT_TRUE(day.burger().trayClip);
   ASSERT_TRUE(day.h.stepUntil([&] { return !day.burger().animatingTrayIn && !day.build().animateForTray; }, 60));
+  day.shootIfAsked("kitchen_run_tray");
 
   // The order's items are all there, the patty named by its doneness.
   const varovaZadi::OrderList order = {{"bun_heel", {}}, {"patty", 4},     {"cheese", {}},

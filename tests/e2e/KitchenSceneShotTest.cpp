@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "runtime/render/FrameSurface.h"
-#include "runtime/render/RenderSystem.h"
 #include "support/KitchenDay.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerSauce.h"
@@ -19,17 +17,6 @@ namespace {
 // doneness and a burger of every topping, at the plain and a wide size, for
 // a person to look at.
 class KitchenScenes : public ::testing::TestWithParam<std::pair<int, int>> {};
-
-void shoot(KitchenDay& day, const std::string& name) {
-  std::string error;
-  auto system = rt::RenderSystem::start(&error);
-  ASSERT_TRUE(system) << error;
-  rt::Stage& stage = day.h.headless.stage();
-  rt::FrameSurface frame(stage.stageWidth(), stage.stageHeight());
-  system->renderer().setQuality(rt::RenderQuality::High);
-  frame.render(stage, system->renderer(), 0x000000);
-  ASSERT_TRUE(frame.writePng(std::string(std::getenv("TOLVENNA_SHOT_DIR")) + "/" + name + ".png", &error)) << error;
-}
 
 TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   if (std::getenv("TOLVENNA_SHOT_DIR") == nullptr) GTEST_SKIP() << "set TOLVENNA_SHOT_DIR to write the scenes";
@@ -57,10 +44,10 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   }
   day.h.step(40);
   day.grill().grillArray[1][1]->showBurgerHUD();
-  shoot(day, "kitchen_grill_" + size);
+  day.shootIfAsked("kitchen_grill_" + size);
 
   ASSERT_TRUE(day.goTo("build"));
-  shoot(day, "kitchen_build_" + size);
+  day.shootIfAsked("kitchen_build_" + size);
   varovaZadi::Burger& burger = day.burger();
   const auto place = [&](const std::shared_ptr<varovaZadi::BurgerPart>& part, double x) {
     const double height = burger.getNextHeight();
@@ -95,10 +82,10 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   }
   day.h.step(30);
   topping("bun_top", 0);
-  shoot(day, "kitchen_tall_burger_" + size);
+  day.shootIfAsked("kitchen_tall_burger_" + size);
   day.build().addTray();
   day.h.step(30);
-  shoot(day, "kitchen_tray_" + size);
+  day.shootIfAsked("kitchen_tray_" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KitchenScenes, ::testing::Values(std::make_pair(640, 480), std::make_pair(1920, 1080)));

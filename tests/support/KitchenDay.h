@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "runtime/render/FrameSurface.h"
+#include "runtime/render/RenderSystem.h"
 #include "support/GameHarness.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
@@ -125,6 +128,21 @@ class KitchenDay {
   void tap(rt::Point at) {
     driver().pressAt(at);
     driver().releaseAt(at);
+  }
+
+  // With TOLVENNA_SHOT_DIR set, writes the stage as it is drawn to a PNG
+  // of that name there, for a person to look at.
+  void shootIfAsked(const std::string& name) {
+    const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
+    if (dir == nullptr) return;
+    std::string error;
+    auto system = rt::RenderSystem::start(&error);
+    ASSERT_TRUE(system) << error;
+    rt::Stage& stage = h.headless.stage();
+    rt::FrameSurface frame(stage.stageWidth(), stage.stageHeight());
+    system->renderer().setQuality(rt::RenderQuality::High);
+    frame.render(stage, system->renderer(), 0x000000);
+    ASSERT_TRUE(frame.writePng(std::string(dir) + "/" + name + ".png", &error)) << error;
   }
 
   GameHarness h;

@@ -48,16 +48,17 @@ Drawing bunHeel() {
 Drawing bunTop() {
   Pen pen;
   const double w = 112;
-  // The baked underside's edge, then the dome.
-  pen.path(Path().move(1, 40).quad(w / 2, 62, w - 1, 40).line(w - 1, 44).quad(w / 2, 66, 1, 44).close(),
+  // The baked underside's edge, then the dome. It stops short of the front
+  // band of the piece below, which stays in sight under the crown.
+  pen.path(Path().move(1, 32).quad(w / 2, 52, w - 1, 32).line(w - 1, 36).quad(w / 2, 56, 1, 36).close(),
            pal::darker(pal::BUN, 0.15));
-  pen.path(Path().move(1, 42).cubic(2, -10, w - 2, -10, w - 1, 42).quad(w / 2, 62, 1, 42).close(), pal::BUN);
+  pen.path(Path().move(1, 34).cubic(2, -10, w - 2, -10, w - 1, 34).quad(w / 2, 50, 1, 34).close(), pal::BUN);
   // Sunlight on the crown.
-  pen.path(Path().move(18, 26).cubic(22, 4, 70, 0, 86, 12).cubic(64, 8, 34, 12, 18, 26).close(), pal::lighter(pal::BUN, 0.45), 0)
+  pen.path(Path().move(18, 22).cubic(22, 3, 70, -1, 86, 10).cubic(64, 6, 34, 10, 18, 22).close(), pal::lighter(pal::BUN, 0.45), 0)
       .alpha(0.8);
   for (int i = 0; i < 13; ++i) {
     const double x = 16 + jitter(i + 3) * 80;
-    const double y = 12 + jitter(i + 31) * 26;
+    const double y = 10 + jitter(i + 31) * 24;
     const double tilt = (jitter(i + 77) - 0.5) * 60;
     pen.path(ellipsePath(0, 0, 3.4, 1.7).transformed(rt::Matrix::fromTransform(x, y, 1, 1, tilt)), pal::SESAME, 1.2);
   }
