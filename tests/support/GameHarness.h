@@ -35,6 +35,9 @@ class GameHarness {
   }
 
   void launch() { game = varovaZadi::GameModule::launch(headless.stage(), platform.services()); }
+  // Paths, conditions and a player's input, as a script has them
+  // (h.driver().click("slot2MC.new_btn"), h.driver().waitFor("hud", "visible", 90)).
+  rt::StageDriver& driver() { return headless.driver(); }
   void step(int frames = 1) { headless.step(frames); }
   // Steps until the condition holds, at most `limit` frames; whether it held.
   template <class Condition>
