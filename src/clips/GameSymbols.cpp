@@ -4,12 +4,14 @@
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
+#include "clips/kitchen/KitchenSymbols.h"
 
 namespace varovaZadi {
 
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
   registerFurnitureSymbols(library);
+  registerKitchenSymbols(library);
   registerCustomerSymbols(library);
   registerHudSymbols(library);
 }
