@@ -4,6 +4,7 @@
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
+#include "clips/kitchen/KitchenSymbols.h"
 #include "clips/lobby/LobbySymbols.h"
 
 namespace varovaZadi {
@@ -11,6 +12,7 @@ namespace varovaZadi {
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
   registerFurnitureSymbols(library);
+  registerKitchenSymbols(library);
   registerCustomerSymbols(library);
   registerHudSymbols(library);
   registerLobbySymbols(library);
