@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "clips/kitchen/KitchenSymbols.h"
 #include "clips/lobby/LobbyArt.h"
 #include "runtime/display/SymbolLibrary.h"
 
@@ -10,6 +11,8 @@ namespace varovaZadi {
 void registerLobbySymbols(rt::SymbolLibrary& library) {
   using namespace art::lobby;
   if (library.has("orderScreenMC")) return;
+  // The counter's speech bubble shows the kitchen's sauce bottles.
+  registerKitchenSymbols(library);
   library.registerBuilder("lobbyWallPart", buildWallPart);
   for (int band = 1; band <= FLOOR_BANDS; ++band) {
     library.registerBuilder("lobbyFloorPart" + std::to_string(band), [band] { return buildFloorPart(band); });

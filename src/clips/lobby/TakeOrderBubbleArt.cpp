@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "clips/kitchen/KitchenArt.h"
 #include "clips/lobby/LobbyArt.h"
 
 // The speech bubble a customer dictates the order in. `bubble` stands on
@@ -16,10 +18,29 @@ namespace {
 
 constexpr int POP = 8;
 
-// The item as the ticket shows it, at the bubble's size.
-Drawing bubbleItemDrawing(const std::string& tag) {
-  (void)tag;
-  return Pen().done();
+bool isSauce(const std::string& tag) {
+  for (const char* sauce : {"ketchup", "mustard", "mayo", "bbq", "special"}) {
+    if (tag == sauce) return true;
+  }
+  return false;
+}
+
+// The item the customer asks for, as the player sees it at the build
+// station, fitted into a box of `w` by `h` around (cx, 0) on one frame: a
+// sauce by its bottle, the rest as they lie ready to be stacked.
+void placeItem(ClipMaker& clip, const std::string& tag, int frame, double cx, double w, double h) {
+  if (isSauce(tag)) {
+    auto& bottle = clip.place("", tag + "_bottle", cx, 0, frame, frame);
+    bottle.keys[0].scaleX = bottle.keys[0].scaleY = 0.85;
+    bottle.keys[0].rotation = -14;
+    return;
+  }
+  const Drawing look = tag == "patty" ? kitchen::pattyLook(5) : kitchen::toppingLook(tag);
+  const rt::Rect box = look->bounds();
+  if (box.isEmpty()) return;
+  const double s = std::min({1.5, w / box.width, h / box.height});
+  auto& item = clip.draw("", look, cx - (box.x + box.width / 2) * s, -(box.y + box.height / 2) * s, frame, frame);
+  item.keys[0].scaleX = item.keys[0].scaleY = s;
 }
 
 // The items, in the order of the frames of the bubble's `clip`.
@@ -96,9 +117,11 @@ std::shared_ptr<rt::SymbolDef> itemClip() {
     const int f = static_cast<int>(i) + 1;
     clip.label(f, tags[i]);
     clip.stop(f);
-    const bool patty = tags[i] == "pattybubble";
-    auto& item = clip.draw("", bubbleItemDrawing(patty ? "patty" : tags[i]), patty ? -34 : 0, 0, f, f);
-    item.keys[0].scaleX = item.keys[0].scaleY = patty ? 1.5 : 2;
+    if (tags[i] == "pattybubble") {
+      placeItem(clip, "patty", f, -34, 84, 70);
+    } else {
+      placeItem(clip, tags[i], f, 0, 136, 80);
+    }
   }
   clip.nest("clock", bubbleClock(), 42, 0);
   return clip.done();

@@ -200,6 +200,24 @@ TEST(LobbyArt, SheetForALook) {
     frame.render(*page, render->renderer(), 0x000000);
     ASSERT_TRUE(frame.writePng(std::string(dir) + "/lobby_rooms_" + std::to_string(first) + ".png", &error)) << error;
   }
+  // The speech bubble saying each item.
+  auto bubbles = std::make_shared<rt::Sprite>();
+  const char* tags[] = {"bun_heel", "bun_top", "lettuce", "tomato", "onion", "pickle", "cheese", "ketchup", "mustard", "mayo",
+                        "bacon", "bbq", "swiss", "mushroom", "special", "pepperjack", "onionring", "pattybubble"};
+  for (size_t i = 0; i < std::size(tags); ++i) {
+    auto bubble = make("takeOrderMC")->child<rt::Clip>("bubble");
+    bubble->gotoAndStop(i % 5 == 4 ? "closer" : "normal");
+    for (const char* part : {"bg", "bg2"}) {
+      for (int f = 0; f < 12; ++f) bubble->child<rt::Clip>(part)->advance();
+    }
+    bubble->child<rt::Clip>("clip")->gotoAndStop(tags[i]);
+    bubble->findByPath("clip.clock")->setVisible(i + 1 == std::size(tags));
+    bubble->setPosition(110 + (i % 6) * 240, 80 + (i / 6) * 150);
+    bubbles->addChild(bubble);
+  }
+  rt::FrameSurface frame(1440, 450);
+  frame.render(*bubbles, render->renderer(), 0x8fd0f5);
+  ASSERT_TRUE(frame.writePng(std::string(dir) + "/lobby_bubbles.png", &error)) << error;
 }
 
 }  // namespace
