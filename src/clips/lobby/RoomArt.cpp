@@ -1,5 +1,6 @@
 #include <string>
 
+#include "clips/kitchen/KitchenArt.h"
 #include "clips/lobby/LobbyArt.h"
 
 // The room behind the lobby and the counter: wallpaper strips, floor bands,
@@ -10,6 +11,7 @@
 namespace varovaZadi::art::lobby {
 
 using namespace palette;
+using kitchen::framesOf;
 
 namespace {
 
@@ -21,18 +23,6 @@ constexpr double VIEW_FLOOR_SCALE = 1.06;
 // The two windows, in the view's points (the station places the picture
 // 151 points left of the stage and 40 above it).
 constexpr rt::Rect WINDOWS[] = {{36, 78, 270, 184}, {626, 78, 270, 184}};
-
-// A clip of `frames` frames, stopped, showing draw(frame) on each.
-template <class F>
-std::shared_ptr<rt::SymbolDef> framesOf(const std::string& name, int frames, F draw) {
-  ClipMaker clip(name, frames);
-  clip.startStopped();
-  for (int f = 1; f <= frames; ++f) {
-    clip.draw("", draw(f), 0, 0, f, f);
-    clip.stop(f);
-  }
-  return clip.done();
-}
 
 Drawing trimDrawing(int wallpaper, double width, double crownY, double floorY) {
   const uint32_t trim = wallLook(wallpaper).trim;

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "clips/kitchen/KitchenArt.h"
 #include "clips/lobby/LobbyArt.h"
 
 // The sky through the counter's windows, one frame for each part of the
@@ -98,13 +99,7 @@ Drawing skyAt(int frame) {
 }  // namespace
 
 std::shared_ptr<rt::SymbolDef> buildSky() {
-  ClipMaker clip("takeOrderSky", 7);
-  clip.startStopped();
-  for (int f = 1; f <= 7; ++f) {
-    clip.draw("", skyAt(f), 0, 0, f, f);
-    clip.stop(f);
-  }
-  return clip.done();
+  return kitchen::framesOf("takeOrderSky", 7, skyAt);
 }
 
 }  // namespace varovaZadi::art::lobby

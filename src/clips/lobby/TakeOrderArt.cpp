@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "clips/kitchen/KitchenArt.h"
 #include "clips/lobby/LobbyArt.h"
 
 // The take-order station `takeOrderMC`: the sky through the windows, the
@@ -95,13 +96,7 @@ std::shared_ptr<rt::SymbolDef> buildTakeOrderScreen() {
   clip.nest("bg", buildSky(), 0, 0);
   clip.nest("backdrop_holder", ClipMaker("takeOrderBackdropLayer").done(), 0, 0);
   clip.nest("customer_holder", ClipMaker("takeOrderCustomerLayer").done(), 0, 0);
-  ClipMaker top("takeOrderCountertop", WALLPAPER_FRAMES);
-  top.startStopped();
-  for (int f = 1; f <= WALLPAPER_FRAMES; ++f) {
-    top.draw("", counter(f), 0, 0, f, f);
-    top.stop(f);
-  }
-  clip.nest("countertop", top.done(), 0, 0);
+  clip.nest("countertop", kitchen::framesOf("takeOrderCountertop", WALLPAPER_FRAMES, counter), 0, 0);
   // The card hangs on the wall over the customer's head.
   constexpr double CX = 180, CY = 14;
   clip.draw("card", card(), CX, CY);
