@@ -37,7 +37,6 @@ TakeOrderScreen::TakeOrderScreen(GameModule& game) : gameObj(game) {
   if (!clip) clip = std::make_shared<rt::Clip>();
   clip->setName("takeOrder");
   setupHat();
-  hat.showView("back");
   if (auto bubble = part("bubble")) bubble->setVisible(false);
 }
 
@@ -50,6 +49,8 @@ rt::ClipPtr TakeOrderScreen::part(const std::string& path) const {
 
 void TakeOrderScreen::setupHat() {
   if (clip && gameObj.userData) hat.setupHat(*clip, *gameObj.userData);
+  // The worker is seen from behind.
+  hat.showView("back");
 }
 
 void TakeOrderScreen::attachScreen() {
