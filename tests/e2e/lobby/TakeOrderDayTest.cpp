@@ -123,6 +123,11 @@ TEST_P(TakeOrderDay, TheFirstOrderIsTakenAtTheCounterOntoATicket) {
   std::vector<int> lines;
   for (size_t i = 0; i < order.size(); ++i) lines.push_back(static_cast<int>(i));
   EXPECT_EQ(ticket->drawnLines, lines);
+
+  // The customer walks out of the order line and back in to wait.
+  ASSERT_TRUE(h.stepUntil([&] { return first->currentLine == varovaZadi::Customer::WAIT_LINE && !first->isWalking; }, 600));
+  EXPECT_EQ(first->clip->parent()->name(), "waitline_holder");
+  shot("lobby_waiting");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TakeOrderDay, ::testing::Values(Screen{640, 480}, Screen{1920, 1080}),
