@@ -1,9 +1,13 @@
 #include "clips/GameSymbols.h"
 
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/serving/ServingSymbols.h"
 
 namespace varovaZadi {
 
-void registerGameSymbols(rt::SymbolLibrary& library) { registerFrontEndSymbols(library); }
+void registerGameSymbols(rt::SymbolLibrary& library) {
+  registerFrontEndSymbols(library);
+  registerServingSymbols(library);
+}
 
 }  // namespace varovaZadi
