@@ -1,16 +1,22 @@
-# Each source folder becomes one library made of every .cpp below it, so adding
-# a file needs no edit here. A folder with no sources yet is an interface library.
-function(tolvenna_module name dir)
-  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+# One library per layer, made of every .cpp below its folders, so adding a
+# file needs no edit here:
+#   tolvenna_module(<name> DIRS <folder>... [PUBLIC <lib>...] [PRIVATE <lib>...])
+# Folders are under src/. A layer with no sources yet is an interface library.
+function(tolvenna_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 _mod "" "" "DIRS;PUBLIC;PRIVATE")
+  set(_srcs "")
+  foreach(_dir ${_mod_DIRS})
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${_dir}/*.cpp")
+    list(APPEND _srcs ${_found})
+  endforeach()
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-    target_link_libraries(${name} PRIVATE tolvenna_warnings)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PRIVATE tolvenna_warnings ${_mod_PRIVATE} PUBLIC ${_mod_PUBLIC})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${_mod_PUBLIC})
   endif()
 endfunction()
 

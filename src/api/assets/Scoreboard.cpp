@@ -235,11 +235,7 @@ void Scoreboard::destroy() {
   }
   if (closeCallback_) {
     std::function<void()> callback = std::move(closeCallback_);
-    try {
-      callback();
-    } catch (...) {
-      Tracer::error("Error with close callback.");
-    }
+    callback();
   }
 }
 

@@ -13,8 +13,8 @@ void registerIntroScripts(rt::SymbolLibrary& library);
 void registerSlotSymbols(rt::SymbolLibrary& library);
 }  // namespace art
 
-void art::registerButtons(rt::SymbolLibrary& library, std::initializer_list<ButtonSpec> buttons) {
-  for (const ButtonSpec& b : buttons) {
+void art::registerButtons(rt::SymbolLibrary& library, std::initializer_list<ButtonStyle> buttons) {
+  for (const ButtonStyle& b : buttons) {
     library.registerBuilder(b.name, [b] { return buildButton(b.name, b.label, b.w, b.h, b.color, b.textSize); });
   }
 }

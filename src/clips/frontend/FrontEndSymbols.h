@@ -31,14 +31,14 @@ std::shared_ptr<rt::SymbolDef> buildLogo(const std::string& name);
 // A plain press button: a rounded, outlined face with a label.
 std::shared_ptr<rt::SymbolDef> buildButton(const std::string& name, const std::string& label, double w, double h,
                                            uint32_t color, double textSize);
-struct ButtonSpec {
+struct ButtonStyle {
   const char* name;
   const char* label;
   double w, h;
   uint32_t color;
   double textSize;
 };
-void registerButtons(rt::SymbolLibrary& library, std::initializer_list<ButtonSpec> buttons);
+void registerButtons(rt::SymbolLibrary& library, std::initializer_list<ButtonStyle> buttons);
 }  // namespace art
 
 }  // namespace varovaZadi

@@ -48,6 +48,9 @@ class EventDispatcher {
   void removeAllEventListeners();
   bool hasEventListener(const std::string& type) const;
   bool hasEventListener(const std::string& type, const void* owner) const;
+  // How many listeners of any type are here (for checks that a teardown
+  // left none behind).
+  size_t listenerCount() const { return listeners_.size(); }
 
   // Sends the event: through the display tree for display objects, straight to
   // this dispatcher's listeners otherwise. Returns false when a listener

@@ -467,7 +467,7 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
       a *= c.a;
     }
     const TextLayout recoloured(text_->fonts(), field.text(), f,
-                                TextBoxSpec{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()});
+                                TextBox{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()});
     recoloured.draw(cr, a);
   };
   auto drawDirect = [&] {
@@ -486,10 +486,10 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
   const cairo_antialias_t aa = antialiasFor(quality_);
   RasterCache::Key key{&field, field.version(), lookOf(ct, aa)};
   RasterCache::bucket(m, key);
-  const TextBox ink = layout.inkBounds();
+  const Rect ink = layout.inkBounds();
   const RasterCache::Picture* pic = cache_.standIn(key);
   if (!pic)
-    pic = cache_.get(key, std::weak_ptr<const void>(guard), m, Rect{ink.x, ink.y, ink.width, ink.height}, aa,
+    pic = cache_.get(key, std::weak_ptr<const void>(guard), m, ink, aa,
                  [&](cairo_t* cr) { drawLayout(cr, 1.0); });
   if (pic) {
     compose(pass.cr, *pic, m, alpha);
@@ -508,7 +508,7 @@ void DisplayRenderer::drawCaret(const Pass& pass, TextField& field, const Matrix
   const TextLayout& layout = text_->layoutFor(field);
   const double lineHeight = field.format().size * 1.15;
   double x = TextField::kGutter, y = TextField::kGutter;
-  TextBox last;
+  Rect last;
   if (layout.characterCount() > 0 && layout.charBox(layout.characterCount() - 1, &last)) {
     x = last.x + last.width;
     y = last.y;

@@ -8,9 +8,9 @@ Point PangoTextEngine::measure(const TextField& field) {
 }
 
 std::optional<Rect> PangoTextEngine::charBox(const TextField& field, int index) {
-  TextBox box;
+  Rect box;
   if (!layouts_->layoutFor(field).charBox(index, &box)) return std::nullopt;
-  return Rect{box.x, box.y, box.width, box.height};
+  return box;
 }
 
 }  // namespace rt

@@ -42,10 +42,10 @@ std::string validUtf8(const std::string& text) {
 
 TextLayout::TextLayout(const FontLibrary& fonts, const TextField& field)
     : TextLayout(fonts, field.text(), field.format(),
-                 TextBoxSpec{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()}) {}
+                 TextBox{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()}) {}
 
 TextLayout::TextLayout(const FontLibrary& fonts, const std::string& text, const TextFormat& format,
-                       const TextBoxSpec& box)
+                       const TextBox& box)
     : format_(format), box_(box), text_(validUtf8(text)) {
   // Line breaks in the text always break the line (a lone carriage return
   // too); "multiline" only decides what typing Enter does. The return of a
@@ -107,7 +107,7 @@ double TextLayout::originX() const {
   return kGutter;
 }
 
-bool TextLayout::charBox(int index, TextBox* box) const {
+bool TextLayout::charBox(int index, Rect* box) const {
   const int byte = byteOfChar(text_, index);
   if (byte < 0) return false;
   PangoRectangle pos;
@@ -123,7 +123,7 @@ bool TextLayout::charBox(int index, TextBox* box) const {
   return true;
 }
 
-TextBox TextLayout::inkBounds() const { return {originX() + inkX_, kGutter + inkY_, inkW_, inkH_}; }
+Rect TextLayout::inkBounds() const { return {originX() + inkX_, kGutter + inkY_, inkW_, inkH_}; }
 
 void TextLayout::draw(cairo_t* cr, double alpha) const {
   if (text_.empty()) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/display/Geometry.h"
 #include "runtime/display/TextField.h"
 
 typedef struct _PangoLayout PangoLayout;
@@ -15,15 +16,11 @@ class FontLibrary;
 // Where a field's text goes: its box (gutters included, in the field's own
 // points) and whether it wraps at the box's width. Line breaks in the text
 // break lines in every field.
-struct TextBoxSpec {
+struct TextBox {
   double width = 100;
   double height = 100;
   bool multiline = false;
   bool wordWrap = false;
-};
-
-struct TextBox {
-  double x = 0, y = 0, width = 0, height = 0;
 };
 
 // One laid-out text: Pango does the shaping; this fixes how the text sits in
@@ -34,7 +31,7 @@ class TextLayout {
  public:
   static constexpr double kGutter = TextField::kGutter;
 
-  TextLayout(const FontLibrary& fonts, const std::string& text, const TextFormat& format, const TextBoxSpec& box);
+  TextLayout(const FontLibrary& fonts, const std::string& text, const TextFormat& format, const TextBox& box);
   // The layout of a field as it stands.
   TextLayout(const FontLibrary& fonts, const TextField& field);
   ~TextLayout();
@@ -46,9 +43,9 @@ class TextLayout {
   double textHeight() const { return textHeight_; }
   // The box of the character at `index` (counted in characters) in the
   // field's space; empty when the index is out of range.
-  bool charBox(int index, TextBox* box) const;
+  bool charBox(int index, Rect* box) const;
   // The area the drawing covers in the field's space, outline included.
-  TextBox inkBounds() const;
+  Rect inkBounds() const;
 
   // Draws at the current matrix, the field's origin at (0, 0); `alpha`
   // multiplies the colours.
@@ -60,7 +57,7 @@ class TextLayout {
   double originX() const;
   PangoLayout* layout_;
   TextFormat format_;
-  TextBoxSpec box_;
+  TextBox box_;
   std::string text_;
   int charCount_ = 0;
   double textWidth_ = 0;

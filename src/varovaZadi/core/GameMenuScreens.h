@@ -14,16 +14,12 @@ class MenuScreen;
 
 namespace varovaZadi {
 
-class GameModule;
-
 // The game's menu screens as the menu library frames them: labels open and
-// close frames, and the library makes each hosted screen by its class name.
+// close frames, and the library makes each hosted screen by its class name
+// (the definitions are the service adapter's table).
 class GameMenuScreens : public MenuScreenHost {
  public:
   explicit GameMenuScreens(api::QuarrowAPI& library) : api_(library) {}
-
-  // Lets the library make the game's six hosted screens by class name.
-  static void registerScreenClasses();
 
   void showScreen(const std::string& label, const rt::PropertyBag& params = {}) override;
   void removeScreen(const std::string& label) override;

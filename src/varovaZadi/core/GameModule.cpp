@@ -13,10 +13,11 @@
 namespace varovaZadi {
 
 GameModule::GameModule(rt::StoreProvider& storeProvider, rt::Random& randomSource)
-    : stores(storeProvider), random(randomSource) {}
+    : GameModuleObjects(*this), stores(storeProvider), random(randomSource) {}
 
 GameModule::GameModule(rt::Platform& services)
-    : platform(&services),
+    : GameModuleObjects(*this),
+      platform(&services),
       stores(services.stores),
       random(services.random),
       sounds(&services.sounds),
@@ -29,28 +30,18 @@ void GameModule::shutDown() {
   // Nothing is deferred any more: the tick that would let go may never come.
   rt::Stage* stage = host_;
   host_ = nullptr;
+  dayObjects.releaseOn(nullptr);
+  ownScreens.releaseOn(nullptr);
   if (stage != nullptr && !hostRef_.expired()) stage->removeListenersOf(this);
   stopChugDetection();
-  removeGame();
+  // The day and the screens go while the services they tear down with
+  // still stand.
+  dayObjects.releaseAll();
+  ownScreens.releaseAll();
   if (soundManager) soundManager->stopListeningToMenuLibrary();
   menuScreens.reset();
-  // The adapter holds this root for its notices; letting it go ends the run.
   apiHelper.reset();
   metrics = nullptr;
-  // The screens go with their fields; each lets go of its own display.
-  splashScreen.reset();
-  introScreen.reset();
-  startDayScreen.reset();
-  newCustomerScreen.reset();
-  newToppingScreen.reset();
-  paydayScreen.reset();
-  paradeScreen.reset();
-  lobbyEditorScreen.reset();
-  miniGameScreen.reset();
-  loadingScreen.reset();
-  sponsorLogoScreen.reset();
-  licenseLogoScreen.reset();
-  quarrowLogoScreen.reset();
 }
 
 std::shared_ptr<GameModule> GameModule::launch(rt::Stage& stage, rt::Platform& services) {
@@ -63,6 +54,8 @@ std::shared_ptr<GameModule> GameModule::launch(rt::Stage& stage, rt::Platform& s
 void GameModule::startUp(rt::Stage& stage) {
   host_ = &stage;
   hostRef_ = stage.self();
+  dayObjects.releaseOn(&stage);
+  ownScreens.releaseOn(&stage);
   // The root's own timeline waits on its first frame until start-up moves
   // it to the frame labelled "init".
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
@@ -154,8 +147,6 @@ void GameModule::createModels() {
 
 void GameModule::createServiceAdapter() {
   if (platform == nullptr) return;
-  // The screens the library makes by class name.
-  GameMenuScreens::registerScreenClasses();
   APIHelper::Services services(*platform, gameOverlay, std::static_pointer_cast<rt::DisplayObjectContainer>(self()),
                                this);
   services.deviceSize = [this] {

@@ -7,6 +7,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Perspective.h"
 #include "runtime/display/PropertyBag.h"
+#include "varovaZadi/core/Owned.h"
 
 namespace rt {
 class Clock;
@@ -55,6 +56,52 @@ class SponsorLogoScreen;
 class LicenseLogoScreen;
 class QuarrowLogoScreen;
 
+// The screens, stations and managers the game module owns, each in a field
+// of its own. Declaring a field, `Owned<Screen, ArgsAfterTheGameModule...>
+// name{list, "name"}`, is all a new one needs: the field makes it, releases
+// it, and its list tears it down with the others and walks it with them.
+//
+// A template only so that these fields are compiled where every held type
+// is known (the game module's own files); the rest of the game reads them
+// through this header without the screens' headers.
+template <class Game>
+class GameModuleObjects {
+ public:
+  explicit GameModuleObjects(Game& owner) : dayObjects(owner), ownScreens(owner) {}
+
+  // Lists first: each field joins its list as it is made.
+  OwnedList dayObjects;
+  OwnedList ownScreens;
+
+  // The day's objects: all set while a day is built, all null between days;
+  // a day is torn down in this order.
+  Owned<GameControls> controls{dayObjects, "controls"};
+  Owned<CustomerManager> customerManager{dayObjects, "customerManager"};
+  Owned<TicketManager> ticketManager{dayObjects, "ticketManager"};
+  Owned<GameHUD> hud{dayObjects, "hud"};
+  Owned<OrderScreen> orderScreen{dayObjects, "orderScreen"};
+  Owned<GrillScreen> grillScreen{dayObjects, "grillScreen"};
+  Owned<BuildScreen> buildScreen{dayObjects, "buildScreen"};
+  Owned<DrinkScreen> drinkScreen{dayObjects, "drinkScreen"};
+  Owned<TakeOrderScreen> takeOrderScreen{dayObjects, "takeOrderScreen"};
+  Owned<GiveOrderScreen> giveOrderScreen{dayObjects, "giveOrderScreen"};
+
+  // Screens that are the game module's own objects, each set only while shown.
+  Owned<SplashScreen, bool> splashScreen{ownScreens, "splashScreen"};
+  Owned<IntroScreen> introScreen{ownScreens, "introScreen"};
+  Owned<StartDayScreen> startDayScreen{ownScreens, "startDayScreen"};
+  Owned<NewCustomerScreen> newCustomerScreen{ownScreens, "newCustomerScreen"};
+  Owned<NewToppingScreen> newToppingScreen{ownScreens, "newToppingScreen"};
+  Owned<PayDayScreen> paydayScreen{ownScreens, "paydayScreen"};
+  Owned<ParadeScreen, bool> paradeScreen{ownScreens, "paradeScreen"};
+  Owned<LobbyEditorScreen> lobbyEditorScreen{ownScreens, "lobbyEditorScreen"};
+  Owned<MiniGameScreen, std::string> miniGameScreen{ownScreens, "miniGameScreen"};
+  Owned<LoadingScreen> loadingScreen{ownScreens, "loadingScreen"};
+  Owned<SponsorLogoScreen> sponsorLogoScreen{ownScreens, "sponsorLogoScreen"};
+  Owned<LicenseLogoScreen> licenseLogoScreen{ownScreens, "licenseLogoScreen"};
+  Owned<QuarrowLogoScreen> quarrowLogoScreen{ownScreens, "quarrowLogoScreen"};
+};
+
 // The root of the game's display tree and the hub every screen, manager and
 // model reaches the others through. It builds the layers, creates the
 // long-lived models and services, keeps one field for every live screen and
@@ -63,12 +110,14 @@ class QuarrowLogoScreen;
 // A remove operation calls the object's destroy() and lets go of it at the
 // end of the tick, so screens may hand over or end the day from inside their
 // own handlers; by then the game module may be gone, so destructors of what
-// it owns must not reach it (destroy() does the tearing down).
+// it owns must not reach it (destroy() does the tearing down). Where showing
+// or removing a screen does nothing more, its show and remove operations are
+// its field's make() and release().
 //
 // Two ways to make one: `launch` puts the game on a stage and starts it; the
 // two-argument constructor makes a bare hub with only the models' services,
 // for code that needs the models without any display.
-class GameModule : public rt::Clip, public api::GameRoot {
+class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjects<GameModule> {
  public:
   // Menu screen labels, registered at start-up.
   static constexpr const char* SLOT_SELECT = "SlotSelect";
@@ -88,9 +137,9 @@ class GameModule : public rt::Clip, public api::GameRoot {
   // Adds a new game module to the stage and runs start-up, which ends on the
   // title screen. The stage keeps it; so does the caller's pointer.
   static std::shared_ptr<GameModule> launch(rt::Stage& stage, rt::Platform& platform);
-  // Ends the run: tears down the day, the screens and the services. The
-  // service adapter keeps the root alive for its notices, so whoever
-  // launched the game calls this when the run ends.
+  // Ends the run: tears down the day, the screens and the services, at once.
+  // Whoever launched the game calls it when the run ends, while the
+  // platform still stands; letting go of the last pointer does the same.
   void shutDown();
 
   // Start-up, in this order.
@@ -204,33 +253,6 @@ class GameModule : public rt::Clip, public api::GameRoot {
   ChallengeRecorder* challengeManager = nullptr;
   ServiceMetrics* metrics = nullptr;
 
-  // The day's objects: all set while a day is built, all null between days.
-  std::unique_ptr<GameControls> controls;
-  std::unique_ptr<CustomerManager> customerManager;
-  std::unique_ptr<TicketManager> ticketManager;
-  std::unique_ptr<GameHUD> hud;
-  std::unique_ptr<OrderScreen> orderScreen;
-  std::unique_ptr<GrillScreen> grillScreen;
-  std::unique_ptr<BuildScreen> buildScreen;
-  std::unique_ptr<DrinkScreen> drinkScreen;
-  std::unique_ptr<TakeOrderScreen> takeOrderScreen;
-  std::unique_ptr<GiveOrderScreen> giveOrderScreen;
-
-  // Screens, each set only while shown.
-  std::unique_ptr<SplashScreen> splashScreen;
-  std::unique_ptr<IntroScreen> introScreen;
-  std::unique_ptr<StartDayScreen> startDayScreen;
-  std::unique_ptr<NewCustomerScreen> newCustomerScreen;
-  std::unique_ptr<NewToppingScreen> newToppingScreen;
-  std::unique_ptr<PayDayScreen> paydayScreen;
-  std::unique_ptr<ParadeScreen> paradeScreen;
-  std::unique_ptr<LobbyEditorScreen> lobbyEditorScreen;
-  std::unique_ptr<MiniGameScreen> miniGameScreen;
-  std::unique_ptr<LoadingScreen> loadingScreen;
-  std::unique_ptr<SponsorLogoScreen> sponsorLogoScreen;
-  std::unique_ptr<LicenseLogoScreen> licenseLogoScreen;
-  std::unique_ptr<QuarrowLogoScreen> quarrowLogoScreen;
-
   bool isPaused = false;
   bool wasPaused = false;
   bool isShowingMenu = false;
@@ -278,11 +300,6 @@ class GameModule : public rt::Clip, public api::GameRoot {
   void startUp(rt::Stage& stage);
   void setupPerspective();
   void createServiceAdapter();
-  // Tears down an object from its owner's field. The object goes at the end
-  // of the tick, so a teardown from inside one of its own handlers is safe.
-  template <class T>
-  void release(std::unique_ptr<T>& field);
-
   rt::Stage* host_ = nullptr;
   std::weak_ptr<rt::DisplayObject> hostRef_;
   std::unique_ptr<ChallengeManager> badges_;
@@ -291,18 +308,3 @@ class GameModule : public rt::Clip, public api::GameRoot {
 
 }  // namespace varovaZadi
 
-#include "runtime/display/Stage.h"
-
-namespace varovaZadi {
-
-template <class T>
-void GameModule::release(std::unique_ptr<T>& field) {
-  if (!field) return;
-  // Out of the field first, so a destroy that asks for its own removal again
-  // finds nothing to remove.
-  std::unique_ptr<T> object = std::move(field);
-  object->destroy();
-  if (host_ != nullptr) host_->deferRelease(std::move(object));
-}
-
-}  // namespace varovaZadi

@@ -1,9 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
-#include "api/utils/Tracer.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/core/GameModuleParts.h"
 #include "varovaZadi/core/MenuScreenHost.h"
@@ -20,16 +18,16 @@ void GameModule::setupGame() {
   } else {
     training = false;
   }
-  controls = std::make_unique<GameControls>(*this);
-  customerManager = std::make_unique<CustomerManager>(*this);
-  ticketManager = std::make_unique<TicketManager>(*this);
-  hud = std::make_unique<GameHUD>(*this);
-  orderScreen = std::make_unique<OrderScreen>(*this);
-  grillScreen = std::make_unique<GrillScreen>(*this);
-  buildScreen = std::make_unique<BuildScreen>(*this);
-  drinkScreen = std::make_unique<DrinkScreen>(*this);
-  takeOrderScreen = std::make_unique<TakeOrderScreen>(*this);
-  giveOrderScreen = std::make_unique<GiveOrderScreen>(*this);
+  controls.make();
+  customerManager.make();
+  ticketManager.make();
+  hud.make();
+  orderScreen.make();
+  grillScreen.make();
+  buildScreen.make();
+  drinkScreen.make();
+  takeOrderScreen.make();
+  giveOrderScreen.make();
   if (firstDay) {
     showStartDayScreen();
   } else {
@@ -59,16 +57,7 @@ void GameModule::removeGame() {
   if (!hud) return;
   // Each goes at the end of the tick: the day usually ends from inside its
   // own loop, with the controls' handler and the display's fade on the stack.
-  release(controls);
-  release(customerManager);
-  release(ticketManager);
-  release(hud);
-  release(orderScreen);
-  release(grillScreen);
-  release(buildScreen);
-  release(drinkScreen);
-  release(takeOrderScreen);
-  release(giveOrderScreen);
+  dayObjects.releaseAll();
   runGarbageCollection();
 }
 
@@ -82,15 +71,10 @@ void GameModule::nextTrainingStep() {
   rt::ClipPtr clip = hud ? hud->trainingClip : nullptr;
   if (clip) {
     clip->nextFrame();
-    const auto placeArrow = [&](const char* name, const char* message) {
-      try {
-        if (rt::DisplayObjectPtr arrow = clip->getChildByName(name)) arrow->setX(OFFSCREEN_RIGHT - 154);
-      } catch (const std::exception& e) {
-        api::Tracer::error(std::string(message) + e.what());
-      }
-    };
-    placeArrow("arrow", "Error adjusting arrow for resolution: ");
-    placeArrow("arrow2", "Error adjusting arrow2 for resolution: ");
+    // Frames without an arrow simply have none to move.
+    for (const char* name : {"arrow", "arrow2"}) {
+      if (rt::DisplayObjectPtr arrow = clip->getChildByName(name)) arrow->setX(OFFSCREEN_RIGHT - 154);
+    }
     if (trainingStep == 5) {
       clip->setX(OFFSCREEN_LEFT);
     } else if (trainingStep == 7 || trainingStep == 9) {
@@ -126,50 +110,46 @@ void showStopped(const rt::ClipPtr& clip, int frame) {
 }  // namespace
 
 void GameModule::animateTraining() {
-  try {
-    rt::ClipPtr clip = hud ? hud->trainingClip : nullptr;
-    auto dragger = clip ? std::dynamic_pointer_cast<rt::Clip>(clip->getChildByName("dragger")) : nullptr;
-    if (dragger) {
-      auto mouseicon = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("mouseicon"));
-      auto pulse = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("pulse"));
-      auto arrow = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("arrow"));
-      const rt::PropertyBag& values = dragger->props();
-      const double t = trainingTimer;
-      const rt::Point start =
-          hintPoint(values, "startX", "startY", "startOffsetStyle", OFFSCREEN_LEFT, OFFSCREEN_RIGHT);
-      const rt::Point end = hintPoint(values, "endX", "endY", "endOffsetStyle", OFFSCREEN_LEFT, OFFSCREEN_RIGHT);
-      if (t < 5) {
-        if (mouseicon) mouseicon->setPosition(start.x, start.y);
-        if (pulse) pulse->setPosition(start.x, start.y);
-        if (arrow) {
-          const double dx = end.x - start.x;
-          const double dy = end.y - start.y;
-          arrow->setPosition(end.x, end.y);
-          arrow->setScaleX(std::min(2.0, std::hypot(dx, dy) / 250));
-          arrow->setRotation(std::atan2(dy, dx) * 180 / 3.14159265358979323846);
-        }
-        showStopped(mouseicon, 1);
-        showStopped(pulse, 1);
-        showStopped(arrow, 1);
-      } else if (t == 5) {
-        showStopped(mouseicon, 2);
-        if (pulse) pulse->gotoAndPlay("pulse");
-      } else if (t == 30) {
-        if (arrow) arrow->gotoAndPlay(2);
-      } else if (t >= 47 && t <= 87) {
-        const double k = (t - 47) / 40;
-        const double ease = k * (2 - k);
-        if (mouseicon) mouseicon->setPosition(start.x + (end.x - start.x) * ease, start.y + (end.y - start.y) * ease);
-      } else if (t == 97) {
-        showStopped(mouseicon, 3);
-      } else if (t >= 112) {
-        trainingTimer = 0;
+  rt::ClipPtr clip = hud ? hud->trainingClip : nullptr;
+  auto dragger = clip ? std::dynamic_pointer_cast<rt::Clip>(clip->getChildByName("dragger")) : nullptr;
+  if (dragger) {
+    auto mouseicon = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("mouseicon"));
+    auto pulse = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("pulse"));
+    auto arrow = std::dynamic_pointer_cast<rt::Clip>(dragger->getChildByName("arrow"));
+    const rt::PropertyBag& values = dragger->props();
+    const double t = trainingTimer;
+    const rt::Point start =
+        hintPoint(values, "startX", "startY", "startOffsetStyle", OFFSCREEN_LEFT, OFFSCREEN_RIGHT);
+    const rt::Point end = hintPoint(values, "endX", "endY", "endOffsetStyle", OFFSCREEN_LEFT, OFFSCREEN_RIGHT);
+    if (t < 5) {
+      if (mouseicon) mouseicon->setPosition(start.x, start.y);
+      if (pulse) pulse->setPosition(start.x, start.y);
+      if (arrow) {
+        const double dx = end.x - start.x;
+        const double dy = end.y - start.y;
+        arrow->setPosition(end.x, end.y);
+        arrow->setScaleX(std::min(2.0, std::hypot(dx, dy) / 250));
+        arrow->setRotation(std::atan2(dy, dx) * 180 / 3.14159265358979323846);
       }
+      showStopped(mouseicon, 1);
+      showStopped(pulse, 1);
+      showStopped(arrow, 1);
+    } else if (t == 5) {
+      showStopped(mouseicon, 2);
+      if (pulse) pulse->gotoAndPlay("pulse");
+    } else if (t == 30) {
+      if (arrow) arrow->gotoAndPlay(2);
+    } else if (t >= 47 && t <= 87) {
+      const double k = (t - 47) / 40;
+      const double ease = k * (2 - k);
+      if (mouseicon) mouseicon->setPosition(start.x + (end.x - start.x) * ease, start.y + (end.y - start.y) * ease);
+    } else if (t == 97) {
+      showStopped(mouseicon, 3);
+    } else if (t >= 112) {
+      trainingTimer = 0;
     }
-    trainingTimer += 1;
-  } catch (const std::exception&) {
-    api::Tracer::error("Error animating training!");
   }
+  trainingTimer += 1;
 }
 
 }  // namespace varovaZadi

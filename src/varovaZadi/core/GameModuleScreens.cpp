@@ -1,54 +1,42 @@
-#include "api/utils/Tracer.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/core/GameModuleParts.h"
 #include "varovaZadi/core/MenuScreenHost.h"
 
 namespace varovaZadi {
 
-namespace {
-
-// Makes a screen into its field only when none is shown.
-template <class T, class... Args>
-void showOnce(std::unique_ptr<T>& field, GameModule& game, Args&&... args) {
-  if (field) return;
-  field = std::make_unique<T>(game, std::forward<Args>(args)...);
-}
-
-}  // namespace
-
 void GameModule::showSplashScreen(bool useIris) {
   if (menuScreens) menuScreens->removeScreen(END_OF_DAY);
   removeMenuScreen();
   isPaused = false;
   wasPaused = false;
-  showOnce(splashScreen, *this, useIris);
+  splashScreen.make(useIris);
 }
 
-void GameModule::removeSplashScreen() { release(splashScreen); }
+void GameModule::removeSplashScreen() { splashScreen.release(); }
 
-void GameModule::showIntroScreen() { showOnce(introScreen, *this); }
-void GameModule::removeIntroScreen() { release(introScreen); }
+void GameModule::showIntroScreen() { introScreen.make(); }
+void GameModule::removeIntroScreen() { introScreen.release(); }
 
-void GameModule::showStartDayScreen() { showOnce(startDayScreen, *this); }
+void GameModule::showStartDayScreen() { startDayScreen.make(); }
 
 void GameModule::removeStartDayScreen() {
-  release(startDayScreen);
+  startDayScreen.release();
   if (controls) controls->resetKeyFocus();
   runGarbageCollection();
 }
 
-void GameModule::showNewCustomerScreen() { showOnce(newCustomerScreen, *this); }
-void GameModule::removeNewCustomerScreen() { release(newCustomerScreen); }
-void GameModule::showNewToppingScreen() { showOnce(newToppingScreen, *this); }
-void GameModule::removeNewToppingScreen() { release(newToppingScreen); }
-void GameModule::showPayDayScreen() { showOnce(paydayScreen, *this); }
-void GameModule::removePayDayScreen() { release(paydayScreen); }
-void GameModule::showParadeScreen(bool fromButton) { showOnce(paradeScreen, *this, fromButton); }
-void GameModule::removeParadeScreen() { release(paradeScreen); }
-void GameModule::showLobbyEditorScreen() { showOnce(lobbyEditorScreen, *this); }
+void GameModule::showNewCustomerScreen() { newCustomerScreen.make(); }
+void GameModule::removeNewCustomerScreen() { newCustomerScreen.release(); }
+void GameModule::showNewToppingScreen() { newToppingScreen.make(); }
+void GameModule::removeNewToppingScreen() { newToppingScreen.release(); }
+void GameModule::showPayDayScreen() { paydayScreen.make(); }
+void GameModule::removePayDayScreen() { paydayScreen.release(); }
+void GameModule::showParadeScreen(bool fromButton) { paradeScreen.make(fromButton); }
+void GameModule::removeParadeScreen() { paradeScreen.release(); }
+void GameModule::showLobbyEditorScreen() { lobbyEditorScreen.make(); }
 
 void GameModule::removeLobbyEditorScreen() {
-  release(lobbyEditorScreen);
+  lobbyEditorScreen.release();
   runGarbageCollection();
 }
 
@@ -56,19 +44,19 @@ void GameModule::showMiniGameScreen(const std::string& forceGame) {
   if (miniGameScreen) return;
   removeGame();
   if (menuScreens) menuScreens->removeScreen(END_OF_DAY);
-  showOnce(miniGameScreen, *this, forceGame);
+  miniGameScreen.make(forceGame);
 }
 
-void GameModule::removeMiniGameScreen() { release(miniGameScreen); }
+void GameModule::removeMiniGameScreen() { miniGameScreen.release(); }
 
-void GameModule::showLoadingScreen() { showOnce(loadingScreen, *this); }
-void GameModule::removeLoadingScreen() { release(loadingScreen); }
-void GameModule::showSponsorLogoScreen() { showOnce(sponsorLogoScreen, *this); }
-void GameModule::removeSponsorLogoScreen() { release(sponsorLogoScreen); }
-void GameModule::showLicenseLogoScreen() { showOnce(licenseLogoScreen, *this); }
-void GameModule::removeLicenseLogoScreen() { release(licenseLogoScreen); }
-void GameModule::showQuarrowLogoScreen() { showOnce(quarrowLogoScreen, *this); }
-void GameModule::removeQuarrowLogoScreen() { release(quarrowLogoScreen); }
+void GameModule::showLoadingScreen() { loadingScreen.make(); }
+void GameModule::removeLoadingScreen() { loadingScreen.release(); }
+void GameModule::showSponsorLogoScreen() { sponsorLogoScreen.make(); }
+void GameModule::removeSponsorLogoScreen() { sponsorLogoScreen.release(); }
+void GameModule::showLicenseLogoScreen() { licenseLogoScreen.make(); }
+void GameModule::removeLicenseLogoScreen() { licenseLogoScreen.release(); }
+void GameModule::showQuarrowLogoScreen() { quarrowLogoScreen.make(); }
+void GameModule::removeQuarrowLogoScreen() { quarrowLogoScreen.release(); }
 
 void GameModule::showStartDayPanel() {
   rt::PropertyBag params;

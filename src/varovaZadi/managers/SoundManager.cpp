@@ -1,7 +1,6 @@
 #include "varovaZadi/managers/SoundManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "api/utils/Tracer.h"
 #include "runtime/platform/Mixer.h"
@@ -85,12 +84,8 @@ void SoundManager::startMusicLoops() {
 
 void SoundManager::restoreSoundAfterAd() {
   Tracer::info("Restore Sounds after ad.");
-  try {
-    for (Channel* loop : musicLoops())
-      if (*loop) (*loop)->stop();
-  } catch (const std::exception&) {
-    Tracer::error("Error clearing music tracks after ad");
-  }
+  for (Channel* loop : musicLoops())
+    if (*loop) (*loop)->stop();
   for (Channel* loop : musicLoops()) loop->reset();
   startMusicLoops();
 
@@ -105,11 +100,7 @@ void SoundManager::restoreStationSound(StationSoundRestorer* station, const std:
     Tracer::error("No " + label + " Screen to restore its sounds");
     return;
   }
-  try {
-    station->restoreSoundAfterAd();
-  } catch (const std::exception& e) {
-    Tracer::error("Error restoring " + label + " sounds after ad: " + e.what());
-  }
+  station->restoreSoundAfterAd();
 }
 
 const SoundManager::Channel& SoundManager::getSoundTrack(const std::string& which) const {
@@ -213,12 +204,7 @@ void SoundManager::apiUnmutedSound(rt::Event&) {
 }
 
 void SoundManager::refreshHudAfterLibraryMute() {
-  if (!refreshHudMuteButtons) return;
-  try {
-    refreshHudMuteButtons();
-  } catch (const std::exception&) {
-    // The buttons catch up on the head-up display's next mute press.
-  }
+  if (refreshHudMuteButtons) refreshHudMuteButtons();
 }
 
 SoundManager::Channel SoundManager::playSound(const std::string& which, bool loop, double targetVolume,

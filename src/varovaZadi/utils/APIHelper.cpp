@@ -1,7 +1,10 @@
 #include "varovaZadi/utils/APIHelper.h"
 
-#include <stdexcept>
+#include <any>
+#include <memory>
+#include <vector>
 
+#include "api/HostedScreen.h"
 #include "api/QuarrowAPI.h"
 #include "api/utils/APIUtility.h"
 #include "api/utils/Tracer.h"
@@ -10,6 +13,12 @@
 #include "runtime/display/TextField.h"
 #include "runtime/platform/Platform.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/screens/EndOfDayScreen.h"
+#include "varovaZadi/screens/FurniShopScreen.h"
+#include "varovaZadi/screens/MainMenuScreen.h"
+#include "varovaZadi/screens/SlotSelectScreen.h"
+#include "varovaZadi/screens/StartDayPanel.h"
+#include "varovaZadi/screens/UpgradeScreen.h"
 #include "varovaZadi/utils/AppPromoLoader.h"
 
 namespace varovaZadi {
@@ -45,39 +54,137 @@ void APIHelper::decodeServiceValues() {
   licenseURL = decoded(lu);
 }
 
+namespace {
+
+// A game screen in a library frame: made with the game module, the frame's
+// container and the parameters the screen was opened with.
+template <class T>
+class Hosted : public api::HostedScreen {
+ public:
+  Hosted(GameModule& game, const std::shared_ptr<rt::DisplayObjectContainer>& container, const rt::PropertyBag& params)
+      : screen_(std::make_unique<T>(game, container, params)) {}
+  void destroy() override { screen_->destroy(); }
+
+ private:
+  std::unique_ptr<T> screen_;
+};
+
+template <class T>
+std::unique_ptr<api::HostedScreen> makeHosted(api::GameRoot* root,
+                                              const std::shared_ptr<rt::DisplayObjectContainer>& container,
+                                              const std::any& params) {
+  auto* game = dynamic_cast<GameModule*>(root);
+  if (game == nullptr) {
+    Tracer::error("A game screen can only be hosted by the game module.");
+    return nullptr;
+  }
+  const auto* bag = std::any_cast<rt::PropertyBag>(&params);
+  return std::make_unique<Hosted<T>>(*game, container, bag != nullptr ? *bag : rt::PropertyBag{});
+}
+
+// Top buttons are the small red ones at the left of the top band, strip
+// buttons the small ones of the bottom band, the large button the one at the
+// right of it (never raised in this game).
+enum class ButtonKind { Top, Strip, Large };
+
+struct MenuButtonRow {
+  ButtonKind kind;
+  const char* text;
+  const char* eventLabel;
+  bool disabledAtStart = false;
+  // The inner width in points; -1 fits the text (strip buttons only).
+  double fixedWidth = -1;
+};
+
+struct MenuScreenRow {
+  const char* label;
+  const char* gameClass;
+  api::APIUtility::ClassConstructor make;
+  // The title the frame opens with; none shows no title.
+  const char* title = nullptr;
+  bool slim = false;
+  std::vector<MenuButtonRow> buttons;
+};
+
+// Every menu screen of the game, in the order they are defined; each carries
+// the mute toggle at the top right. A new menu screen is one row here.
+const std::vector<MenuScreenRow>& menuScreenTable() {
+  using enum ButtonKind;
+  static const std::vector<MenuScreenRow> rows = {
+      {.label = GameModule::SLOT_SELECT,
+       .gameClass = APIHelper::kSlotSelectClass,
+       .make = makeHosted<SlotSelectScreen>,
+       .title = "CHOOSE A SLOT",
+       .buttons = {{.kind = Top, .text = "BACK", .eventLabel = "clickBack"}}},
+      {.label = GameModule::END_OF_DAY,
+       .gameClass = APIHelper::kEndOfDayClass,
+       .make = makeHosted<EndOfDayScreen>,
+       .title = "TODAY'S SERVICE",
+       .buttons = {{.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"},
+                   {.kind = Large, .text = "Continue >", .eventLabel = "clickContinue", .disabledAtStart = true}}},
+      {.label = GameModule::START_DAY_PANEL,
+       .gameClass = APIHelper::kStartDayPanelClass,
+       .make = makeHosted<StartDayPanel>,
+       .buttons = {{.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"},
+                   {.kind = Strip, .text = "View Parade", .eventLabel = "clickParade", .disabledAtStart = true,
+                    .fixedWidth = 125},
+                   {.kind = Strip, .text = "Upgrade Shop", .eventLabel = "clickUpgradeShop", .disabledAtStart = true,
+                    .fixedWidth = 125},
+                   {.kind = Strip, .text = "Furniture Shop", .eventLabel = "clickFurniShop", .disabledAtStart = true,
+                    .fixedWidth = 125},
+                   {.kind = Strip, .text = "Decorate Lobby", .eventLabel = "clickEditLobby", .disabledAtStart = true,
+                    .fixedWidth = 125},
+                   {.kind = Large, .text = "Continue >", .eventLabel = "clickContinue", .disabledAtStart = true}}},
+      {.label = GameModule::UPGRADE_SCREEN,
+       .gameClass = APIHelper::kUpgradeScreenClass,
+       .make = makeHosted<UpgradeScreen>,
+       .title = "UPGRADES",
+       .slim = true,
+       .buttons = {{.kind = Large, .text = "Leave Shop >", .eventLabel = "clickBackToGame"},
+                   {.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"}}},
+      {.label = GameModule::FURNI_SHOP_SCREEN,
+       .gameClass = APIHelper::kFurniShopClass,
+       .make = makeHosted<FurniShopScreen>,
+       .title = "FURNITURE SHOP",
+       .slim = true,
+       .buttons = {{.kind = Large, .text = "Leave Shop >", .eventLabel = "clickBackToGame"},
+                   {.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"}}},
+      {.label = GameModule::MAIN_MENU,
+       .gameClass = APIHelper::kMainMenuClass,
+       .make = makeHosted<MainMenuScreen>,
+       .title = "INFO",
+       .buttons = {{.kind = Large, .text = "Back to Game >", .eventLabel = "clickBackToGame"},
+                   {.kind = Strip, .text = "INFO", .eventLabel = "clickInfo"},
+                   {.kind = Strip, .text = "CUSTOMERS", .eventLabel = "clickCustomers"},
+                   {.kind = Strip, .text = "BADGES", .eventLabel = "clickMedals"},
+                   {.kind = Strip, .text = "HELP", .eventLabel = "clickHelp"},
+                   {.kind = Strip, .text = "CREDITS", .eventLabel = "clickCredits"}}},
+  };
+  return rows;
+}
+
+}  // namespace
+
 void APIHelper::defineScreens() {
-  auto slots = api->defineScreen("SlotSelect", kSlotSelectClass, true, "CHOOSE A SLOT", true, "top right");
-  slots->setupTopButton("BACK", "clickBack", true);
-
-  auto endOfDay = api->defineScreen("EndOfDay", kEndOfDayClass, true, "TODAY'S SERVICE", true, "top right");
-  endOfDay->setupTopButton("QUIT", "clickQuit", true);
-  endOfDay->setupLargeButton("Continue >", "clickContinue", false, true);
-
-  auto startDay = api->defineScreen("StartDayPanel", kStartDayPanelClass, false, "", true, "top right");
-  startDay->setupTopButton("QUIT", "clickQuit", true);
-  startDay->setupNormalButton("View Parade", "clickParade", true, 125);
-  startDay->setupNormalButton("Upgrade Shop", "clickUpgradeShop", true, 125);
-  startDay->setupNormalButton("Furniture Shop", "clickFurniShop", true, 125);
-  startDay->setupNormalButton("Decorate Lobby", "clickEditLobby", true, 125);
-  startDay->setupLargeButton("Continue >", "clickContinue", false, true);
-
-  auto upgrades = api->defineScreen("UpgradeScreen", kUpgradeScreenClass, true, "UPGRADES", true, "top right", false,
-                                    true);
-  upgrades->setupLargeButton("Leave Shop >", "clickBackToGame");
-  upgrades->setupTopButton("QUIT", "clickQuit", true);
-
-  auto furni = api->defineScreen("FurniShopScreen", kFurniShopClass, true, "FURNITURE SHOP", true, "top right", false,
-                                 true);
-  furni->setupLargeButton("Leave Shop >", "clickBackToGame");
-  furni->setupTopButton("QUIT", "clickQuit", true);
-
-  auto menu = api->defineScreen("MainMenu", kMainMenuClass, true, "INFO", true, "top right");
-  menu->setupLargeButton("Back to Game >", "clickBackToGame");
-  menu->setupNormalButton("INFO", "clickInfo");
-  menu->setupNormalButton("CUSTOMERS", "clickCustomers");
-  menu->setupNormalButton("BADGES", "clickMedals");
-  menu->setupNormalButton("HELP", "clickHelp");
-  menu->setupNormalButton("CREDITS", "clickCredits");
+  for (const MenuScreenRow& row : menuScreenTable()) {
+    api::APIUtility::registerClass(row.gameClass, row.make);
+    const bool showTitle = row.title != nullptr;
+    api::MenuScreenDataPtr screen = api->defineScreen(row.label, row.gameClass, showTitle, showTitle ? row.title : "",
+                                                      /*showMute=*/true, "top right", /*isSplash=*/false, row.slim);
+    for (const MenuButtonRow& b : row.buttons) {
+      switch (b.kind) {
+        case ButtonKind::Top:
+          screen->setupTopButton(b.text, b.eventLabel, /*isRed=*/true);
+          break;
+        case ButtonKind::Strip:
+          screen->setupNormalButton(b.text, b.eventLabel, b.disabledAtStart, b.fixedWidth);
+          break;
+        case ButtonKind::Large:
+          screen->setupLargeButton(b.text, b.eventLabel, /*isRaised=*/false, b.disabledAtStart);
+          break;
+      }
+    }
+  }
 }
 
 void APIHelper::initMuteListeners(rt::EventDispatcher& targetClass) {
@@ -98,15 +205,13 @@ void APIHelper::submitStats() {
   const size_t count = services.badgeCount();
   for (size_t i = 0; i < count; ++i) {
     // One badge that cannot tell its progress does not stop the others.
-    try {
-      const BadgeStatus b = services.badgeStatus(i);
-      if (b.held) {
-        submitAchievement(static_cast<int>(i), 100);
-      } else if (b.percent > 0) {
-        submitAchievement(static_cast<int>(i), b.percent);
-      }
-    } catch (const std::exception&) {
+    const std::optional<BadgeStatus> b = services.badgeStatus(i);
+    if (!b) {
       Tracer::error("Error iterating and submitting Badge progress!  Stuck on #" + std::to_string(i) + ".");
+    } else if (b->held) {
+      submitAchievement(static_cast<int>(i), 100);
+    } else if (b->percent > 0) {
+      submitAchievement(static_cast<int>(i), b->percent);
     }
   }
 }
@@ -153,7 +258,8 @@ void APIHelper::screenshotPermissionChanged(bool granted) {
 
 void APIHelper::displayErrorMessage(const std::string& msg) {
   closeErrorMessage();
-  if (!services.gameRootDisplay) {
+  std::shared_ptr<rt::DisplayObjectContainer> root = services.gameRootDisplay.lock();
+  if (!root) {
     Tracer::error("No place to show the error: " + msg);
     return;
   }
@@ -175,7 +281,7 @@ void APIHelper::displayErrorMessage(const std::string& msg) {
   text->setText(msg);
   notice->addChild(text);
   notice->addEventListener(rt::events::kMouseDown, [this](rt::Event&) { closeErrorMessage(); }, this);
-  services.gameRootDisplay->addChild(notice);
+  root->addChild(notice);
   errorClip_ = notice;
 }
 

@@ -52,8 +52,9 @@ class APIHelper : public ServiceMetrics {
     rt::Platform& platform;
     // The layer menu screens go into.
     std::shared_ptr<rt::DisplayObjectContainer> gameOverlay;
-    // The game's unscaled root, above the resizer: the error notice goes on top of it.
-    std::shared_ptr<rt::DisplayObjectContainer> gameRootDisplay;
+    // The game's unscaled root, above the resizer: the error notice goes on
+    // top of it. Not kept alive from here: the root owns this adapter.
+    std::weak_ptr<rt::DisplayObjectContainer> gameRootDisplay;
     // What the menu library reads of the game root (the widened stage's edges).
     api::GameRoot* gameRoot = nullptr;
     // The window's size in device pixels; the error notice covers it.
@@ -62,13 +63,15 @@ class APIHelper : public ServiceMetrics {
     std::function<bool()> isDeactivated;
     // A picture of everything on screen, for the photo library.
     std::function<std::optional<rt::Image>()> capture;
-    // The badges, by number, for the progress report after a save.
+    // The badges, by number, for the progress report after a save; nothing
+    // for a badge that cannot tell its progress.
     std::function<size_t()> badgeCount;
-    std::function<BadgeStatus(size_t badge)> badgeStatus;
+    std::function<std::optional<BadgeStatus>(size_t badge)> badgeStatus;
     // Plays a one-shot sound by name (the sound manager's).
     std::function<void(const std::string&)> playSound;
   };
 
+  // The class names the menu library makes the hosted screens by.
   static constexpr const char* kSlotSelectClass = "varovaZadi.screens.SlotSelectScreen";
   static constexpr const char* kEndOfDayClass = "varovaZadi.screens.EndOfDayScreen";
   static constexpr const char* kStartDayPanelClass = "varovaZadi.screens.StartDayPanel";

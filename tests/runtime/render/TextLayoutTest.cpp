@@ -35,7 +35,7 @@ TEST_F(TextLayoutTest, GameFacesResolveToThemselvesAndNothingElseSneaksIn) {
 
 struct Style {
   TextFormat format;
-  TextBoxSpec box{400, 100, false, false};
+  TextBox box{400, 100, false, false};
 };
 
 Style style(double size, const char* family = "Liberation Sans") {
@@ -74,7 +74,7 @@ TEST_F(TextLayoutTest, CharacterBoxesFollowAlignment) {
   Style s = style(20, "Archivo Black Regular");
   s.box.width = 300;
   TextLayout left(*fonts_, "Play >", s.format, s.box);
-  TextBox last;
+  Rect last;
   ASSERT_TRUE(left.charBox(5, &last));
   EXPECT_NEAR(last.x + last.width, TextLayout::kGutter + left.textWidth(), 0.5);
   EXPECT_GT(last.width, 5);
@@ -82,7 +82,7 @@ TEST_F(TextLayoutTest, CharacterBoxesFollowAlignment) {
   EXPECT_FALSE(left.charBox(-1, &last));
   s.format.align = TextAlignment::Center;
   TextLayout centred(*fonts_, "Play >", s.format, s.box);
-  TextBox first;
+  Rect first;
   ASSERT_TRUE(centred.charBox(0, &first));
   EXPECT_NEAR(first.x, (300 - centred.textWidth()) / 2, 0.5);
   s.format.align = TextAlignment::Right;

@@ -112,7 +112,7 @@ TEST(GameModuleScreens, MiniGameWhileOneIsShownKeepsTheDayAndTheTally) {
   game.userData->createNewSlot(1, "Pim");
   game.userData->currentDay = 2;
   game.setupGame();
-  game.miniGameScreen = std::make_unique<varovaZadi::MiniGameScreen>(game, "");
+  game.miniGameScreen.make("");
   game.menuScreens->showScreen(GameModule::END_OF_DAY);
   game.showMiniGameScreen("slots");
   EXPECT_TRUE(game.hud);

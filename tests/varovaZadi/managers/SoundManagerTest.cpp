@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,22 +160,15 @@ TEST_F(SoundManagerTest, SilenceIsItsOwnTrack) {
 
 class FakeStation : public varovaZadi::StationSoundRestorer {
  public:
-  explicit FakeStation(bool fails = false) : fails_(fails) {}
-  void restoreSoundAfterAd() override {
-    ++restored;
-    if (fails_) throw std::runtime_error("sizzle lost");
-  }
+  void restoreSoundAfterAd() override { ++restored; }
   int restored = 0;
-
- private:
-  bool fails_;
 };
 
 TEST_F(SoundManagerTest, RebuiltLoopsAreSilentUntilTheTrackIsAskedForAgain) {
   playTitle();
   const auto oldTitle = sound().track_title;
   FakeStation build;
-  FakeStation grill(true);
+  FakeStation grill;
   sound().dayStations = [&] { return SoundManager::DayStations{&build, &grill, nullptr}; };
   mixer.clear();
   rt::CapturedDebugOutput log;
@@ -188,7 +180,6 @@ TEST_F(SoundManagerTest, RebuiltLoopsAreSilentUntilTheTrackIsAskedForAgain) {
   EXPECT_EQ(sound().playingWhichTrack, "title");
   EXPECT_EQ(build.restored, 1);
   EXPECT_EQ(grill.restored, 1);
-  EXPECT_TRUE(log.contains("Error restoring Grill sounds after ad: sizzle lost"));
   EXPECT_TRUE(log.contains("No Drink Screen to restore its sounds"));
   EXPECT_FALSE(log.contains("No Build Screen"));
 
@@ -263,11 +254,6 @@ TEST_F(SoundManagerTest, MuteTravelsBothWaysWithTheMenuLibrary) {
   EXPECT_TRUE(sound().isMute);
   EXPECT_EQ(hudRefreshes, 2);
   EXPECT_EQ(heard, (std::vector<std::string>{"soundIsMuted", "soundIsMuted", "soundIsNotMuted", "soundIsMuted"}));
-
-  // A failing refresh does not undo the mute.
-  sound().refreshHudMuteButtons = [] { throw std::runtime_error("no buttons"); };
-  api.dispatchEvent(SoundManager::UNMUTE_SOUND);
-  EXPECT_FALSE(sound().isMute);
 
   game.soundManager.reset();
   EXPECT_FALSE(api.hasEventListener(SoundManager::MUTE_SOUND));

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "AdapterFixture.h"
 
 namespace adaptertest {
@@ -190,8 +188,8 @@ TEST_F(AdapterTest, BadgeReportSendsHeldBadgesWholeAndSkipsThoseWithoutProgress)
   const std::vector<varovaZadi::APIHelper::BadgeStatus> badges = {{true, 10}, {false, 40}, {false, 0}, {true, 0},
                                                                     {false, 0}, {false, 55}};
   s.badgeCount = [&] { return badges.size(); };
-  s.badgeStatus = [&](size_t i) {
-    if (i == 4) throw std::runtime_error("no tally");
+  s.badgeStatus = [&](size_t i) -> std::optional<varovaZadi::APIHelper::BadgeStatus> {
+    if (i == 4) return std::nullopt;  // a badge without a tally
     return badges.at(i);
   };
   varovaZadi::APIHelper adapter(*game, s);

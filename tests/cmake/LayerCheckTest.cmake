@@ -1,0 +1,69 @@
+# The layer check against small source trees made here, one case each: the
+# includes it must let through and those it must stop, with the file and
+# line it must name.
+#
+#   cmake -DCHECK=<cmake/LayerCheck.cmake> -DWORK=<scratch folder> -P LayerCheckTest.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(_failures 0)
+
+# case(<name> <file under src/> <contents> <expected: "ok" or a regex of the report>)
+function(check_case name file contents expected)
+  set(root "${WORK}/${name}")
+  file(REMOVE_RECURSE "${root}")
+  file(WRITE "${root}/src/${file}" "${contents}")
+  # A neighbour in order, so the check has more than the one file to read.
+  file(WRITE "${root}/src/runtime/display/Clip.h" "#pragma once\n#include \"runtime/platform/Clock.h\"\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${root}/src" "-DSTAMP=${root}/stamp" -P "${CHECK}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(report "${out}${err}")
+  if(expected STREQUAL "ok")
+    if(NOT rc EQUAL 0 OR NOT EXISTS "${root}/stamp")
+      message(SEND_ERROR "${name}: should pass, but the check said:\n${report}")
+      math(EXPR _failures "${_failures} + 1")
+      set(_failures ${_failures} PARENT_SCOPE)
+    endif()
+  else()
+    if(rc EQUAL 0 OR EXISTS "${root}/stamp" OR NOT report MATCHES "${expected}")
+      message(SEND_ERROR "${name}: should fail naming /${expected}/, but got (exit ${rc}):\n${report}")
+      math(EXPR _failures "${_failures} + 1")
+      set(_failures ${_failures} PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+set(head "#pragma once\n\n#include <string>\n")
+
+check_case(game_on_window "varovaZadi/screens/Bad.cpp"
+  "${head}#include \"runtime/display/Clip.h\"\n#include \"runtime/window/GameRunner.h\"\n"
+  "src/varovaZadi/screens/Bad\\.cpp:5: error: the game layer may not include \"runtime/window/GameRunner\\.h\"")
+check_case(clips_on_window "clips/frontend/Art.h" "${head}\n#include \"runtime/window/StageFit.h\"\n"
+  "src/clips/frontend/Art\\.h:5: error: the game layer")
+check_case(menu_library_on_game "api/assets/Frame.cpp" "#include \"varovaZadi/core/GameModule.h\"\n"
+  "src/api/assets/Frame\\.cpp:1: error: the api layer may not include \"varovaZadi/core/GameModule\\.h\" of the game layer")
+check_case(menu_library_on_window "api/Front.h" "#include \"runtime/window/GameWindow.h\"\n"
+  "src/api/Front\\.h:1: error: the api layer")
+check_case(display_on_render "runtime/display/Stage.cpp" "#include \"runtime/render/RasterCache.h\"\n"
+  "src/runtime/display/Stage\\.cpp:1: error: the runtime_display layer may not include")
+check_case(platform_on_display "runtime/platform/Store.cpp" "#  include \"runtime/display/Event.h\"\n"
+  "src/runtime/platform/Store\\.cpp:1: error")
+check_case(game_on_sdl "varovaZadi/managers/Music.cpp" "${head}#include <SDL_mixer.h>\n"
+  "src/varovaZadi/managers/Music\\.cpp:4: error: the game layer may not use SDL")
+check_case(menu_library_on_cairo "api/utils/Draw.cpp" "#include <cairo/cairo.h>\n" "error: the api layer may not use cairo")
+check_case(unrooted "varovaZadi/data/Thing.cpp" "#include \"Thing.h\"\n" "Thing\\.cpp:1: error: \"Thing\\.h\" is not named from src/")
+# Line numbers hold past what CMake would read as list syntax.
+check_case(line_numbers "varovaZadi/data/Table.cpp"
+  "int a[2] = {1, 2};\nint b[\n3];\nconst char* s = \"a\\\\\";\n// ;;\n#include \"runtime/window/X.h\"\n"
+  "Table\\.cpp:6: error")
+
+check_case(game_on_what_it_sees "varovaZadi/core/Good.cpp"
+  "${head}#include \"api/QuarrowAPI.h\"\n#include \"clips/art/Pen.h\"\n#include \"runtime/render/RenderQuality.h\"\n#include <nlohmann/json.hpp>\n// #include \"runtime/window/GameRunner.h\"\n"
+  ok)
+check_case(app_on_everything "app/main.cpp"
+  "#include \"runtime/window/GameRunner.h\"\n#include \"varovaZadi/core/GameModule.h\"\n#include <SDL.h>\n" ok)
+check_case(window_on_render "runtime/window/GameWindow.h" "#include <SDL.h>\n#include \"runtime/render/RenderSystem.h\"\n" ok)
+
+if(_failures GREATER 0)
+  message(FATAL_ERROR "${_failures} layer check case(s) failed")
+endif()
+message(STATUS "every layer check case held")
