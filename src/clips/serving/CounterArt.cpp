@@ -14,6 +14,8 @@ namespace {
 
 constexpr double L = serving::WIDE_LEFT, R = serving::WIDE_RIGHT;
 constexpr double TOP = serving::COUNTER_TOP;
+// The worker's head, seen from behind.
+constexpr double HEAD_R = 42;
 
 struct Sky {
   uint32_t top, bottom;
@@ -132,7 +134,7 @@ std::shared_ptr<const rt::VectorContent> workerBack(bool female) {
   pen.line("M-56 64 L40 170 M56 64 L-40 170", 1.5, CARD_SHADOW);
   pen.rect(-18, 34, 36, 26, 10, SKIN_PEACH, LINE);
   pen.circle(-40, 4, 9, SKIN_PEACH).circle(40, 4, 9, SKIN_PEACH);
-  pen.circle(0, 0, 42, hair, LINE);
+  pen.circle(0, 0, HEAD_R, hair, LINE);
   if (female) {
     pen.path("M-10 24 Q-18 60 -6 86 Q4 96 10 84 Q18 60 10 24 Z", hair, LINE);
     pen.circle(0, 24, 8, UNIFORM_SHIRT, LINE_FINE);
@@ -178,11 +180,14 @@ std::shared_ptr<rt::SymbolDef> buildServingWorker(bool female) {
   auto& arm = clip.draw("arm", workerArm(), -70, 80);
   keys(arm, {key(1, -70, 80, 1, 1, false, 40), key(2, -70, 80, 1, 1, true, 40), key(10, -74, 70, 1, 1, true, -6),
              key(16, -72, 72, 1, 1, true, 2), key(LAST, -72, 72, 1, 1, false, 0)});
-  auto& body = clip.draw("body", workerBack(female), 0, 0);
-  keys(body, {key(1, 0, 0, 1, 1, false), key(2, 0, 0, 1, 1, true), key(10, -4, 2, 1, 1, true, -3),
-              key(LAST, -4, 2, 1, 1, false, -2)});
-  // The worn hat goes on the crown.
-  clip.nest("hair", ClipMaker("giveOrderHair").done(), 0, -34);
+  auto lean = [](rt::TimelinePlacement& p, double s) {
+    keys(p, {key(1, 0, 0, s, 1, false), key(2, 0, 0, s, 1, true), key(10, -4, 2, s, 1, true, -3),
+             key(LAST, -4, 2, s, 1, false, -2)});
+  };
+  // The head leans towards the customer; the worn hat, drawn around the
+  // centre of a head of radius 34, rides on it in `hair`.
+  lean(clip.draw("body", workerBack(female), 0, 0), 1);
+  lean(clip.nest("hair", ClipMaker("giveOrderHair").done(), 0, 0), HEAD_R / 34);
   return clip.done();
 }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "clips/GameSymbols.h"
+#include "clips/customers/CustomerBuilder.h"
 #include "clips/serving/ScoreBubblesClip.h"
 #include "clips/serving/ServingSymbols.h"
 #include "runtime/display/Clip.h"
@@ -87,8 +89,16 @@ TEST_F(ServingArt, SceneForALook) {
   auto system = rt::RenderSystem::start(&error);
   ASSERT_TRUE(system) << error;
   rt::HeadlessStage stage(640, 480);
-  rt::ClipPtr scene = make("giveOrderMC");
+  rt::SymbolLibrary& shared = rt::SymbolLibrary::shared();
+  varovaZadi::registerGameSymbols(shared);
+  auto scene = std::dynamic_pointer_cast<rt::Clip>(shared.create("giveOrderMC"));
+  ASSERT_TRUE(scene);
   stage.stage().addChild(scene);
+  if (auto figure = varovaZadi::buildCustomerFigure("OrnellaVesparo")) {
+    figure->setPosition(245, 109);
+    part<rt::Sprite>(scene, "customer_holder")->addChild(figure);
+    figure->gotoAndPlay("overjoyed");
+  }
   part<rt::Clip>(scene, "bg")->gotoAndStop(5);
   part<rt::Clip>(scene, "countertop")->gotoAndStop(1);
   part<rt::Clip>(scene, "loretta")->setVisible(false);
