@@ -122,33 +122,38 @@ std::shared_ptr<const rt::VectorContent> counter(int look) {
   return pen.done();
 }
 
-// The worker from behind, the head's centre at (0, 0), one arm free to
-// present the burger.
+// The worker from behind, the head's centre at (0, 0).
 std::shared_ptr<const rt::VectorContent> workerBack(bool female) {
   const uint32_t hair = female ? HAIR_AUBURN : HAIR_BROWN;
   Pen pen;
-  pen.path(Path().move(0, 50).quad(-84, 52, -100, 120).line(-110, 190).line(0, 196).mirrorClose(), UNIFORM_SHIRT,
-           LINE_BOLD);
-  // The apron's straps cross on the back and tie at the waist.
-  pen.line("M-56 64 L40 170 M56 64 L-40 170", 8, APRON);
-  pen.line("M-56 64 L40 170 M56 64 L-40 170", 1.5, CARD_SHADOW);
-  pen.rect(-18, 34, 36, 26, 10, SKIN_PEACH, LINE);
+  pen.rect(-16, 30, 32, 30, 10, SKIN_PEACH, LINE);
+  pen.path(Path().move(0, 52).quad(-56, 50, -82, 66).quad(-104, 80, -106, 120).line(-112, 200).line(0, 204).mirrorClose(),
+           UNIFORM_SHIRT, LINE_BOLD);
+  // The right sleeve's seam, the left arm being raised in front of it.
+  pen.line("M78 72 Q92 96 98 128", 3, UNIFORM_CAP_BRIM);
+  // The apron's straps cross on the back.
+  pen.line("M-52 62 L42 176 M52 62 L-42 176", 9, APRON);
+  pen.line("M-52 62 L42 176 M52 62 L-42 176", 1.5, CARD_SHADOW);
   pen.circle(-40, 4, 9, SKIN_PEACH).circle(40, 4, 9, SKIN_PEACH);
   pen.circle(0, 0, HEAD_R, hair, LINE);
   if (female) {
     pen.path("M-10 24 Q-18 60 -6 86 Q4 96 10 84 Q18 60 10 24 Z", hair, LINE);
-    pen.circle(0, 24, 8, UNIFORM_SHIRT, LINE_FINE);
+    pen.circle(0, 26, 8, UNIFORM_SHIRT, LINE_FINE);
   } else {
-    pen.line("M-20 30 Q0 38 20 30", 3, darker(hair, 0.3));
+    pen.line("M-22 30 Q0 40 22 30", 3, darker(hair, 0.3));
   }
   pen.line("M-22 -24 Q-8 -34 10 -30 M-6 -12 Q10 -18 24 -10", 3, lighter(hair, 0.25));
   return pen.done();
 }
 
+// The arm that presents the order, pointing left from the shoulder at
+// (0, 0): the sleeve, the forearm and an open hand.
 std::shared_ptr<const rt::VectorContent> workerArm() {
   Pen pen;
-  pen.path("M-10 -8 Q-50 0 -72 24 L-60 36 Q-40 18 -6 14 Z", UNIFORM_SHIRT, LINE);
-  pen.circle(-70, 32, 11, SKIN_PEACH);
+  pen.path("M-96 -9 L-30 -9 L-30 9 L-96 9 Z", SKIN_PEACH, LINE);
+  pen.ellipse(-102, 0, 14, 12, SKIN_PEACH, LINE);
+  pen.line("M-110 -8 L-118 -14 M-112 -2 L-121 -4", 3);
+  pen.path("M-42 -18 Q-44 0 -42 18 L6 20 Q16 0 6 -20 Z", UNIFORM_SHIRT, LINE);
   return pen.done();
 }
 
@@ -177,9 +182,10 @@ std::shared_ptr<rt::SymbolDef> buildServingWorker(bool female) {
   constexpr int LAST = 24;
   ClipMaker clip(female ? "giveOrderLoretta" : "giveOrderDwight", LAST);
   clip.label(2, "giveorder").stop(1).stop(LAST);
-  auto& arm = clip.draw("arm", workerArm(), -70, 80);
-  keys(arm, {key(1, -70, 80, 1, 1, false, 40), key(2, -70, 80, 1, 1, true, 40), key(10, -74, 70, 1, 1, true, -6),
-             key(16, -72, 72, 1, 1, true, 2), key(LAST, -72, 72, 1, 1, false, 0)});
+  // The arm swings up from the side to hold the order out, and stays.
+  auto& arm = clip.draw("arm", workerArm(), -76, 78);
+  keys(arm, {key(1, -76, 78, 1, 1, false, -72), key(2, -76, 78, 1, 1, true, -72), key(9, -78, 74, 1, 1, true, 18),
+             key(14, -78, 74, 1, 1, true, 4), key(18, -78, 74, 1, 1, true, 10), key(LAST, -78, 74, 1, 1, false, 8)});
   auto lean = [](rt::TimelinePlacement& p, double s) {
     keys(p, {key(1, 0, 0, s, 1, false), key(2, 0, 0, s, 1, true), key(10, -4, 2, s, 1, true, -3),
              key(LAST, -4, 2, s, 1, false, -2)});
