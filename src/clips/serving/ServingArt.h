@@ -12,17 +12,18 @@
 // score bubbles. Each builder makes one library symbol.
 namespace varovaZadi::art {
 
-// Where the station's pieces stand, in stage points.
+// Where the station's pieces stand, in stage points. The display's bars
+// take the bottom 50 points, its ticket rail the top 40.
 namespace serving {
 inline constexpr double COUNTER_TOP = 330;
 inline constexpr double STARS_X = 406, STARS_Y = 70;
 inline constexpr double BUBBLES_X = 36, BUBBLES_Y = 100;
 inline constexpr double JAR_X = 452, JAR_Y = 338;
 inline constexpr double COINS_X = 318, COINS_Y = 340;
-inline constexpr double METER_X = 64, METER_Y = 446;
+inline constexpr double METER_X = 70, METER_Y = 398;
 inline constexpr double METER_LENGTH = 236;
-inline constexpr double TICKET_PILE_X = 28, TICKET_PILE_Y = 462;
-inline constexpr double WORKER_X = 566, WORKER_Y = 352;
+inline constexpr double TICKET_PILE_X = 44, TICKET_PILE_Y = 410;
+inline constexpr double WORKER_X = 568, WORKER_Y = 318;
 // The widest window shows this far past the stage's sides.
 inline constexpr double WIDE_LEFT = -140, WIDE_RIGHT = 780;
 }  // namespace serving
