@@ -8,7 +8,6 @@
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
-#include "varovaZadi/models/BurgerTopping.h"
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
 
@@ -40,28 +39,12 @@ TEST_P(ServingScenes, AHandOverFromLookToTip) {
   customer->moveToLeaveLine();
 
   ASSERT_TRUE(day.goTo("build"));
+  day.stackTopping("bun_heel", 0);
+  day.stackPatty(2600, 4);
+  day.stackTopping("cheese", 0);
+  day.stackTopping("lettuce", -2);
+  day.stackTopping("bun_top", 0);
   varovaZadi::Burger& burger = day.burger();
-  const auto place = [&](const std::shared_ptr<varovaZadi::BurgerPart>& part, double x) {
-    const double height = burger.getNextHeight();
-    part->clip->setPosition(x, part->type == "bun_heel" && burger.parts.empty() ? 0 : -height - part->padding);
-    burger.addPart(part);
-  };
-  const auto topping = [&](const std::string& tag, double x) {
-    auto piece = varovaZadi::BurgerTopping::create(game, tag, burger.clip, 0, 0, false);
-    place(piece, x);
-    if (piece->hasAlignFrames) piece->clip->gotoAndStop(burger.alignmentFrameFor(*piece));
-    piece->onBurger = true;
-  };
-  topping("bun_heel", 0);
-  auto patty = day.pattyInStack(2600);
-  day.grill().removeFromCookedStack(patty.get());
-  burger.clip->addChild(patty->clip);
-  patty->clip->setScale(0.93);
-  patty->clipWidth = 95.79;
-  place(patty, 4);
-  topping("cheese", 0);
-  topping("lettuce", -2);
-  topping("bun_top", 0);
   day.build().addTray();
   ASSERT_TRUE(day.h.stepUntil([&] { return !burger.animatingTrayIn; }, 30));
   auto ticket = std::make_shared<testsupport::FakeTrayTicket>(1, number);

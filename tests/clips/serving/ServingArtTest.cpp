@@ -13,19 +13,16 @@
 #include "runtime/display/TextField.h"
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
+#include "support/PartOf.h"
 
 // The give-order station's art as its code relies on it: the named
 // children, their frames and labels.
 
 namespace {
 
-// The part of a clip at a path; a stand-in after a failure, so a missing
-// part fails the test without stopping it.
 template <class T = rt::Clip>
-std::shared_ptr<T> part(const rt::ClipPtr& scene, const std::string& path) {
-  if (auto found = scene->find<T>(path)) return found;
-  ADD_FAILURE() << "missing " << path;
-  return std::make_shared<T>();
+std::shared_ptr<T> part(const rt::ClipPtr& clip, const std::string& path) {
+  return testsupport::partOf<T>(*clip, path);
 }
 
 class ServingArt : public ::testing::Test {

@@ -8,20 +8,12 @@
 #include "support/FakeChallengeRecorder.h"
 #include "support/FakeTrayTicket.h"
 #include "support/KitchenDay.h"
+#include "support/PartOf.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/BurgerTopping.h"
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
-
-// A clip's part at a path; a stand-in after a failure, so that a missing
-// part fails the test without stopping it.
-template <class T = rt::Clip>
-std::shared_ptr<T> partOf(const rt::ClipPtr& clip, const std::string& path) {
-  if (auto found = clip->find<T>(path)) return found;
-  ADD_FAILURE() << "missing " << path;
-  return std::make_shared<T>();
-}
 
 // A day 2 at the build station whose customers come only when a test sends
 // them, and hand-overs of burgers to them on the tray with a ticket.
@@ -40,7 +32,7 @@ class GiveOrderTest : public ::testing::Test {
 
   template <class T = rt::Clip>
   std::shared_ptr<T> at(const std::string& path) {
-    return partOf<T>(station().clip, path);
+    return testsupport::partOf<T>(*station().clip, path);
   }
 
   // A customer of that number who has ordered and walks back into the

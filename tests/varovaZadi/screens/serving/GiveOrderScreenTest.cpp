@@ -126,7 +126,7 @@ TEST_F(GiveOrderTest, TheMeterAwardsATicketAtEachMarkItReaches) {
     for (int i = 0; i < 60; ++i) fresh.updateScreen();
     EXPECT_EQ(fresh.ticketsEarned, tickets) << target;
     EXPECT_EQ(fresh.prizeTickets.size(), static_cast<size_t>(tickets));
-    EXPECT_NEAR(partOf<rt::DisplayObject>(fresh.clip, "ticketmeter.bar")->scaleX(), target / 100, 1e-9);
+    EXPECT_NEAR(testsupport::partOf<rt::DisplayObject>(*fresh.clip, "ticketmeter.bar")->scaleX(), target / 100, 1e-9);
     fresh.destroy();
   }
 }
@@ -145,12 +145,12 @@ TEST_F(GiveOrderTest, TicketsPassedInOneGoComeOnFollowingFramesAndPileUp) {
   // 0.025 a frame: 0.3 on frame 12, 0.6 on frame 24.
   EXPECT_EQ(awardedOn, (std::vector<int>{12, 24}));
   EXPECT_EQ(game().userData->getTicketsTotal(true), before + 2);
-  EXPECT_EQ(partOf<rt::Clip>(meter.clip, "ticketmeter.ball2")->currentLabel(), "earn");
+  EXPECT_EQ(testsupport::partOf<rt::Clip>(*meter.clip, "ticketmeter.ball2")->currentLabel(), "earn");
   // One jump past both marks: two frames running.
   GiveOrderScreen jump(game());
   jump.targetMeterPercent = 100;
   jump.shouldAnimateMeter = true;
-  partOf<rt::DisplayObject>(jump.clip, "ticketmeter.bar")->setScaleX(0.65);
+  testsupport::partOf<rt::DisplayObject>(*jump.clip, "ticketmeter.bar")->setScaleX(0.65);
   jump.updateScreen();
   EXPECT_EQ(jump.ticketsEarned, 1);
   jump.updateScreen();
