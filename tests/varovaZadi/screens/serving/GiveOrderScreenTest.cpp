@@ -43,7 +43,6 @@ TEST_F(GiveOrderTest, AfterTheDaysLastCustomerThePlayerGoesToTheLobby) {
     framesToLeave(&to);
     EXPECT_EQ(to, station);
     ASSERT_TRUE(day.settled(station));
-    if (more) continue;
   }
 }
 
