@@ -6,6 +6,7 @@
 #include "clips/hud/HudSymbols.h"
 #include "clips/kitchen/KitchenSymbols.h"
 #include "clips/lobby/LobbySymbols.h"
+#include "clips/serving/ServingSymbols.h"
 
 namespace varovaZadi {
 
@@ -16,6 +17,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerCustomerSymbols(library);
   registerHudSymbols(library);
   registerLobbySymbols(library);
+  registerServingSymbols(library);
 }
 
 }  // namespace varovaZadi

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "api/utils/Tracer.h"
 #include "clips/lobby/LobbySymbols.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -16,7 +15,6 @@ namespace {
 
 // The lobby's widest stage is 914 points; its picture takes one more.
 constexpr double LOBBY_W = 915, LOBBY_H = 480;
-constexpr int COUNTER_W = 942, COUNTER_H = 530;
 
 void stopAll(const rt::ClipPtr& parts, const std::string& prefix, int count, int frame) {
   if (!parts) return;
@@ -65,14 +63,6 @@ std::shared_ptr<rt::Bitmap> lobbyBackdropBitmap(GameModule& game, const std::vec
   auto picture = std::make_shared<rt::Bitmap>(pixels, true);
   picture->setScale(1 / u);
   return picture;
-}
-
-std::shared_ptr<rt::Bitmap> counterBackdropBitmap(GameModule& game) {
-  auto backdrop = makeBackdrop(game, "orderBackdropMC");
-  if (!backdrop) return nullptr;
-  auto pixels = std::make_shared<rt::BitmapData>(COUNTER_W, COUNTER_H, true, 0);
-  pixels->draw(*backdrop, {}, nullptr, true, rt::Rect{0, 0, COUNTER_W, COUNTER_H});
-  return std::make_shared<rt::Bitmap>(pixels, true);
 }
 
 }  // namespace varovaZadi

@@ -16,7 +16,7 @@
 #include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
-#include "varovaZadi/screens/LobbyBackdrop.h"
+#include "varovaZadi/screens/CounterBackdrop.h"
 
 namespace varovaZadi {
 
@@ -226,7 +226,7 @@ void TakeOrderScreen::releaseBackdrop() {
 
 void TakeOrderScreen::createLobbyBackdropBitmap() {
   releaseBackdrop();
-  backdropBitmap = counterBackdropBitmap(gameObj);
+  backdropBitmap = varovaZadi::createLobbyBackdropBitmap(gameObj);
   auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(clip->getChildByName("backdrop_holder"));
   if (backdropBitmap && holder) {
     backdropBitmap->setPosition(320 - backdropBitmap->bitmapData()->width() / 2.0, -40);
