@@ -27,4 +27,21 @@ std::shared_ptr<rt::Bitmap> createLobbyBackdropBitmap(GameModule& game) {
   return std::make_shared<rt::Bitmap>(pixels, true);
 }
 
+std::shared_ptr<rt::Bitmap> addCounterBackdrop(GameModule& game, const std::shared_ptr<rt::DisplayObjectContainer>& holder,
+                                               double y) {
+  if (!holder) return nullptr;
+  auto picture = createLobbyBackdropBitmap(game);
+  if (!picture) return nullptr;
+  picture->setPosition(320 - picture->bitmapData()->width() / 2.0, y);
+  holder->addChild(picture);
+  return picture;
+}
+
+void releasePicture(std::shared_ptr<rt::Bitmap>& picture) {
+  if (!picture) return;
+  picture->removeFromParent();
+  if (picture->bitmapData()) picture->bitmapData()->dispose();
+  picture.reset();
+}
+
 }  // namespace varovaZadi

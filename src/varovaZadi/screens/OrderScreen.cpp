@@ -20,6 +20,7 @@
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
+#include "varovaZadi/screens/CounterBackdrop.h"
 #include "varovaZadi/screens/LobbyBackdrop.h"
 
 namespace varovaZadi {
@@ -312,13 +313,6 @@ std::shared_ptr<rt::Bitmap> OrderScreen::flattenLayer(const std::string& name) c
   return picture;
 }
 
-void OrderScreen::releaseBitmap(std::shared_ptr<rt::Bitmap>& bitmap) {
-  if (!bitmap) return;
-  bitmap->removeFromParent();
-  if (bitmap->bitmapData()) bitmap->bitmapData()->dispose();
-  bitmap.reset();
-}
-
 void OrderScreen::addFurni(const FurniData& data, int xtile, int ytile) {
   const char* name = data.type != FurniData::TYPE_FURNI ? "wall_layer"
                      : ytile == 0                        ? "floor0_layer"
@@ -343,13 +337,13 @@ void OrderScreen::initStationUpgrades() {
       addFurni(*data, static_cast<int>(row.x), static_cast<int>(row.y));
     }
   }
-  releaseBitmap(backdropBitmap);
+  releasePicture(backdropBitmap);
   backdropBitmap = createLobbyBackdropBitmap();
   if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layer("backdrop_holder")); holder && backdropBitmap) {
     holder->addChild(backdropBitmap);
   }
-  releaseBitmap(middleBitmap);
-  releaseBitmap(frontBitmap);
+  releasePicture(middleBitmap);
+  releasePicture(frontBitmap);
   middleBitmap = flattenLayer("floor1_layer");
   frontBitmap = flattenLayer("floor2_layer");
   // The pictures stand in for the pieces from now on.
@@ -366,9 +360,9 @@ void OrderScreen::destroy() {
   notifyDestroy();
   listeners_.clear();
   hat.remove();
-  releaseBitmap(backdropBitmap);
-  releaseBitmap(middleBitmap);
-  releaseBitmap(frontBitmap);
+  releasePicture(backdropBitmap);
+  releasePicture(middleBitmap);
+  releasePicture(frontBitmap);
   for (auto& item : furniItems) item->destroy();
   furniItems.clear();
   if (clip) clip->removeFromParent();

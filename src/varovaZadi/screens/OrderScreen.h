@@ -125,7 +125,6 @@ class OrderScreen : public Station {
   void updateSign();
   // A picture of a floor layer's own area at the device's resolution.
   std::shared_ptr<rt::Bitmap> flattenLayer(const std::string& name) const;
-  void releaseBitmap(std::shared_ptr<rt::Bitmap>& bitmap);
   void setMusicVolume(const std::string& tag, double volume);
 
   std::map<std::string, bool> mutedMusic_;

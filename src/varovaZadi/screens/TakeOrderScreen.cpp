@@ -217,21 +217,11 @@ void TakeOrderScreen::deactivateScreen() {
   gameObj.runGarbageCollection();
 }
 
-void TakeOrderScreen::releaseBackdrop() {
-  if (!backdropBitmap) return;
-  backdropBitmap->removeFromParent();
-  if (backdropBitmap->bitmapData()) backdropBitmap->bitmapData()->dispose();
-  backdropBitmap.reset();
-}
+void TakeOrderScreen::releaseBackdrop() { releasePicture(backdropBitmap); }
 
 void TakeOrderScreen::createLobbyBackdropBitmap() {
   releaseBackdrop();
-  backdropBitmap = varovaZadi::createLobbyBackdropBitmap(gameObj);
-  auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(clip->getChildByName("backdrop_holder"));
-  if (backdropBitmap && holder) {
-    backdropBitmap->setPosition(320 - backdropBitmap->bitmapData()->width() / 2.0, -40);
-    holder->addChild(backdropBitmap);
-  }
+  backdropBitmap = addCounterBackdrop(gameObj, clip->child<rt::DisplayObjectContainer>("backdrop_holder"), -40);
   if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
 }
 
