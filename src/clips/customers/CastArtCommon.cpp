@@ -1,68 +1,8 @@
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "clips/customers/CastArt.h"
 
 namespace varovaZadi::figure {
 
-void D::point(double x, double y) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f %.2f ", cx_ + x * sx_, cy_ + y * sy_);
-  text_ += buf;
-}
-
-D& D::M(double x, double y) {
-  text_ += "M";
-  point(x, y);
-  return *this;
-}
-
-D& D::L(double x, double y) {
-  text_ += "L";
-  point(x, y);
-  return *this;
-}
-
-D& D::Q(double cx, double cy, double x, double y) {
-  text_ += "Q";
-  point(cx, cy);
-  point(x, y);
-  return *this;
-}
-
-D& D::C(double c1x, double c1y, double c2x, double c2y, double x, double y) {
-  text_ += "C";
-  point(c1x, c1y);
-  point(c2x, c2y);
-  point(x, y);
-  return *this;
-}
-
-D& D::Z() {
-  text_ += "Z ";
-  return *this;
-}
-
-D& D::O(double cx, double cy, double rx, double ry) {
-  constexpr double k = 0.5523;
-  M(cx - rx, cy);
-  C(cx - rx, cy - ry * k, cx - rx * k, cy - ry, cx, cy - ry);
-  C(cx + rx * k, cy - ry, cx + rx, cy - ry * k, cx + rx, cy);
-  C(cx + rx, cy + ry * k, cx + rx * k, cy + ry, cx, cy + ry);
-  C(cx - rx * k, cy + ry, cx - rx, cy + ry * k, cx - rx, cy);
-  return Z();
-}
-
-uint32_t shade(uint32_t rgb, double amount) {
-  const double target = amount > 0 ? 0 : 255;
-  const double k = std::min(1.0, std::fabs(amount));
-  auto ch = [&](int shift) {
-    const double v = (rgb >> shift) & 0xff;
-    return static_cast<uint32_t>(std::lround(v + (target - v) * k)) & 0xff;
-  };
-  return (ch(16) << 16) | (ch(8) << 8) | ch(0);
-}
+art::Path oval(double cx, double cy, double rx, double ry) { return art::Path().arc(cx, cy, rx, ry, 0, 360).close(); }
 
 FaceBox faceBox(Face face) {
   switch (face) {
