@@ -7,8 +7,8 @@
 //                                              figure, posed on LABEL
 //   symbol_sheet --poses CLIPNAME [--after N] ...  one customer through every
 //                                              label of the figure
-//   figures also take [--only A,B,...] (names or labels to show) and
-//   [--columns N]
+//   figures also take [--only A,B,...] (names or labels to show),
+//   [--columns N] and [--parade] (the parade's figure)
 //
 // Posed figures play N frames (default 0) from the label first, so a
 // one-shot shows where it ends up.
@@ -29,6 +29,7 @@
 #include "clips/GameSymbols.h"
 #include "clips/customers/CastTraits.h"
 #include "clips/customers/CustomerBuilder.h"
+#include "clips/customers/ParadeFigure.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -61,6 +62,7 @@ struct Options {
   int after = 0;
   std::vector<std::string> only;  // --only: the figures' names or labels to show
   int columns = 0;                // --columns: figures to a row (0: up to 11)
+  bool parade = false;            // --parade: the parade's figure instead
 };
 
 bool parseInt(const std::string& s, int* out) {
@@ -106,6 +108,8 @@ bool parse(int argc, char** argv, Options* o, std::string* error) {
         if (!part.empty()) o->only.push_back(part);
       }
       if (o->only.empty()) return (*error = "--only wants names or labels like stand,look"), false;
+    } else if (a == "--parade") {
+      o->parade = true;
     } else if (a == "--columns") {
       if (!parseInt(value(), &o->columns) || o->columns < 1) return (*error = "--columns wants a count"), false;
     } else if (a == "--assets") {
@@ -261,8 +265,13 @@ bool wanted(const Options& o, const std::string& caption) {
 // Dressed customer figures in a grid, one scale for all so that sizes compare.
 int figureSheet(const Options& o, RenderSystem& system) {
   std::vector<Cell> cells;
+  auto dressed = [&](const std::string& clipName) -> ClipPtr {
+    if (!o.parade) return varovaZadi::buildCustomerFigure(clipName);
+    ClipPtr fig = SymbolLibrary::shared().createClip(varovaZadi::figure::PARADE_FIGURE);
+    return fig && varovaZadi::buildCustomer(*fig, clipName) ? fig : nullptr;
+  };
   auto posed = [&](const std::string& clipName, const std::string& label) -> ClipPtr {
-    ClipPtr fig = varovaZadi::buildCustomerFigure(clipName);
+    ClipPtr fig = dressed(clipName);
     if (!fig) return nullptr;
     if (!fig->gotoAndPlay(label)) return nullptr;
     for (int i = 0; i < o.after; ++i) fig->advance();
@@ -275,7 +284,7 @@ int figureSheet(const Options& o, RenderSystem& system) {
       if (ClipPtr c = posed(n, o.cast)) cells.push_back({n, c, boundsOf(c)});
     }
   } else {
-    ClipPtr probe = varovaZadi::buildCustomerFigure(o.poses);
+    ClipPtr probe = dressed(o.poses);
     if (!probe) {
       std::fprintf(stderr, "symbol-sheet: no customer \"%s\"\n", o.poses.c_str());
       return 1;
@@ -302,7 +311,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "symbol-sheet: %s\nusage: symbol-sheet PATTERN [--frames 1,5,10|all] [--out FILE.png] [--cell 160] "
                  "[--scale S] [--assets DIR]\n"
-                 "       symbol-sheet --cast LABEL | --poses CLIPNAME [--after N] [--only A,B] [--columns N] ...\n",
+                 "       symbol-sheet --cast LABEL | --poses CLIPNAME [--after N] [--only A,B] [--columns N] [--parade] ...\n",
                  error.c_str());
     return 2;
   }

@@ -16,7 +16,7 @@ using namespace art::palette;
 namespace {
 
 constexpr double CX = -2;      // the torso's middle
-constexpr double TOP = -90;    // the shoulder line
+constexpr double TOP = -78;    // the shoulder line
 constexpr double HEM = 8;      // where the top ends over the legs
 constexpr double FRONT = -8;   // the line down the front, turned towards the counter
 
@@ -52,7 +52,7 @@ void skirt(Pen& pen, const CastTraits& c, const Torso& t) {
     pen.path(d, c.trimColor, 3);
     return;
   }
-  const double length = c.top == Top::Gown ? 84 : 48;
+  const double length = c.top == Top::Gown ? 70 : 42;
   const double flare = c.top == Top::Gown ? 22 : 18;
   pen.path(Path().move(CX - t.hw + 2, -14).line(CX + t.hw - 2, -14).quad(CX + t.hw + flare * 0.6, length * 0.5, CX + t.hw + flare, length)
                .quad(CX, length + 8, CX - t.hw - flare, length).quad(CX - t.hw - flare * 0.6, length * 0.5, CX - t.hw + 2, -14).close(),
@@ -63,42 +63,59 @@ void skirt(Pen& pen, const CastTraits& c, const Torso& t) {
            darker(c.topColor, 0.2));
 }
 
+// Each layer of a pattern is one path of many pieces, so that a print costs
+// the renderer a path or two however many dots it has.
 void pattern(Pen& pen, const CastTraits& c, const Torso& t, uint32_t ink) {
+  Path print;
   switch (c.pattern) {
     case Pattern::Plain:
-      break;
+      return;
     case Pattern::Stripes:
-      for (double y = TOP + 14; y < HEM - 6; y += 15) {
+      for (double y = TOP + 12; y < HEM - 6; y += 15) {
         const double a = t.halfAt(y), b = t.halfAt(y + 7);
-        pen.path(Path().move(CX - a, y).line(CX + a, y).line(CX + b, y + 7).line(CX - b, y + 7).close(), ink, 0);
+        print.move(CX - a, y).line(CX + a, y).line(CX + b, y + 7).line(CX - b, y + 7).close();
       }
-      break;
+      pen.path(print, ink, 0);
+      return;
     case Pattern::Dots:
-      for (double y = TOP + 16, row = 0; y < HEM - 4; y += 16, ++row) {
-        const double half = t.halfAt(y) - 4;
-        for (double x = -half + (static_cast<int>(row) % 2 ? 8 : 0); x < half; x += 16) pen.circle(CX + x, y, 3.6, ink, 0);
-      }
-      break;
-    case Pattern::Plaid:
-      for (double y = TOP + 16; y < HEM - 2; y += 18) {
-        const double a = t.halfAt(y);
-        pen.path(Path().move(CX - a, y).line(CX + a, y).line(CX + a, y + 5).line(CX - a, y + 5).close(), ink, 0).alpha(0.35);
-      }
-      for (double x = -t.sw + 8; x < t.sw - 4; x += 16)
-        pen.rect(CX + x, TOP + 8, 5, HEM - TOP - 12, 0, ink, 0).alpha(0.3);
-      break;
-    case Pattern::Flowers:
-      for (double y = TOP + 20, row = 0; y < HEM - 6; y += 24, ++row) {
-        const double half = t.halfAt(y) - 8;
-        for (double x = -half + (static_cast<int>(row) % 2 ? 12 : 0); x < half; x += 24) {
-          for (int i = 0; i < 5; ++i) {
-            const double a = i * 1.2566;
-            pen.circle(CX + x + 4.5 * std::cos(a), y + 4.5 * std::sin(a), 3.4, ink, 0);
-          }
-          pen.circle(CX + x, y, 2.4, GOLD, 0);
+      for (double y = TOP + 15, row = 0; y < HEM - 4; y += 17, ++row) {
+        const double half = t.halfAt(y) - 5;
+        for (double x = -half + (static_cast<int>(row) % 2 ? 9 : 0); x < half; x += 18) {
+          print.append(oval(CX + x, y, 4, 4));
         }
       }
-      break;
+      pen.path(print, ink, 0);
+      return;
+    case Pattern::Plaid: {
+      for (double y = TOP + 16; y < HEM - 2; y += 18) {
+        const double a = t.halfAt(y);
+        print.move(CX - a, y).line(CX + a, y).line(CX + a, y + 5).line(CX - a, y + 5).close();
+      }
+      pen.path(print, ink, 0).alpha(0.35);
+      // The checks cross where the bands overlap: a second layer.
+      Path bands;
+      for (double x = -t.sw + 8; x < t.sw - 4; x += 16) {
+        bands.move(CX + x, TOP + 8).line(CX + x + 5, TOP + 8).line(CX + x + 5, HEM - 4).line(CX + x, HEM - 4).close();
+      }
+      pen.path(bands, ink, 0).alpha(0.3);
+      return;
+    }
+    case Pattern::Flowers: {
+      Path centres;
+      for (double y = TOP + 18, row = 0; y < HEM - 6; y += 26, ++row) {
+        const double half = t.halfAt(y) - 9;
+        for (double x = -half + (static_cast<int>(row) % 2 ? 13 : 0); x < half; x += 26) {
+          for (int i = 0; i < 5; ++i) {
+            const double a = i * 1.2566;
+            print.append(oval(CX + x + 5 * std::cos(a), y + 5 * std::sin(a), 3.8, 3.8));
+          }
+          centres.append(oval(CX + x, y, 2.6, 2.6));
+        }
+      }
+      pen.path(print, ink, 0);
+      pen.path(centres, GOLD, 0);
+      return;
+    }
   }
 }
 
@@ -189,7 +206,7 @@ Art bodyArt(const CastTraits& c) {
   }
   Pen pen;
   if (hasSkirt(c.top)) skirt(pen, c, t);
-  const double hem = c.top == Top::Coat ? 44 : c.top == Top::Apron ? 30 : HEM;
+  const double hem = c.top == Top::Coat ? 40 : c.top == Top::Apron ? 28 : HEM;
   if (c.top == Top::Coat) {
     pen.path(Path().move(CX - t.hw - 4, 0).line(CX + t.hw + 4, 0).line(CX + t.hw + 8, hem).line(CX - t.hw - 10, hem).close(), main);
   }

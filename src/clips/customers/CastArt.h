@@ -20,6 +20,8 @@ using Art = std::shared_ptr<const rt::VectorContent>;
 
 // A closed ellipse as a path, for ovals outlined in a colour of their own.
 art::Path oval(double cx, double cy, double rx, double ry);
+// A drawing enlarged by `k` about the origin, its lines as wide as they were.
+Art grown(const Art& art, double k);
 
 // A box to draw in: (u, v) in -1..1 spans the box centred at (cx, cy) with
 // half sizes (rx, ry), so that one outline fits faces of every shape.

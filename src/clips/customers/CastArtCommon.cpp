@@ -4,6 +4,19 @@ namespace varovaZadi::figure {
 
 art::Path oval(double cx, double cy, double rx, double ry) { return art::Path().arc(cx, cy, rx, ry, 0, 360).close(); }
 
+Art grown(const Art& art, double k) {
+  if (!art) return art;
+  auto out = std::make_shared<rt::VectorContent>(*art);
+  for (rt::VectorPath& path : out->paths) {
+    for (rt::PathCommand& c : path.commands) {
+      c.c1 = {c.c1.x * k, c.c1.y * k};
+      c.c2 = {c.c2.x * k, c.c2.y * k};
+      c.to = {c.to.x * k, c.to.y * k};
+    }
+  }
+  return out;
+}
+
 FaceBox faceBox(Face face) {
   switch (face) {
     case Face::Round: return {-4, -48, 42, 43};
@@ -24,24 +37,24 @@ FaceSpots faceSpots(Face face) {
 
 double shoulderHalf(Build b) {
   switch (b) {
-    case Build::Slim: return 24;
-    case Build::Regular: return 28;
-    case Build::Stout: return 31;
-    case Build::Big: return 38;
-    case Build::Child: return 22;
+    case Build::Slim: return 31;
+    case Build::Regular: return 36;
+    case Build::Stout: return 38;
+    case Build::Big: return 46;
+    case Build::Child: return 28;
   }
-  return 28;
+  return 36;
 }
 
 double hipHalf(Build b) {
   switch (b) {
-    case Build::Slim: return 22;
-    case Build::Regular: return 26;
-    case Build::Stout: return 36;
-    case Build::Big: return 40;
-    case Build::Child: return 21;
+    case Build::Slim: return 29;
+    case Build::Regular: return 34;
+    case Build::Stout: return 44;
+    case Build::Big: return 48;
+    case Build::Child: return 27;
   }
-  return 26;
+  return 34;
 }
 
 }  // namespace varovaZadi::figure

@@ -1,5 +1,6 @@
 #include "clips/customers/CustomerProps.h"
 
+#include "clips/customers/CastArt.h"
 #include "clips/customers/ComicBookProp.h"
 #include "clips/art/ArtKit.h"
 
@@ -29,7 +30,9 @@ std::shared_ptr<rt::SymbolDef> buildBookProp() {
 }
 
 std::shared_ptr<rt::SymbolDef> buildMugProp() {
-  // In the front hand: the handle is held, the cup stands before the fingers.
+  // In the front hand: the handle is held in the fist, the cup stands before
+  // it. Drawn small and enlarged to the size of the hands, lines kept.
+  constexpr double kGrow = 1.3;
   ClipMaker clip(MUG_PROP, 3);
   clip.label(1, "coffee").label(2, "punch").label(3, "soda").startStopped();
   clip.stop(1).stop(2).stop(3);
@@ -38,18 +41,18 @@ std::shared_ptr<rt::SymbolDef> buildMugProp() {
   coffee.line(art::Path().move(3, -14).quad(14, -14, 13, -4).quad(12, 4, 3, 3), 4.5);
   coffee.rect(-22, -24, 26, 30, 6, WHITE, 3.2).rect(-22, -14, 26, 8, 0, SHOP_RED, 0);
   coffee.ellipse(-9, -23, 11, 3, COFFEE, 0);
-  clip.draw("art", coffee.done(), 0, 10, 1, 1);
+  clip.draw("art", grown(coffee.done(), kGrow), -10, 10, 1, 1);
   Pen punch;
   punch.path(art::Path().move(-22, -26).line(4, -26).line(0, 6).line(-18, 6).close(), 0xff7eb6, 3.2).alpha(0.9);
   punch.line(art::Path().move(-6, -24).line(2, -44), 3, 0x5fd3b5);
   punch.path(art::Path().move(-4, -40).quad(6, -50, 14, -40).close(), GOLD, 2.4);
   punch.circle(-14, -18, 3, WHITE, 0).alpha(0.6);
-  clip.draw("art", punch.done(), 0, 10, 2, 2);
+  clip.draw("art", grown(punch.done(), kGrow), -10, 10, 2, 2);
   Pen soda;
   soda.path(art::Path().move(-22, -24).line(4, -24).line(1, 8).line(-19, 8).close(), UI_BLUE, 3.2);
   soda.rect(-24, -30, 30, 7, 3, WHITE, 2.6).rect(-16, -10, 14, 10, 3, WHITE, 0);
   soda.line(art::Path().move(-6, -30).line(-2, -46).line(6, -48), 3, SHOP_RED);
-  clip.draw("art", soda.done(), 0, 10, 3, 3);
+  clip.draw("art", grown(soda.done(), kGrow), -10, 10, 3, 3);
   return clip.done();
 }
 

@@ -309,7 +309,7 @@ void hat(Pen& pen, const Head& h) {
     case Hat::Worker:
       // The shop's cap with its burger badge, as the workers wear it.
       pen.path(h.b.place(Path().move(-1.02, -0.42).cubic(-1.0, -1.32, 1.0, -1.36, 1.04, -0.42).quad(0, -0.6, -1.02, -0.42).close()), c);
-      pen.path(h.b.place(Path().move(-0.9, -0.5).quad(-1.6, -0.55, -1.62, -0.36).quad(-1.1, -0.3, -0.62, -0.44).close()), darker(c, 0.15));
+      pen.path(h.b.place(Path().move(-0.9, -0.5).quad(-1.6, -0.55, -1.62, -0.36).quad(-1.1, -0.3, -0.62, -0.44).close()), UNIFORM_CAP_BRIM);
       pen.circle(h.X(-0.1), h.Y(-0.88), 8.5, APRON, 2.4);
       pen.path(Path().move(h.X(-0.1) - 5.5, h.Y(-0.88)).quad(h.X(-0.1), h.Y(-0.88) - 7, h.X(-0.1) + 5.5, h.Y(-0.88)).close(), BUN, 1.5);
       pen.rect(h.X(-0.1) - 5.5, h.Y(-0.88) + 1, 11, 3, 1, EMBLEM_PATTY, 1);

@@ -107,7 +107,7 @@ Art headArt(const CastTraits& t) {
 
 Art neckArt(const CastTraits& t) {
   Pen pen;
-  const double half = t.build == Build::Big ? 12 : t.build == Build::Slim || t.build == Build::Child ? 8 : 10;
+  const double half = t.build == Build::Big ? 15 : t.build == Build::Slim || t.build == Build::Child ? 10 : 12;
   pen.rect(-half, -18, half * 2, 24, 4, t.skin, 3.2);
   pen.path(Path().move(-half + 1, -8).quad(0, -2, half - 1, -8).line(half - 1, -12).quad(0, -6, -half + 1, -12).close(), darker(t.skin, 0.14), 0)
       .alpha(0.7);

@@ -48,11 +48,11 @@ uint32_t sleeveColor(const CastTraits& c) {
 
 double limbHalf(const CastTraits& c) {
   switch (c.build) {
-    case Build::Big: return 12.5;
-    case Build::Stout: return 11;
+    case Build::Big: return 15;
+    case Build::Stout: return 13.5;
     case Build::Slim:
-    case Build::Child: return 8.5;
-    default: return 9.5;
+    case Build::Child: return 10.5;
+    default: return 12;
   }
 }
 
@@ -95,7 +95,7 @@ Art forearmArt(const CastTraits& c) {
 
 Art handArt(const CastTraits& c, bool front, int drawing) {
   const uint32_t skin = handColor(c);
-  const double r = c.build == Build::Big ? 12 : c.build == Build::Child ? 9 : 10.5;
+  const double r = c.build == Build::Big ? 14 : c.build == Build::Child ? 11 : 12.5;
   Pen pen;
   if (front && c.hands == Hand::FoamFinger) {
     // The superfan's foam finger, pointing the way the arm points.
@@ -137,10 +137,10 @@ Art legArt(const CastTraits& c, int drawing) {
   struct Joint {
     double x, y;
   };
-  Joint knee{0, 48}, ankle{0, sole - 9};
+  Joint knee{0, sole * 0.5}, ankle{0, sole - 9};
   double toe = 0;  // how far the shoe tips, degrees
-  if (drawing == 2) knee = {-4, 47}, ankle = {3, sole - 11}, toe = 18;
-  if (drawing == 3) knee = {-8, 44}, ankle = {11, sole - 20}, toe = 34;
+  if (drawing == 2) knee = {-4, sole * 0.49}, ankle = {3, sole - 11}, toe = 18;
+  if (drawing == 3) knee = {-8, sole * 0.46}, ankle = {11, sole - 20}, toe = 34;
   // The leg as one outline through the knee.
   auto side = [&](double s) {
     const double k1 = half * s, k2 = (half - 1.5) * s;
@@ -166,10 +166,12 @@ Art legArt(const CastTraits& c, int drawing) {
   auto rot = [&](double x, double y) {
     return Joint{ankle.x + x * std::cos(a) - y * std::sin(a), ankle.y + x * std::sin(a) + y * std::cos(a)};
   };
-  const Joint p1 = rot(10, -3), p2 = rot(11, 9), p3 = rot(-24, 9), p4 = rot(-26, 2), p5 = rot(-12, -5);
+  // A big friendly shoe: the outline below is enlarged about the sole.
+  auto at = [&](double x, double y) { return rot(x * 1.2, 9 - (9 - y) * 1.25); };
+  const Joint p1 = at(10, -3), p2 = at(11, 9), p3 = at(-24, 9), p4 = at(-26, 2), p5 = at(-12, -5);
   pen.path(Path().move(p1.x, p1.y).line(p2.x, p2.y).line(p3.x, p3.y).quad(p4.x - 2, p4.y + 3, p4.x, p4.y).quad(p5.x - 2, p5.y - 2, p5.x, p5.y).close(),
            c.shoeColor, 3.2);
-  const Joint s1 = rot(11, 6), s2 = rot(-25, 6);
+  const Joint s1 = at(11, 6), s2 = at(-25, 6);
   pen.line(Path().move(s1.x, s1.y).line(s2.x, s2.y), 2.4, c.shoeColor == SHOE_WHITE ? CLOTH_RED : lighter(c.shoeColor, 0.35));
   return pen.done();
 }

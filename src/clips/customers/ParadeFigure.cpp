@@ -95,17 +95,19 @@ Keys walkWith(int first, int length, double fArm, double fElbow, double bArm, do
   return k;
 }
 
-// A hand waving overhead: the forearm swings to and fro.
+// A hand waving overhead, clear of the face (the front arm up on the far
+// side of the head, the back arm on the near side): the forearm swings to
+// and fro.
 void wave(Keys& k, int first, int last, bool front) {
   std::vector<Pose> poses = samplePoses(k, first, last);
   Keys out;
   for (int f = first; f <= last; f += 4) {
     Pose p = poses[static_cast<size_t>(f - first)];
-    const double swing = ((f - first) / 4) % 2 ? 38 : 6;
+    const double swing = ((f - first) / 4) % 2 ? 34 : 0;
     if (front) {
-      p.fArm = 152, p.fElbow = swing;
+      p.fArm = -150, p.fElbow = swing;
     } else {
-      p.bArm = 156, p.bElbow = swing;
+      p.bArm = 150, p.bElbow = -swing;
     }
     out.push_back({f, p});
   }
@@ -132,8 +134,9 @@ Keys keysFor(const ParadePose& p) {
     wave(k, p.first, p.jumpAt, false);
     return k;
   }
-  if (p.label == "walkbanner") return walkWith(p.first, 30, 62, 66, 56, 74, false, false);
-  if (p.label == "walkbaton") return walkWith(p.first, 60, 118, 44, 0, 0, false, true);
+  // The banner held high beside the head, the baton twirled above it.
+  if (p.label == "walkbanner") return walkWith(p.first, 30, -104, 44, 56, 74, false, false);
+  if (p.label == "walkbaton") return walkWith(p.first, 60, -132, 24, 0, 0, false, true);
   if (p.label == "stand") return stillKeys(p.first, p.jumpAt);
   Keys k = stillKeys(p.first, p.jumpAt);
   wave(k, p.first, p.jumpAt, true);
