@@ -14,9 +14,10 @@
 // one-shot shows where it ends up.
 //
 // PATTERN matches whole names, with * for any run of characters and ? for
-// one ("customer_*_body", "sample_?tar"). Each symbol is scaled to fit its
-// cell unless --scale fixes one scale for all; a cell is --cell points
-// square at least and grows to hold what it shows at that scale.
+// one ("customer_*_body", "sample_?tar"); "a*|b*" matches either. Each
+// symbol is scaled to fit its cell unless --scale fixes one scale for all; a
+// cell is --cell points square at least and grows to hold what it shows at
+// that scale.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -187,7 +188,8 @@ Rect unionOf(const std::vector<Cell>& cells) {
   return all.rect();
 }
 
-// Lays the cells out `columns` to a row and writes the sheet. A cell is at
+// Lays the cells out `columns` to a row (0: as many as fill about 2400
+// points) and writes the sheet. A cell is at
 // least --cell square and grows to hold what it shows at a fixed --scale,
 // so that no picture reaches into its neighbours. With `together` every
 // picture shares one scale and one floor line (figures compare in size);
@@ -207,8 +209,9 @@ int writeSheet(const Options& o, RenderSystem& system, std::vector<Cell>& cells,
     cellW = std::max(cellW, std::ceil(widest * o.scale + 2 * kMargin));
     cellH = std::max(cellH, std::ceil(tallest * o.scale + 2 * kMargin));
   }
-  const size_t rows = (cells.size() + columns - 1) / columns;
   const double pitchX = cellW + pad, pitchY = cellH + label + pad;
+  if (columns == 0) columns = std::clamp<size_t>(static_cast<size_t>(2400 / pitchX), 1, cells.size());
+  const size_t rows = (cells.size() + columns - 1) / columns;
   const double width = pad + pitchX * static_cast<double>(columns);
   const double height = pad + pitchY * static_cast<double>(rows);
   if (width > 16384 || height > 16384) {
@@ -331,7 +334,14 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> names;
   for (const std::string& n : library.names()) {
-    if (globMatch(o.pattern.c_str(), n.c_str())) names.push_back(n);
+    // Several patterns may be given, split by "|".
+    std::stringstream alternatives(o.pattern);
+    for (std::string alt; std::getline(alternatives, alt, '|');) {
+      if (globMatch(alt.c_str(), n.c_str())) {
+        names.push_back(n);
+        break;
+      }
+    }
   }
   if (names.empty()) {
     std::fprintf(stderr, "symbol-sheet: no symbol matches \"%s\"\n", o.pattern.c_str());
@@ -363,7 +373,13 @@ int main(int argc, char** argv) {
     }
     columns = std::max(columns, row.size());
   }
-  // Short rows are padded with empty cells, so each symbol keeps a row.
+  // Several frames keep one symbol to a row, short rows padded with empty
+  // cells; symbols shown at one frame each wrap into a grid, so that a whole
+  // family fits one sheet.
+  if (columns == 1) {
+    for (std::vector<Cell>& row : rows) cells.push_back(std::move(row.front()));
+    return writeSheet(o, *system, cells, 0, false, "cells");
+  }
   for (std::vector<Cell>& row : rows) {
     for (size_t i = 0; i < columns; ++i) {
       if (i < row.size()) {
@@ -373,6 +389,5 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (writeSheet(o, *system, cells, columns, false, "cells") != 0) return 1;
-  return 0;
+  return writeSheet(o, *system, cells, columns, false, "cells");
 }
