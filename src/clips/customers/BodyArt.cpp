@@ -45,10 +45,11 @@ bool hasSkirt(Top top) { return top == Top::Dress || top == Top::Gown || top == 
 
 void skirt(Pen& pen, const CastTraits& c, const Torso& t) {
   if (c.top == Top::Tutu) {
+    // A puffed skirt of net, its hem in points.
     Path d;
-    d.move(CX - t.hw - 18, 4);
-    for (int i = 0; i <= 8; ++i) d.line(CX - t.hw - 18 + i * (t.hw * 2 + 36) / 8, i % 2 ? 16 : 6);
-    d.line(CX + t.hw + 18, -4).quad(CX, -14, CX - t.hw - 18, 4).close();
+    d.move(CX - t.hw - 20, 0);
+    for (int i = 0; i <= 8; ++i) d.line(CX - t.hw - 20 + i * (t.hw * 2 + 40) / 8, i % 2 ? 24 : 12);
+    d.line(CX + t.hw + 20, -8).quad(CX, -20, CX - t.hw - 20, 0).close();
     pen.path(d, c.trimColor, 3);
     return;
   }

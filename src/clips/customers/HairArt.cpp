@@ -398,8 +398,10 @@ Art hairArt(const CastTraits& t) {
   const Head h{t, faceBox(t.face), faceSpots(t.face)};
   frontHair(pen, h);
   moustache(pen, h);
-  eyewear(pen, h);
+  // Goggles are pushed up over the cap; other eyewear sits under the brim.
+  if (t.eyewear != Eyewear::Goggles) eyewear(pen, h);
   hat(pen, h);
+  if (t.eyewear == Eyewear::Goggles) eyewear(pen, h);
   return pen.done();
 }
 
