@@ -319,6 +319,11 @@ void OrderScreen::addFurni(const FurniData& data, int xtile, int ytile) {
                      : ytile == 1                        ? "floor1_layer"
                                                          : "floor2_layer";
   auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layer(name));
+  if (!holder) {
+    // The wall and the back row went into the day's picture already.
+    Tracer::error(std::string("The lobby has no ") + name + " for " + data.tag);
+    return;
+  }
   furniItems.push_back(std::make_unique<FurnitureItem>(gameObj, holder, data, xtile, ytile, false, true));
 }
 
