@@ -76,7 +76,7 @@ TEST_F(GiveOrderTest, AnOrderIsGradedAtOnceAndRevealedStepByStep) {
   // fails, and the day's sums already hold it.
   const auto& grade = station().grade;
   EXPECT_EQ(grade.grillScore, 0);
-  EXPECT_LT(grade.tipScore, 60);
+  EXPECT_LT(grade.useForTipScore, 60);
   EXPECT_EQ(grade.loseStarNumber, 3);
   EXPECT_EQ(game().userData->getCustomerTotalOrders(number), 1);
   EXPECT_EQ(at<rt::TextField>("bubbles.grill_score.score_txt")->text(), "0%");
