@@ -25,6 +25,11 @@ GameHUD::GameHUD(GameModule& game) : gameObj(game), clip(std::make_shared<rt::Sp
   cover_->graphics().drawRect(game.OFFSCREEN_LEFT, 0, game.OFFSCREEN_RIGHT - game.OFFSCREEN_LEFT, game.screenHeight);
   cover_->graphics().endFill();
   clip->addChild(cover_);
+  // The order tickets live here, above the cover, so that they stay in
+  // view and in hand while the stations change.
+  auto tickets = std::make_shared<rt::Sprite>();
+  tickets->setName("ticket_holder");
+  clip->addChild(tickets);
   showCover();
   if (game.gameOverlay) game.gameOverlay->addChild(clip);
 }

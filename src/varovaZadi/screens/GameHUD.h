@@ -15,7 +15,8 @@ class StationStandIn;
 
 // Stands in for the head-up display until it is built: no buttons, only the
 // station fade, which attaches and activates stations behind a cover and
-// ends the day when the fade to "ending" turns opaque.
+// ends the day when the fade to "ending" turns opaque, and the layer the
+// order tickets live in (`ticket_holder`).
 class GameHUD {
  public:
   static constexpr double FADE_STEP = 0.2;
