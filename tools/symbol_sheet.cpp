@@ -3,6 +3,13 @@
 //
 //   symbol_sheet PATTERN [--frames 1,5,10|all] [--out sheet.png] [--cell 160]
 //                [--scale S] [--assets DIR]
+//   symbol_sheet --cast LABEL [--after N] ...   every customer dressed in the
+//                                              figure, posed on LABEL
+//   symbol_sheet --poses CLIPNAME [--after N] ...  one customer through every
+//                                              label of the figure
+//
+// Posed figures play N frames (default 0) from the label first, so a
+// one-shot shows where it ends up.
 //
 // PATTERN matches whole names, with * for any run of characters and ? for
 // one ("customer_*_body", "sample_?tar"). Each symbol is scaled to fit its
@@ -16,6 +23,8 @@
 #include <vector>
 
 #include "clips/GameSymbols.h"
+#include "clips/customers/CastTraits.h"
+#include "clips/customers/CustomerBuilder.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -43,6 +52,9 @@ struct Options {
   int cell = 160;
   double scale = 0;  // 0: fit each symbol to its cell
   std::string assets;
+  std::string cast;   // --cast: the label
+  std::string poses;  // --poses: the clip name
+  int after = 0;
 };
 
 bool parseInt(const std::string& s, int* out) {
@@ -76,6 +88,12 @@ bool parse(int argc, char** argv, Options* o, std::string* error) {
       const std::string v = value();
       o->scale = std::atof(v.c_str());
       if (!(o->scale > 0 && o->scale <= 20)) return (*error = "--scale wants a number above 0"), false;
+    } else if (a == "--cast") {
+      o->cast = value();
+    } else if (a == "--poses") {
+      o->poses = value();
+    } else if (a == "--after") {
+      if (!parseInt(value(), &o->after) || o->after < 0) return (*error = "--after wants a frame count"), false;
     } else if (a == "--assets") {
       o->assets = value();
     } else if (!a.empty() && a[0] == '-') {
@@ -86,7 +104,7 @@ bool parse(int argc, char** argv, Options* o, std::string* error) {
       return (*error = "one pattern only (quote it so the shell leaves the * alone)"), false;
     }
   }
-  if (o->pattern.empty()) return (*error = "no pattern given"), false;
+  if (o->pattern.empty() && o->cast.empty() && o->poses.empty()) return (*error = "no pattern given"), false;
   if (o->out.empty()) return (*error = "--out wants a file name"), false;
   return true;
 }
@@ -120,6 +138,72 @@ std::shared_ptr<Shape> cellBackground(double size) {
   return s;
 }
 
+// Dressed customer figures in a grid, fitted to their cells by one scale so
+// that sizes compare.
+int figureSheet(const Options& o, RenderSystem& system) {
+  struct Cell {
+    std::string caption;
+    ClipPtr clip;
+  };
+  std::vector<Cell> cells;
+  auto posed = [&](const std::string& clipName, const std::string& label) -> ClipPtr {
+    ClipPtr fig = varovaZadi::buildCustomerFigure(clipName);
+    if (!fig) return nullptr;
+    if (!fig->gotoAndPlay(label)) return nullptr;
+    for (int i = 0; i < o.after; ++i) fig->advance();
+    fig->stop();
+    return fig;
+  };
+  if (!o.cast.empty()) {
+    for (const std::string& n : varovaZadi::figure::castNames()) {
+      if (ClipPtr c = posed(n, o.cast)) cells.push_back({n, c});
+    }
+  } else {
+    ClipPtr probe = varovaZadi::buildCustomerFigure(o.poses);
+    if (!probe) {
+      std::fprintf(stderr, "symbol-sheet: no customer \"%s\"\n", o.poses.c_str());
+      return 1;
+    }
+    for (const auto& [frame, label] : probe->labels()) {
+      if (ClipPtr c = posed(o.poses, label)) cells.push_back({label, c});
+    }
+  }
+  if (cells.empty()) {
+    std::fprintf(stderr, "symbol-sheet: nothing to show\n");
+    return 1;
+  }
+  const double cell = o.cell, label = 18, pad = 6;
+  const size_t columns = std::min<size_t>(11, cells.size());
+  const size_t rows = (cells.size() + columns - 1) / columns;
+  const int width = static_cast<int>(pad + (cell + pad) * static_cast<double>(columns));
+  const int height = static_cast<int>(pad + (cell + label + pad) * static_cast<double>(rows));
+  // The standing figure is about 330 tall with its hair and hats.
+  const double s = o.scale > 0 ? o.scale : (cell - 8) / 360;
+  auto root = std::make_shared<Sprite>();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    auto holder = std::make_shared<Sprite>();
+    holder->setPosition(pad + (cell + pad) * static_cast<double>(i % columns),
+                        pad + (cell + label + pad) * static_cast<double>(i / columns));
+    holder->addChild(cellBackground(cell));
+    cells[i].clip->setScale(s);
+    cells[i].clip->setPosition(cell / 2 - 70 * s, cell - 8 - 318 * s);
+    holder->addChild(cells[i].clip);
+    auto text = caption(cells[i].caption, cell + pad);
+    text->setPosition(-pad / 2, cell + 1);
+    holder->addChild(text);
+    root->addChild(holder);
+  }
+  FrameSurface frame(width, height);
+  frame.render(*root, system.renderer(), 0xf7f1e8);
+  std::string error;
+  if (!frame.writePng(o.out, &error)) {
+    std::fprintf(stderr, "symbol-sheet: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%s: %zu figures\n", o.out.c_str(), cells.size());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +227,8 @@ int main(int argc, char** argv) {
   library.loadDirectory(assets + "/symbols", &problems);
   for (const auto& p : problems) std::fprintf(stderr, "symbol-sheet: %s\n", p.toString().c_str());
   varovaZadi::registerGameSymbols(library);
+
+  if (!o.cast.empty() || !o.poses.empty()) return figureSheet(o, *system);
 
   std::vector<std::string> names;
   for (const std::string& n : library.names()) {

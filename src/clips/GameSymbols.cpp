@@ -1,5 +1,6 @@
 #include "clips/GameSymbols.h"
 
+#include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
@@ -7,6 +8,7 @@ namespace varovaZadi {
 
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
+  registerCustomerSymbols(library);
   registerTicketSymbols(library);
 }
 

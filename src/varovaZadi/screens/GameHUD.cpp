@@ -4,6 +4,9 @@
 
 #include "runtime/display/TextField.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/UserData.h"
+#include "varovaZadi/managers/CustomerManager.h"
+#include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/DrinkScreen.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
@@ -41,6 +44,12 @@ void GameHUD::destroy() {
   clip->removeFromParent();
   trainingClip.reset();
   phase_ = Phase::Idle;
+}
+
+void GameHUD::showCustomerAlert() {
+  if (!gameObj.userData || !gameObj.userData->hasBonus("doorbell")) return;
+  if (!gameObj.customerManager || gameObj.customerManager->orderline.empty()) return;
+  if (gameObj.soundManager) gameObj.soundManager->playSound("doorchime.wav");
 }
 
 void GameHUD::startHUD() {

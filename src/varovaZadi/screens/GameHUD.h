@@ -32,7 +32,8 @@ class GameHUD {
   void fadeToStation(const std::string& station);
   void updateMuteButton() {}
   void showTrainingWarning(const std::string& label) { (void)label; }
-  void showCustomerAlert() {}
+  // The door chime for a customer coming in, when the shop has a doorbell.
+  void showCustomerAlert();
   void showPhotoPopup() {}
   void destroy();
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "runtime/display/Clip.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/screens/GameHUD.h"
@@ -7,18 +10,24 @@
 
 namespace varovaZadi {
 
-// Stands in for the lobby until it is built: on each visit, once no
-// customer is left to come and no ticket is open, it ends the day after
-// the lobby's pause.
+// Stands in for the lobby until it is built: a plain room with the lobby's
+// customer layers, line geometry and open sign, so customers can walk in and
+// queue. On each visit, once no customer is left to come and no ticket is
+// open, it ends the day after the lobby's pause.
 class OrderScreen : public StationStandIn {
  public:
   static constexpr int END_OF_DAY_DELAY = 80;
 
-  explicit OrderScreen(GameModule& game) : StationStandIn(game, "order") {}
+  explicit OrderScreen(GameModule& game);
 
   void activateScreen() override {
     StationStandIn::activateScreen();
-    if (gameObj.customerManager) gameObj.customerManager->updateCustomersForBonuses();
+    hideTakeOrderBubble();
+    if (gameObj.customerManager) {
+      const auto& line = gameObj.customerManager->orderline;
+      if (!line.empty() && standsAtCounter(*line.front())) showTakeOrderBubble(isCloserAt(*line.front()));
+      gameObj.customerManager->updateCustomersForBonuses();
+    }
     const bool noneLeft = gameObj.customerManager && gameObj.customerManager->outOfCustomers(true);
     const bool noTickets = !gameObj.ticketManager || gameObj.ticketManager->openTicketCount() == 0;
     if (noneLeft && noTickets && endCountdown < 0) endCountdown = END_OF_DAY_DELAY;
@@ -36,8 +45,35 @@ class OrderScreen : public StationStandIn {
     if (gameObj.hud) gameObj.hud->fadeToStation("ending");
   }
 
+  // The take-order bubble: shown for the customer at the counter, with the
+  // closer's look for a closer; the tutorial's fourth step moves on first.
+  void showTakeOrderBubble(bool isCloser = false) {
+    if (gameObj.training && gameObj.trainingStep == 4) gameObj.nextTrainingStep();
+    bubbleShown = true;
+    bubbleForCloser = isCloser;
+  }
+  void hideTakeOrderBubble() { bubbleShown = false; }
+
   // Frames until the day ends; -1 while its end has not begun.
   int endCountdown = -1;
+
+  // Where the lines stand, in the lobby clip's points.
+  double orderLineTargetX = 105, orderLineTargetY = 198, orderLineScale = 0.6;
+  double leaveLineTargetX = 152, leaveLineTargetY = 186, leaveLineScale = 0.6;
+  double waitLineTargetX = 141, waitLineTargetY = 131, waitLineScale = 0.6;
+  double customerSpacing = 85;
+  // The right edge of the widened stage, where customers come and go.
+  double offScreenX = 640;
+  // Order-button presses towards a forced customer.
+  int clicksToStation = 0;
+  // The open sign; its inner clip `sign` turns when the last customer comes.
+  std::shared_ptr<rt::Sprite> opensign;
+  bool bubbleShown = false;
+  bool bubbleForCloser = false;
+
+ private:
+  static bool standsAtCounter(const Customer& c);
+  static bool isCloserAt(const Customer& c);
 };
 
 }  // namespace varovaZadi

@@ -64,7 +64,7 @@ TEST_F(GameDayTest, DayOneTrainsAndStartsFromTheAnimationWithTheShortCookTime) {
   ASSERT_TRUE(h.stepUntil([&] { return !g.startDayScreen; }));
   EXPECT_EQ(g.totalCookTime, 4200);
   EXPECT_TRUE(g.gameStage->hasEventListener("enterFrame"));
-  EXPECT_TRUE(g.customerManager->isSpawning);
+  EXPECT_EQ(g.customerManager->totalTime, g.timePerDay);
   EXPECT_TRUE(g.hud->isFading());
   h.step(2);
   EXPECT_GT(g.controls->gameplayTimer, 0);

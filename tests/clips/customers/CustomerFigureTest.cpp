@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "clips/customers/CastTraits.h"
+#include "clips/customers/ComicBookProp.h"
+#include "clips/customers/CustomerBuilder.h"
+#include "clips/customers/CustomerSymbols.h"
+#include "clips/customers/ParadeFigure.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/platform/DebugOutput.h"
+#include "runtime/platform/LocalStore.h"
+#include "runtime/platform/Random.h"
+#include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/CustomerData.h"
+
+using varovaZadi::buildCustomerFigure;
+using varovaZadi::clearCustomer;
+using varovaZadi::Undress;
+
+namespace {
+
+class FigureTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { varovaZadi::registerCustomerSymbols(rt::SymbolLibrary::shared()); }
+  static int drawing(rt::Clip& fig, const char* holder) {
+    auto part = std::dynamic_pointer_cast<rt::Clip>(fig.findByPath(std::string(holder) + ".clip"));
+    return part ? part->currentFrame() : 0;
+  }
+  // Plays n frames as the stage would.
+  static void play(rt::Clip& fig, int n) {
+    for (int i = 0; i < n; ++i) fig.advance();
+  }
+  rt::CapturedDebugOutput log;
+};
+
+TEST_F(FigureTest, LabelsStandOnTheirFrames) {
+  rt::ClipPtr fig = rt::SymbolLibrary::shared().createClip("customerMC");
+  const std::pair<const char*, int> labels[] = {
+      {"walk", 10},         {"initstand", 45},     {"stand", 46},         {"stand2", 87},      {"stand3", 200},
+      {"inittakeorder", 323}, {"takeorder", 324},  {"initchewgum1", 817}, {"chewgum4", 893},   {"initreadpaper1", 991},
+      {"readpaper3", 1096}, {"initdance3", 1274},  {"initdrinkcoffee4", 1455}, {"playgame1", 1619}, {"playgame4", 1691},
+      {"look", 395},        {"overjoyed", 435},    {"overjoyedposter", 481}, {"happy", 482},     {"decent", 529},
+      {"worried", 589},     {"upset", 667},        {"pissed", 762},       {"portrait", 1511}};
+  for (const auto& [label, frame] : labels) EXPECT_EQ(fig->frameOfLabel(label), frame) << label;
+  EXPECT_EQ(fig->totalFrames(), 1707);
+}
+
+TEST_F(FigureTest, KeysLoopsAndOneShotsPlayAsTabled) {
+  rt::ClipPtr fig = buildCustomerFigure("Bertram");
+  ASSERT_TRUE(fig);
+  // Sent stopped to a label, the key shows at once: the stand entry.
+  fig->gotoAndStop("initstand");
+  EXPECT_EQ(drawing(*fig, "mouth"), 10);
+  EXPECT_EQ(drawing(*fig, "front_shoe"), 2);
+  // Playing on: the neutral key, the blink, then the jump to "stand2".
+  fig->play();
+  play(*fig, 1);
+  EXPECT_EQ(drawing(*fig, "eyes"), 1);
+  play(*fig, 33);  // frame 79
+  EXPECT_EQ(drawing(*fig, "eyes"), 3);
+  play(*fig, 6);  // 85 jumps to stand2
+  EXPECT_EQ(fig->currentFrame(), 87);
+  // Each shoe is its own instance.
+  fig->gotoAndPlay("walk");
+  play(*fig, 10);  // frame 20
+  EXPECT_EQ(drawing(*fig, "back_shoe"), 3);
+  EXPECT_EQ(drawing(*fig, "front_shoe"), 1);
+  play(*fig, 20);  // frame 40 jumps back to 10
+  EXPECT_EQ(fig->currentFrame(), 10);
+  // A reaction holds its last frame and face.
+  fig->gotoAndPlay("pissed");
+  play(*fig, 200);
+  EXPECT_EQ(fig->currentFrame(), 816);
+  EXPECT_FALSE(fig->isPlaying());
+  EXPECT_EQ(drawing(*fig, "mouth"), 6);
+  EXPECT_EQ(drawing(*fig, "eyes"), 6);
+  // An activity starts where asked and cycles through all four.
+  fig->gotoAndPlay("initreadpaper3");
+  EXPECT_EQ(drawing(*fig, "eyes"), 1);
+  play(*fig, 1141 - 1095);  // segment 3 ends into segment 4's loop label
+  EXPECT_EQ(fig->currentFrame(), 1143);
+  play(*fig, 1176 - 1143);
+  EXPECT_EQ(fig->currentFrame(), 992);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(FigureTest, BuildAndBothTearDowns) {
+  // No hair of his own, so nothing is said of the empty holders.
+  rt::ClipPtr fig = buildCustomerFigure("BigGusto");
+  ASSERT_TRUE(fig);
+  EXPECT_TRUE(fig->findByPath("body.clip"));
+  EXPECT_FALSE(fig->findByPath("back_hair.clip"));
+  EXPECT_NE(fig->findByPath("front_upperarm.clip"), fig->findByPath("back_upperarm.clip"));
+  clearCustomer(*fig);
+  EXPECT_FALSE(fig->isPlaying());
+  for (const char* holder : {"body", "head", "eyes", "hair", "back_forearm"}) EXPECT_FALSE(fig->findByPath(std::string(holder) + ".clip"));
+  EXPECT_TRUE(log.lines().empty());
+  // An emptied figure plays on harmlessly; emptying it again is logged once.
+  fig->gotoAndPlay("walk");
+  play(*fig, 40);
+  clearCustomer(*fig);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], "Error removing parts of customer");
+  clearCustomer(*fig, Undress::Silent);
+  EXPECT_EQ(log.lines().size(), 1u);
+  // Head only: the rest hidden, stopped on the neutral stand.
+  rt::ClipPtr head = buildCustomerFigure("Quillo", true);
+  EXPECT_FALSE(head->isPlaying());
+  EXPECT_FALSE(head->getChildByName("body")->visible());
+  EXPECT_TRUE(head->getChildByName("hair")->visible());
+  EXPECT_EQ(drawing(*head, "mouth"), 1);
+  EXPECT_FALSE(buildCustomerFigure("Nobody"));
+}
+
+TEST_F(FigureTest, TheCastIsTheRosterWithBothWorkersEachWithEveryPartAndNoTwoAlike) {
+  rt::MemoryStoreProvider stores;
+  rt::ScriptedRandom random;
+  varovaZadi::GameModule game(stores, random);
+  game.createModels();
+  std::set<std::string> roster{"Dwight", "Loretta"};
+  for (int n = 1; n <= 65; ++n) {
+    if (n != 8) roster.insert(game.customerData->record(n).customerClipName);
+  }
+  const auto names = varovaZadi::figure::castNames();
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), roster);
+  EXPECT_EQ(names.size(), 66u);
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  std::set<std::tuple<uint32_t, int, uint32_t, int, uint32_t, int, int>> looks;
+  for (const auto& t : varovaZadi::figure::castTable()) {
+    for (const char* part : {"_body", "_head", "_eyes", "_mouth", "_neck", "_foot", "_hand", "_hand2", "_upperarm", "_forearm"}) {
+      EXPECT_TRUE(library.has("customer_" + std::string(t.clipName) + part)) << t.clipName << part;
+    }
+    looks.emplace(t.skin, static_cast<int>(t.hair), t.hairColor, static_cast<int>(t.top), t.topColor, static_cast<int>(t.hat),
+                  static_cast<int>(t.eyewear));
+  }
+  EXPECT_EQ(looks.size(), names.size());
+  // Every code-built symbol builds and checks clean.
+  rt::SymbolLibrary fresh;
+  varovaZadi::registerCustomerSymbols(fresh);
+  for (const auto& p : fresh.check()) ADD_FAILURE() << p.toString();
+}
+
+TEST_F(FigureTest, TheComicCoverIsNeverTheBlankFrame) {
+  rt::ScriptedRandom draws;
+  varovaZadi::ComicBookProp::useRandom(&draws);
+  for (const auto& [r, cover] : {std::pair{0.0, 2}, std::pair{0.2499, 2}, std::pair{0.25, 3}, std::pair{0.999, 5}}) {
+    draws.push(r);
+    rt::ClipPtr comic = rt::SymbolLibrary::shared().createClip(varovaZadi::ComicBookProp::SYMBOL);
+    EXPECT_EQ(comic->currentFrame(), cover) << r;
+  }
+  // Drawn anew each time the book comes back to its comics.
+  rt::ClipPtr book = rt::SymbolLibrary::shared().createClip("customerBookProp");
+  draws.push(0.1);
+  book->gotoAndStop("comics");
+  EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(book->getChildByName("comic"))->currentFrame(), 2);
+  book->gotoAndStop("book");
+  draws.push(0.9);
+  book->gotoAndStop("comics");
+  EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(book->getChildByName("comic"))->currentFrame(), 5);
+  varovaZadi::ComicBookProp::useRandom(nullptr);
+}
+
+TEST_F(FigureTest, ParadePosesEntriesAndFootCycle) {
+  rt::ClipPtr fig = rt::SymbolLibrary::shared().createClip(varovaZadi::figure::PARADE_FIGURE);
+  varovaZadi::buildCustomer(*fig, "Magnifo");
+  // Entry labels start part way in, with the shoes where the cycle has them.
+  fig->gotoAndPlay("walk_2");
+  EXPECT_EQ(fig->currentFrame(), 20);
+  EXPECT_EQ(drawing(*fig, "back_shoe"), 3);
+  EXPECT_EQ(drawing(*fig, "front_shoe"), 1);
+  play(*fig, 20);  // 40 jumps back to 10
+  EXPECT_EQ(fig->currentFrame(), 10);
+  const struct {
+    const char* label;
+    int first, period;
+  } loops[] = {{"walk", 10, 30}, {"walkwave", 41, 30}, {"walkwave2", 72, 30}, {"walkbanner", 103, 30},
+               {"walkbaton", 134, 60}, {"stand", 195, 40}, {"standwave0", 236, 30}};
+  for (const auto& l : loops) {
+    fig->gotoAndPlay(l.label);
+    play(*fig, l.period);
+    EXPECT_EQ(fig->currentFrame(), l.first) << l.label;
+  }
+  // The baton's loop steps twice; the banner carrier's back hand stays open.
+  fig->gotoAndPlay("walkbaton");
+  play(*fig, 40);  // frame 174: the second cycle's back shoe up
+  EXPECT_EQ(drawing(*fig, "back_shoe"), 3);
+  fig->gotoAndPlay("walkbanner");
+  for (int i = 0; i < 30; ++i, fig->advance()) EXPECT_EQ(drawing(*fig, "backhand"), 2);
+  auto inside = std::dynamic_pointer_cast<rt::Clip>(fig->findByPath("flag.inside"));
+  ASSERT_TRUE(inside);
+  EXPECT_TRUE(inside->gotoAndStop("silver"));
+  clearCustomer(*fig, Undress::Silent);
+  EXPECT_FALSE(fig->findByPath("head.clip"));
+  // An empty seat plays harmlessly.
+  fig->gotoAndPlay("standwave1");
+  play(*fig, 60);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "support/GameHarness.h"
+#include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/managers/CustomerManager.h"
+#include "varovaZadi/models/Customer.h"
+#include "varovaZadi/screens/GameHUD.h"
+#include "varovaZadi/screens/OrderScreen.h"
+
+namespace testsupport {
+
+// Does the counter's work of a day while the stations are stand-ins: takes
+// each order when the take-order bubble shows and hands each waiting
+// customer its burger, through the calls the stations make. On the first
+// day it stands in for the tutorial too: it asks for the first customer and
+// ends the tutorial once that customer is served.
+class CounterHand {
+ public:
+  explicit CounterHand(varovaZadi::GameModule& game) : game_(game) {}
+
+  // One frame's worth of work; call before each step.
+  void work() {
+    varovaZadi::GameModule& g = game_;
+    if (!g.hud || !g.customerManager || !g.orderScreen || g.hud->isFading()) return;
+    if (g.training && g.trainingStep < 4) g.trainingStep = 4;
+    varovaZadi::CustomerManager& manager = *g.customerManager;
+    const std::string& station = g.hud->currentStation;
+    if (station == "takeOrder") {
+      g.hud->fadeToStation("order");
+      return;
+    }
+    if (station != "order") return;
+    if (g.orderScreen->bubbleShown) {
+      g.orderScreen->hideTakeOrderBubble();
+      g.hud->fadeToStation("takeOrder");
+      return;
+    }
+    for (const auto& waiting : manager.waitline) {
+      if (waiting->isWalking) continue;
+      std::shared_ptr<varovaZadi::Customer> served = manager.getWaitingCustomer(waiting->customerType);
+      served->moveToReceiveOrder();
+      manager.deleteCustomer(served.get());
+      ++servedCount;
+      if (g.training) g.training = false;
+      // Back in the lobby, which ends the day once nobody is left.
+      g.hud->fadeToStation("order");
+      return;
+    }
+  }
+
+ // Customers handed their burger so far.
+  int servedCount = 0;
+
+ private:
+  varovaZadi::GameModule& game_;
+};
+
+}  // namespace testsupport
