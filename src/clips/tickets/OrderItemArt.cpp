@@ -166,15 +166,17 @@ Drawing onionRing() {
   return pen.done();
 }
 
-// A zigzag squirt of sauce, outlined by drawing it twice.
+// A squirt of sauce laid along the bun: a wavy ribbon with drips hanging
+// from it, outlined by drawing it twice.
 Drawing sauce(uint32_t colour) {
-  Path squiggle;
-  squiggle.move(-23, 1);
-  for (int i = 0; i < 6; ++i) squiggle.quad(-23 + i * 7.7 + 3.85, i % 2 ? 7 : -5, -23 + (i + 1) * 7.7, 1);
+  Path ribbon;
+  ribbon.move(-24, 0);
+  for (int i = 0; i < 6; ++i) ribbon.quad(-24 + i * 8 + 4, i % 2 ? 4 : -4, -24 + (i + 1) * 8, 0);
   Pen pen;
-  pen.line(squiggle, 7.5, INK);
-  pen.line(squiggle, 4.2, colour);
-  pen.line(Path().move(-19, -1).quad(-17, -3, -14, -2), 1.2, lighter(colour, 0.6));
+  pen.line(ribbon, 7, INK);
+  for (double x : {-14.0, 6.0, 17.0}) pen.circle(x, 5.5, 2.6, colour, 1.6);
+  pen.line(ribbon, 4, colour);
+  pen.line(Path().move(-21, -1.5).quad(-19, -3, -16, -2.5), 1.2, lighter(colour, 0.6));
   return pen.done();
 }
 

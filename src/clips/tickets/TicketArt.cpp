@@ -8,7 +8,7 @@
 // of the paper, where it hangs: a pad sheet clipped by a wooden peg, the
 // number on a red band at the top, nine ruled lines that list the order
 // from the bottom bun up, and a torn bottom edge. 120 points wide and about
-// 235 tall with the peg; it is read at full size on the hanger and at a
+// 245 tall with the peg; it is read at full size on the hanger and at a
 // quarter of it on the rail, so the number is large and every line carries
 // a picture as well as a word.
 namespace varovaZadi::art {
@@ -16,10 +16,10 @@ using namespace palette;
 namespace {
 
 constexpr double HALF = 60;       // half the paper's width
-constexpr double BAND = 40;       // the red band the number is printed on
-constexpr double EDGE = 210;      // where the torn edge begins
+constexpr double BAND = 48;       // the red band the number is printed on
+constexpr double EDGE = 214;      // where the torn edge begins
 constexpr double TOOTH = 7;       // how deep the tears go
-constexpr double ROW0_Y = 196;    // the bottom line's middle
+constexpr double ROW0_Y = 200;    // the bottom line's middle
 constexpr double ROW_STEP = 17;   // from one line to the next, upward
 constexpr double ITEM_X = -28;    // the middle of a line's picture
 constexpr double WORD_X = 0;      // where a line's word begins
@@ -63,12 +63,12 @@ std::shared_ptr<const rt::VectorContent> paper() {
 // The wooden peg the ticket hangs from, its spring showing.
 std::shared_ptr<const rt::VectorContent> peg() {
   Pen pen;
-  pen.path(Path().move(0, -18).line(5, -18).quad(7, -18, 7, -16).line(6, 10).quad(6, 12, 4, 12).line(0, 12)
+  pen.path(Path().move(0, -22).line(5, -22).quad(7, -22, 7, -20).line(6, 3).quad(6, 5, 4, 5).line(0, 5)
                .mirrorClose(),
            WOOD_LIGHT, 2.4);
-  pen.line(Path().move(0, -15).line(0, 9), 1.4, WOOD_DARK);
-  pen.circle(0, -4, 4, METAL_LIGHT, 1.8);
-  pen.line(Path().move(-3, -4).line(3, -4), 1.2, METAL);
+  pen.line(Path().move(0, -19).line(0, 2), 1.4, WOOD_DARK);
+  pen.circle(0, -9, 4, METAL_LIGHT, 1.8);
+  pen.line(Path().move(-3, -9).line(3, -9), 1.2, METAL);
   return pen.done();
 }
 
@@ -152,7 +152,7 @@ std::shared_ptr<rt::SymbolDef> buildTicket() {
   const auto line = ticketLine();
   for (int i = 0; i < 9; ++i) ticket.nest("topping" + std::to_string(i), line, 0, ROW0_Y - ROW_STEP * i);
   const TextStyle number{27, WHITE, true, false, rt::TextAlignment::Center, 3.5, INK};
-  ticket.text("number_txt", "00", number, -HALF + 2, 1, 2 * HALF - 4, BAND - 2);
+  ticket.text("number_txt", "00", number, -HALF + 2, 9, 2 * HALF - 4, BAND - 9);
   ticket.draw("peg", peg());
   return ticket.done();
 }
