@@ -2,6 +2,7 @@
 
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/hud/HudSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
 namespace varovaZadi {
@@ -9,6 +10,7 @@ namespace varovaZadi {
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
   registerCustomerSymbols(library);
+  registerHudSymbols(library);
   registerTicketSymbols(library);
 }
 

@@ -16,6 +16,10 @@ class GrillScreen : public StationStandIn, public StationSoundRestorer {
     stopGrillSound();
     startGrillSound();
   }
+  // The sizzle to silence while the in-day menu is open.
+  void quietSoundWhenPaused() {
+    if (grillSound) grillSound->setVolume(0);
+  }
   void destroy() override {
     stopGrillSound();
     StationStandIn::destroy();

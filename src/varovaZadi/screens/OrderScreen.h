@@ -30,19 +30,24 @@ class OrderScreen : public StationStandIn {
     }
     const bool noneLeft = gameObj.customerManager && gameObj.customerManager->outOfCustomers(true);
     const bool noTickets = !gameObj.ticketManager || gameObj.ticketManager->openTicketCount() == 0;
-    if (noneLeft && noTickets && endCountdown < 0) endCountdown = END_OF_DAY_DELAY;
+    if (noneLeft && noTickets && !isWaitingToEnd) {
+      isWaitingToEnd = true;
+      endCountdown = END_OF_DAY_DELAY;
+      if (gameObj.hud) gameObj.hud->disableStationButtons();
+    }
   }
 
   void updateScreen() override {
     StationStandIn::updateScreen();
-    if (endCountdown < 0) return;
+    if (!isWaitingToEnd) return;
     if (endCountdown > 0) {
       endCountdown -= 1;
       return;
     }
     endCountdown = -1;
+    isWaitingToEnd = false;
     gameObj.dayIsOver = true;
-    if (gameObj.hud) gameObj.hud->fadeToStation("ending");
+    if (gameObj.hud) gameObj.hud->startTransition("ending");
   }
 
   // The take-order bubble: shown for the customer at the counter, with the
@@ -53,7 +58,13 @@ class OrderScreen : public StationStandIn {
     bubbleForCloser = isCloser;
   }
   void hideTakeOrderBubble() { bubbleShown = false; }
+  // The press counting towards a forced customer and the furniture music
+  // come with the lobby.
+  void registerClickForForcing() { clicksToStation += 1; }
+  void stopFurniMusic() {}
 
+  // The day is over and the ending fade is being waited for.
+  bool isWaitingToEnd = false;
   // Frames until the day ends; -1 while its end has not begun.
   int endCountdown = -1;
 
