@@ -47,16 +47,15 @@ class TicketDay {
     return h.stepUntil([&] { return !ticket.isMoving; }, limit);
   }
 
-  // Presses the ticket's middle, moves its origin to (x, y) in a few steps
-  // and lets go there; gives where the origin stood as it was let go.
+  // Takes the ticket by its peg, where it hangs from, moves it to (x, y) in
+  // a few steps and lets go there; gives where it stood as it was let go.
   rt::Point dragTo(const varovaZadi::Ticket& ticket, double x, double y) {
-    const rt::Point grab = ticket.clip->localToGlobal({0, 60});
-    const rt::Point origin = ticket.clip->localToGlobal({0, 0});
+    const rt::Point grab = ticket.clip->localToGlobal({0, 0});
     driver().pressAt(grab);
-    const rt::Point by{x - origin.x, y - origin.y};
+    const rt::Point by{x - grab.x, y - grab.y};
     for (int i = 1; i <= 4; ++i) driver().moveTo({grab.x + by.x * i / 4, grab.y + by.y * i / 4});
     const rt::Point dropped{ticket.clip->x(), ticket.clip->y()};
-    driver().releaseAt({grab.x + by.x, grab.y + by.y});
+    driver().releaseAt({x, y});
     return dropped;
   }
 

@@ -50,7 +50,7 @@ Ticket::Ticket(GameModule& game, int customer, int number)
   if (gameObj.customerData) order = gameObj.customerData->getCustomerOrder(customerType);
   if (rt::ContainerPtr layer = ticketLayer()) {
     layer->addChild(clip);
-    container = layer.get();
+    container = layer;
   }
   clip->setScale(1);
   clip->setPosition(hangerX, startingY);
@@ -210,8 +210,7 @@ void Ticket::clickTicket() {
     keeper->hangerTicket = nullptr;
   }
   isDragging = true;
-  const double height = maxGrabBoundsY;
-  clip->startDrag(false, rt::Rect{minGrabX, minGrabY, maxGrabX, height});
+  grabPoint_ = {clip->mouseX(), clip->mouseY()};
   startFrameWork();
   if (rt::DisplayObjectContainer* holder = clip->parent()) holder->bringToFront(clip.get());
   if (!listeningForRelease_) {
@@ -219,6 +218,22 @@ void Ticket::clickTicket() {
     gameObj.addEventListener(rt::events::kMouseUp, [this](rt::Event&) { releaseTicket(); }, this);
   }
   playSound("grabticket.wav");
+}
+
+void Ticket::followPointer() {
+  rt::DisplayObjectContainer* layer = clip->parent();
+  if (!layer) return;
+  const rt::Point pointer{layer->mouseX(), layer->mouseY()};
+  // The point of the paper that was pressed stays under the pointer as the
+  // ticket grows and shrinks: its size is found where the last size puts
+  // it, and it is placed again at the new size until the two agree.
+  for (int pass = 0; pass < 8; ++pass) {
+    const double scale = clip->scaleX();
+    clip->setX(std::clamp(pointer.x - grabPoint_.x * scale, minGrabX, minGrabX + maxGrabX));
+    clip->setY(std::clamp(pointer.y - grabPoint_.y * scale, minGrabY, minGrabY + maxGrabBoundsY));
+    clip->setScale(dragScale(clip->x(), clip->y(), trayDistance()));
+    if (std::abs(clip->scaleX() - scale) < 1e-4) break;
+  }
 }
 
 double Ticket::dragScale(double x, double y, double trayDistance) const {
@@ -235,8 +250,8 @@ double Ticket::dragScale(double x, double y, double trayDistance) const {
 
 void Ticket::releaseTicket() {
   if (!isDragging) return;
+  followPointer();
   isDragging = false;
-  clip->stopDrag();
   playSound("dropticket.wav");
   if (listeningForRelease_) {
     listeningForRelease_ = false;
@@ -284,7 +299,7 @@ void Ticket::updateTicketPosition() {
   if (isMoving) {
     glide();
   } else if (isDragging) {
-    clip->setScale(dragScale(clip->x(), clip->y(), trayDistance()));
+    followPointer();
   }
   stopFrameWorkWhenIdle();
 }
@@ -333,7 +348,7 @@ void Ticket::moveToTray() {
                                             : rt::Point{clip->x(), clip->y()};
   const rt::Point inTray = burger->trayClip->globalToLocal(onScreen);
   burger->trayClip->addChild(clip);
-  container = burger->trayClip.get();
+  container = burger->trayClip;
   clip->setPosition(inTray.x, inTray.y);
   isOnTray = true;
   startMoving(trayX, trayY, trayScale);
@@ -362,7 +377,6 @@ void Ticket::arriveOnTray() {}
 void Ticket::destroy() {
   if (isDestroyed) return;
   isDestroyed = true;
-  if (isDragging) clip->stopDrag();
   isDragging = isMoving = false;
   if (image) {
     image->removeFromParent();
@@ -376,7 +390,7 @@ void Ticket::destroy() {
     gameObj.removeEventListener(rt::events::kMouseUp, this);
   }
   if (!clip->removeFromParent()) api::Tracer::error("Error removing ticket from parent");
-  container = nullptr;
+  container.reset();
   trayOwner_ = nullptr;
 }
 

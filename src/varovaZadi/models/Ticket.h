@@ -104,7 +104,7 @@ class Ticket {
   rt::ClipPtr clip;
   // The layer the ticket lives in: the display's `ticket_holder`, then the
   // burger's tray.
-  rt::DisplayObjectContainer* container = nullptr;
+  std::weak_ptr<rt::DisplayObjectContainer> container;
   double targetX = 0;
   double targetY = 0;
   double targetScale = 1;
@@ -130,6 +130,9 @@ class Ticket {
   void startMoving(double x, double y, double scale);
   void glide();
   void arriveOnTray();
+  // The drag: the ticket's origin follows the pointer within the drag
+  // rectangle, and its size follows where it is.
+  void followPointer();
   void startFrameWork();
   void stopFrameWorkWhenIdle();
   // The burger whose tray may take this ticket now; none at any other time.
@@ -142,6 +145,8 @@ class Ticket {
   void playSound(const std::string& name) const;
 
   rt::ContainerPtr ticketLayer() const;
+  // Where the paper was pressed, in the ticket's own points.
+  rt::Point grabPoint_;
   Burger* trayOwner_ = nullptr;
   bool frameWork_ = false;
   bool listeningForRelease_ = false;

@@ -47,7 +47,8 @@ TEST(TicketDrag, ScalesByHeightHangerAndTray) {
 }
 
 // A dragged ticket follows the pointer within its bounds, grows as it is
-// brought down and shrinks back near the top.
+// brought down and shrinks back near the top; the point pressed stays
+// under the pointer whatever its size.
 TEST(TicketDrag, FollowsThePointerWithinItsBounds) {
   TicketDay day;
   auto ticket = day.order(2);
@@ -55,6 +56,10 @@ TEST(TicketDrag, FollowsThePointerWithinItsBounds) {
   day.driver().pressAt(grab);
   EXPECT_TRUE(ticket->isDragging);
   EXPECT_EQ(day.keeper().hangerTicket, nullptr);
+  day.driver().moveTo({300, 97.5 + 60 * 0.625});
+  EXPECT_EQ(ticket->clip->x(), 300);
+  EXPECT_NEAR(ticket->clip->y(), 97.5, 0.01);
+  EXPECT_NEAR(ticket->clip->scaleX(), 0.625, 1e-4);
   day.driver().moveTo({grab.x - 258, grab.y - 98});  // origin at (300, -40): held at the top
   day.h.step();
   EXPECT_EQ(ticket->clip->x(), 300);
