@@ -151,8 +151,8 @@ std::shared_ptr<rt::SymbolDef> buildTicket() {
   ticket.draw("paper", paper());
   const auto line = ticketLine();
   for (int i = 0; i < 9; ++i) ticket.nest("topping" + std::to_string(i), line, 0, ROW0_Y - ROW_STEP * i);
-  const TextStyle number{27, WHITE, true, false, rt::TextAlignment::Center, 3.5, INK};
-  ticket.text("number_txt", "00", number, -HALF + 2, 9, 2 * HALF - 4, BAND - 9);
+  const TextStyle number{32, WHITE, true, false, rt::TextAlignment::Center, 4, INK};
+  ticket.text("number_txt", "00", number, -HALF + 2, 6, 2 * HALF - 4, BAND - 6);
   ticket.draw("peg", peg());
   return ticket.done();
 }
