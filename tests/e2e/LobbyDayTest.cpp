@@ -39,7 +39,7 @@ TEST_P(LobbyDay, TheLineupArrivesOnScheduleAndQueues) {
   game.removeSplashScreen();
   game.setupGame();
   ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }));
-  ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
+  ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
   ASSERT_TRUE(h.stepUntil([&] { return game.controls && game.gameStage->hasEventListener("enterFrame"); }, 3000));
 
   varovaZadi::CustomerManager& manager = *game.customerManager;

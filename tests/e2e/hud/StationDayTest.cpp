@@ -43,7 +43,7 @@ class StationDay : public ::testing::Test {
     game().userData->currentDay = day;
     game().removeSplashScreen();
     game().setupGame();
-    ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
+    ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
     ASSERT_TRUE(h.stepUntil([&] { return !game().startDayScreen && game().controls; }));
     ASSERT_TRUE(arrived("order"));
   }
@@ -192,7 +192,7 @@ TEST_F(StationDay, TheOrderReachesTheGiveOrderStationWhateverThePlayerPressesMea
     hud().startTransition("order");
     ASSERT_TRUE(arrived("order"));
     EXPECT_TRUE(dayEnded());
-    ASSERT_TRUE(h.press(GameModule::END_OF_DAY, "clickQuit"));
+    ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickQuit"));
     h.step(2);
   }
 }
@@ -223,7 +223,7 @@ TEST(StationDayLook, TheDisplayFitsEveryWindow) {
     g.userData->currentDay = 2;
     g.removeSplashScreen();
     g.setupGame();
-    ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
+    ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
     const auto arrivedAt = [&](const char* station) {
       return h.stepUntil([&] { return g.hud && g.hud->currentStation == station && !g.hud->duringTransition; });
     };
