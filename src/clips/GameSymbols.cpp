@@ -2,13 +2,17 @@
 
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
+#include "clips/kitchen/KitchenSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
 namespace varovaZadi {
 
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
+  registerFurnitureSymbols(library);
+  registerKitchenSymbols(library);
   registerCustomerSymbols(library);
   registerHudSymbols(library);
   registerTicketSymbols(library);

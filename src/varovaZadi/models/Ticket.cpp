@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "api/utils/Tracer.h"
 #include "clips/tickets/TicketSymbols.h"
@@ -14,11 +13,9 @@
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/managers/TicketManager.h"
-#include "varovaZadi/screens/BuildScreen.h"
-#if __has_include("varovaZadi/models/Burger.h")
-#define TICKET_TRAY 1
 #include "varovaZadi/models/Burger.h"
-#endif
+#include "varovaZadi/models/CookClock.h"
+#include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
 
 namespace varovaZadi {
@@ -110,35 +107,13 @@ void Ticket::drawTicketDetails(int index) {
 
 void Ticket::drawTicketClock(const rt::ClipPtr& clock, int cookLevel) {
   if (!clock) return;
-  auto color = clock->getChildByName("color");
-  auto masker = clock->child<rt::Sprite>("masker");
-  if (color && masker) {
-    masker->setVisible(false);
-    color->setMask(masker);
-  }
+  CookClock::hookUpMask(clock);
   if (auto bar = clock->child<rt::Clip>("colorbar")) bar->gotoAndStop(cookLevel);
-  if (auto gray = clock->child<rt::Clip>("gray")) gray->gotoAndStop(cookLevel >= 6 ? 4 : cookLevel >= 4 ? 3 : 2);
   const double p = std::min(1.0, cookLevel / 8.0);
-  if (auto hand = clock->getChildByName("clockhand")) hand->setRotation(p * 360);
-  if (!color || !masker) return;
+  CookClock::setHand(clock, p, cookLevel >= 6 ? 4 : cookLevel >= 4 ? 3 : 2);
   // The face shows to one eighth past the hand: the top of the window in
   // which a patty counts as cooked to this level.
-  const double q = std::min(1.0, p + 1.0 / 8);
-  const double w = color->width();
-  const double c = w / 2;
-  rt::Graphics& g = masker->graphics();
-  g.clear();
-  g.lineStyle(1, 0x000000);
-  g.beginFill(0x000000);
-  g.moveTo(c, 0);
-  g.lineTo(c, c);
-  constexpr int steps = 20;
-  for (int i = 0; i <= steps; ++i) {
-    const double a = q * 2 * std::numbers::pi * i / steps;
-    g.lineTo(c + c * std::sin(a), c - c * std::cos(a));
-  }
-  g.lineTo(c, c);
-  g.endFill();
+  CookClock::drawPie(clock, std::min(1.0, p + 1.0 / 8));
 }
 
 void Ticket::finishDrawingTicket() {
@@ -316,8 +291,6 @@ void Ticket::glide() {
 
 // ---- The tray ----
 
-#ifdef TICKET_TRAY
-
 Burger* Ticket::trayBurger() const {
   if (!gameObj.hud || gameObj.hud->currentStation != "build" || !gameObj.buildScreen) return nullptr;
   Burger* burger = gameObj.buildScreen->currentBurger.get();
@@ -360,17 +333,6 @@ void Ticket::arriveOnTray() {
   burger->attachTicket(this);
   burger->startDeliveringTray();
 }
-
-#else
-
-// The build station has no burger to take a ticket yet.
-Burger* Ticket::trayBurger() const { return nullptr; }
-double Ticket::trayDistance() const { return -1; }
-bool Ticket::reserveTray() { return false; }
-void Ticket::moveToTray() {}
-void Ticket::arriveOnTray() {}
-
-#endif
 
 // ---- Teardown ----
 

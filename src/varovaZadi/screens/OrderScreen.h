@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/FurnitureItem.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/StationStandIn.h"
 
@@ -49,6 +53,25 @@ class OrderScreen : public StationStandIn {
     gameObj.dayIsOver = true;
     if (gameObj.hud) gameObj.hud->startTransition("ending");
   }
+
+  // Stands the saved placements in the lobby, as the lobby's static items.
+  void initStationUpgrades() override;
+  void addFurni(const FurniData& data, int x, int y);
+  void destroy() override {
+    for (auto& item : furniItems) item->destroy();
+    furniItems.clear();
+    StationStandIn::destroy();
+  }
+  // The items placed in the lobby today, kept as records of where each
+  // piece stands.
+  std::vector<std::unique_ptr<FurnitureItem>> furniItems;
+
+  // A lobby music item's mute for the day; the lobby plays the music.
+  void toggleMusicMute(const std::string& tag) {
+    if (tag == "furni_jukebox" || tag == "furni_burgertable2_medium" || tag == "furni_phonograph")
+      mutedMusic[tag] = !mutedMusic[tag];
+  }
+  std::map<std::string, bool> mutedMusic;
 
   // The take-order bubble: shown for the customer at the counter, with the
   // closer's look for a closer; the tutorial's fourth step moves on first.

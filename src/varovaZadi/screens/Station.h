@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "runtime/display/DisplayObject.h"
+
 namespace varovaZadi {
+
+class GameModule;
 
 // What every station of the day offers: the head-up display attaches,
 // activates and deactivates it during its fade, the day loop updates it on
@@ -29,6 +33,8 @@ class Station {
   std::function<void()> onDestroy;
 
  protected:
+  // Puts the station's clip on top of the game stage unless it is there.
+  static void attachToStage(GameModule& game, const rt::DisplayObjectPtr& clip);
   void notifyUpdate() const {
     if (onUpdate) onUpdate();
   }

@@ -18,9 +18,7 @@ class StationStandIn : public Station {
     clip->setName(name);
   }
 
-  void attachScreen() override {
-    if (gameObj.gameStage && clip->parent() != gameObj.gameStage.get()) gameObj.gameStage->addChild(clip);
-  }
+  void attachScreen() override { attachToStage(gameObj, clip); }
   void activateScreen() override {
     attachScreen();
     isActive = true;

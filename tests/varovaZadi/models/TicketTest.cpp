@@ -80,14 +80,14 @@ TEST(Ticket, DrawsTheCookClockOfEachLevel) {
     auto masker = clock->child<rt::Sprite>("masker");
     EXPECT_FALSE(masker->visible());
     EXPECT_EQ(clock->getChildByName("color")->mask(), masker);
-    // Top, centre, the arc in 20 steps from 12 o'clock, back to the centre.
+    // The centre, 12 o'clock, the arc in 20 steps, back to the centre.
     std::vector<rt::Point> points;
     for (const rt::PathCommand& command : masker->graphics().content()->paths.back().commands) {
       if (command.op != rt::PathCommand::Op::Close) points.push_back(command.to);
     }
-    ASSERT_EQ(points.size(), 2u + 21u + 1u);
-    EXPECT_EQ(points[0], (rt::Point{w / 2, 0}));
-    EXPECT_EQ(points[1], (rt::Point{w / 2, w / 2}));
+    ASSERT_EQ(points.size(), 2u + 20u + 1u);
+    EXPECT_EQ(points[0], (rt::Point{w / 2, w / 2}));
+    EXPECT_EQ(points[1], (rt::Point{w / 2, 0}));
     const rt::Point arcEnd = points[points.size() - 2];
     const double a = c.pie * 2 * std::numbers::pi;
     EXPECT_NEAR(arcEnd.x, w / 2 + w / 2 * std::sin(a), 1e-9);
