@@ -6,6 +6,9 @@
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
 #include "support/TicketDay.h"
+#include "varovaZadi/models/Burger.h"
+#include "varovaZadi/models/BurgerTopping.h"
+#include "varovaZadi/screens/BuildScreen.h"
 
 using testsupport::TicketDay;
 
@@ -35,6 +38,22 @@ TEST_P(TicketScenes, TheHangerAndTheRail) {
   system->renderer().setQuality(rt::RenderQuality::High);
   frame.render(day.h.headless.stage(), system->renderer(), 0x000000);
   ASSERT_TRUE(frame.writePng(std::string(dir) + "/tickets_" + size + ".png", &error)) << error;
+
+  // The build station, a ticket gliding onto the burger's tray.
+  varovaZadi::GameModule& game = day.game();
+  game.hud->startTransition("build");
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "build" && !game.hud->duringTransition; }, 60));
+  varovaZadi::Burger& burger = *game.buildScreen->currentBurger;
+  for (const char* tag : {"bun_heel", "bun_top"}) {
+    burger.addPart(varovaZadi::BurgerTopping::create(game, tag, burger.clip, 0, 0, false));
+  }
+  game.buildScreen->addTray();
+  ASSERT_TRUE(day.h.stepUntil([&] { return !burger.animatingTrayIn; }, 30));
+  auto onTray = day.keeper().tickets.front();
+  day.dragTo(*onTray, 200, 300);
+  day.h.step(3);
+  frame.render(day.h.headless.stage(), system->renderer(), 0x000000);
+  ASSERT_TRUE(frame.writePng(std::string(dir) + "/tickets_tray_" + size + ".png", &error)) << error;
 
   if (w != 640) return;
   auto ticket = day.keeper().tickets.back();

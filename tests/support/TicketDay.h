@@ -12,9 +12,9 @@
 
 namespace testsupport {
 
-// A built second day on a plain 640 by 480 stage (stage points are the
-// game's points there), for handling tickets the way a player does: by
-// pressing, moving and releasing the pointer. `play` starts the day too.
+// A second day, on a plain 640 by 480 stage unless told otherwise, for
+// handling tickets the way a player does: by pressing, moving and releasing
+// the pointer. `play` starts the day too.
 class TicketDay {
  public:
   explicit TicketDay(bool play = true, int width = 640, int height = 480) : h(width, height) {
@@ -47,15 +47,18 @@ class TicketDay {
     return h.stepUntil([&] { return !ticket.isMoving; }, limit);
   }
 
-  // Takes the ticket by its peg, where it hangs from, moves it to (x, y) in
-  // a few steps and lets go there; gives where it stood as it was let go.
+  // Takes the ticket by its peg, where it hangs from, moves it to (x, y) of
+  // its layer (the game's points) in a few steps and lets go there; gives
+  // where it stood as it was let go.
   rt::Point dragTo(const varovaZadi::Ticket& ticket, double x, double y) {
     const rt::Point grab = ticket.clip->localToGlobal({0, 0});
+    const rt::Point to = ticket.clip->parent()->localToGlobal({x, y});
     driver().pressAt(grab);
-    const rt::Point by{x - grab.x, y - grab.y};
-    for (int i = 1; i <= 4; ++i) driver().moveTo({grab.x + by.x * i / 4, grab.y + by.y * i / 4});
+    for (int i = 1; i <= 4; ++i) {
+      driver().moveTo({grab.x + (to.x - grab.x) * i / 4, grab.y + (to.y - grab.y) * i / 4});
+    }
     const rt::Point dropped{ticket.clip->x(), ticket.clip->y()};
-    driver().releaseAt({x, y});
+    driver().releaseAt(to);
     return dropped;
   }
 
