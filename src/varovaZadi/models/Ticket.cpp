@@ -15,6 +15,7 @@
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/CookClock.h"
+#include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
 
@@ -316,13 +317,9 @@ void Ticket::moveToTray() {
   Burger* burger = trayOwner_;
   if (isDestroyed || !burger || !burger->trayClip) return;
   if (gameObj.training && gameObj.trainingStep == 23) gameObj.nextTrainingStep();
-  // Kept where it stands on the screen: its place in the tray's points.
-  const rt::Point onScreen = clip->parent() ? clip->parent()->localToGlobal({clip->x(), clip->y()})
-                                            : rt::Point{clip->x(), clip->y()};
-  const rt::Point inTray = burger->trayClip->globalToLocal(onScreen);
-  burger->trayClip->addChild(clip);
+  // Kept where it stands on the screen, in the tray's points from now on.
+  pieces::moveKeepingPlace(*clip, *burger->trayClip);
   container = burger->trayClip;
-  clip->setPosition(inTray.x, inTray.y);
   isOnTray = true;
   startMoving(trayX, trayY, trayScale);
 }
