@@ -129,14 +129,8 @@ void Ticket::finishDrawingTicket() {
   image->setName("image");
   image->setScale(1 / u);
   image->setPosition(bounds.x, bounds.y);
-  for (int i = 0; i < LINES; ++i) {
-    if (auto line = clip->getChildByName(lineName(i))) line->setVisible(false);
-  }
-  if (auto number_txt = clip->child<rt::TextField>("number_txt")) {
-    number_txt->setText("");
-    number_txt->setVisible(false);
-  }
-  // Whatever else the paper is drawn of lies under the picture of itself.
+  if (auto number_txt = clip->child<rt::TextField>("number_txt")) number_txt->setText("");
+  // The lines, the number and the paper itself live on in the picture.
   for (int i = 0; i < clip->numChildren(); ++i) clip->getChildAt(i)->setVisible(false);
   clip->addChild(image);
   isDrawingOrder = false;
