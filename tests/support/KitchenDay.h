@@ -17,6 +17,7 @@
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerPatty.h"
+#include "varovaZadi/models/BurgerTopping.h"
 #include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
@@ -114,6 +115,32 @@ class KitchenDay {
     return patty;
   }
 
+  // Puts a piece on top of the counter's burger where it would have landed,
+  // its left edge at burger x; a topping of a kind with alignment looks
+  // takes the look for where it lies.
+  void stackOnBurger(const std::shared_ptr<varovaZadi::BurgerPart>& part, double x) {
+    varovaZadi::Burger& b = burger();
+    const double height = b.getNextHeight();
+    part->clip->setPosition(x, part->type == "bun_heel" && b.parts.empty() ? 0 : -height - part->padding);
+    b.addPart(part);
+  }
+  void stackTopping(const std::string& tag, double x) {
+    auto piece = varovaZadi::BurgerTopping::create(game(), tag, burger().clip, 0, 0, false);
+    stackOnBurger(piece, x);
+    if (piece->hasAlignFrames) piece->clip->gotoAndStop(burger().alignmentFrameFor(*piece));
+    piece->onBurger = true;
+  }
+  // A patty of that cook total, from the cooked stack onto the burger.
+  std::shared_ptr<varovaZadi::BurgerPatty> stackPatty(double total, double x) {
+    auto patty = pattyInStack(total);
+    grill().removeFromCookedStack(patty.get());
+    burger().clip->addChild(patty->clip);
+    patty->clip->setScale(varovaZadi::BuildScreen::toppingScale);
+    patty->clipWidth = varovaZadi::BurgerPatty::clipNormalWidth * varovaZadi::BuildScreen::toppingScale;
+    stackOnBurger(patty, x);
+    return patty;
+  }
+
   // The centre of a display object in stage points, where a player presses it.
   rt::Point centreOf(const rt::DisplayObject& object) {
     return const_cast<rt::DisplayObject&>(object).getBounds(&h.headless.stage()).centre();
@@ -136,9 +163,10 @@ class KitchenDay {
     ticket->finishDrawingTicket();
     return ticket;
   }
-  // Takes a ticket by its peg and lets go of it there, in a few steps.
+  // Takes a ticket by its peg and lets go of it at a point of the game's
+  // stage (the tray's spot lies at (148, 328)), in a few steps.
   void dropTicket(const varovaZadi::Ticket& ticket, rt::Point at) {
-    dragFrom(ticket.clip->localToGlobal({0, 0}), at, 2);
+    dragFrom(ticket.clip->localToGlobal({0, 0}), ticket.clip->parent()->localToGlobal(at), 2);
   }
   void tap(rt::Point at) {
     driver().pressAt(at);
