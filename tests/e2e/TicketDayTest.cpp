@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/TicketDay.h"
+#include "support/TicketLines.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/GameHUD.h"
@@ -31,10 +35,15 @@ TEST(TicketDay, TheFirstOrderIsWrittenAndCarriedAboutTheShop) {
     day.h.step(40);
     ticket->drawTicketDetails(i);
   }
+  std::vector<std::string> items;
+  for (const auto& entry : customer->order) items.push_back(entry.tag);
+  EXPECT_EQ(testsupport::shownLines(*ticket), items);
   game.hud->startTransition("order");
   ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "order"; }, 30));
   ticket->finishDrawingTicket();
   ASSERT_TRUE(day.settle(*ticket));
+  EXPECT_TRUE(testsupport::shownLines(*ticket).empty()) << "all in the picture now";
+  EXPECT_EQ(testsupport::lineItems(*ticket, items.size()), items);
   EXPECT_EQ(ticket->clip->parent(), game.hud->part("ticket_holder").get());
   EXPECT_EQ(game.ticketManager->hangerTicket, ticket.get());
   EXPECT_EQ(ticket->numberText(ticket->ticketNumber), "01");
