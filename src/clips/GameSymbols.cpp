@@ -7,6 +7,7 @@
 #include "clips/kitchen/KitchenSymbols.h"
 #include "clips/lobby/LobbySymbols.h"
 #include "clips/serving/ServingSymbols.h"
+#include "clips/tickets/TicketSymbols.h"
 
 namespace varovaZadi {
 
@@ -18,6 +19,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerHudSymbols(library);
   registerLobbySymbols(library);
   registerServingSymbols(library);
+  registerTicketSymbols(library);
 }
 
 }  // namespace varovaZadi

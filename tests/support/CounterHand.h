@@ -6,6 +6,7 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/OrderScreen.h"

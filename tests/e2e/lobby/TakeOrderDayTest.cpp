@@ -16,6 +16,7 @@
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/Customer.h"
+#include "support/TicketLines.h"
 #include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/OrderScreen.h"
@@ -112,17 +113,23 @@ TEST_P(TakeOrderDay, TheFirstOrderIsTakenAtTheCounterOntoATicket) {
   ASSERT_TRUE(h.stepUntil([&] { return counter.whichStep >= 2; }, 400));
   h.step(10);
   shot("counter_dictation");
+  ASSERT_EQ(g.ticketManager->tickets.size(), 1u);
+  std::shared_ptr<varovaZadi::Ticket> ticket = g.ticketManager->tickets.front();
+  std::vector<std::string> items;
+  for (const auto& entry : order) items.push_back(entry.tag);
+  // The whole order said, the whole order written, line by line.
+  ASSERT_TRUE(h.stepUntil([&] { return counter.whichStep >= static_cast<int>(order.size()); }, 400));
+  EXPECT_EQ(testsupport::shownLines(*ticket), items);
 
   ASSERT_TRUE(at("order"));
   EXPECT_EQ(first->currentLine, varovaZadi::Customer::LEAVE_LINE);
-  ASSERT_EQ(g.ticketManager->tickets.size(), 1u);
-  auto ticket = std::dynamic_pointer_cast<varovaZadi::Ticket>(g.ticketManager->tickets.front());
-  ASSERT_TRUE(ticket);
   EXPECT_EQ(ticket->customerType, first->customerType);
+  EXPECT_EQ(ticket->order, order);
   EXPECT_FALSE(ticket->isDrawingOrder);
-  std::vector<int> lines;
-  for (size_t i = 0; i < order.size(); ++i) lines.push_back(static_cast<int>(i));
-  EXPECT_EQ(ticket->drawnLines, lines);
+  ASSERT_TRUE(h.stepUntil([&] { return !ticket->isMoving; }, 60));
+  EXPECT_EQ(g.ticketManager->hangerTicket, ticket.get());
+  EXPECT_EQ(testsupport::lineItems(*ticket, items.size()), items);
+  shot("lobby_ticket");
 
   // The customer walks out of the order line and back in to wait.
   ASSERT_TRUE(h.stepUntil([&] { return first->currentLine == varovaZadi::Customer::WAIT_LINE && !first->isWalking; }, 600));

@@ -8,6 +8,7 @@
 #include "LobbyFixture.h"
 #include "runtime/display/TextField.h"
 #include "varovaZadi/data/CustomerOrder.h"
+#include "support/TicketLines.h"
 #include "varovaZadi/models/Ticket.h"
 
 using varovaZadi::Customer;
@@ -39,7 +40,7 @@ struct Dictation {
   std::vector<std::string> said;  // the bubble's picture for each
   int hiddenFrame = 0;
   int requestFrame = 0;
-  std::vector<int> ticketLines;
+  std::vector<std::string> ticketLines;
 };
 
 TEST_F(Counter, TheSealSetsThePaceOfTheDictation) {
@@ -58,8 +59,8 @@ TEST_F(Counter, TheSealSetsThePaceOfTheDictation) {
     auto bubble = part("bubble");
     Dictation d;
     for (int frame = 1; frame < 600 && d.requestFrame == 0; ++frame) {
-      if (written->drawnLines.size() > d.ticketLines.size()) {
-        d.ticketLines = written->drawnLines;
+      if (testsupport::shownLines(*written).size() > d.ticketLines.size()) {
+        d.ticketLines = testsupport::shownLines(*written);
         d.bubbleFrames.push_back(frame);
         // The bubble says the same line in the same frame.
         EXPECT_TRUE(bubble->visible());
@@ -75,7 +76,7 @@ TEST_F(Counter, TheSealSetsThePaceOfTheDictation) {
       EXPECT_EQ(d.bubbleFrames[static_cast<size_t>(k - 1)], 15 + (k - 1) * s) << "bubble " << k;
       const OrderEntry& line = order[static_cast<size_t>(k - 1)];
       EXPECT_EQ(d.said[static_cast<size_t>(k - 1)], line.isPatty() ? "pattybubble" : line.tag);
-      EXPECT_EQ(d.ticketLines[static_cast<size_t>(k - 1)], k - 1);
+      EXPECT_EQ(d.ticketLines[static_cast<size_t>(k - 1)], line.tag);
     }
     EXPECT_EQ(d.hiddenFrame, 15 + n * s);
     EXPECT_EQ(d.requestFrame, 30 + n * s);
@@ -106,8 +107,8 @@ TEST_F(Counter, APattyLineShowsItsCookClock) {
   const Step steps[] = {{"bun_heel", false, 0, 0}, {"pattybubble", true, 90, 2}, {"pattybubble", true, 180, 3},
                         {"pattybubble", true, 270, 4}};
   for (const Step& step : steps) {
-    const size_t before = ticket()->drawnLines.size();
-    ASSERT_TRUE(h.stepUntil([&] { return ticket()->drawnLines.size() > before; }, 60));
+    const size_t before = testsupport::shownLines(*ticket()).size();
+    ASSERT_TRUE(h.stepUntil([&] { return testsupport::shownLines(*ticket()).size() > before; }, 60));
     SCOPED_TRACE(step.label + " " + std::to_string(step.hand));
     EXPECT_EQ(part("bubble.clip")->currentLabel(), step.label);
     auto clock = part("bubble.clip.clock");
@@ -184,7 +185,7 @@ TEST_F(Counter, TheWorkersPlayTheirTakingOrderLabels) {
   EXPECT_FALSE(part("dwight")->visible());
   EXPECT_TRUE(part("loretta")->visible());
   EXPECT_EQ(part("loretta")->currentLabel(), "starttakeorder");
-  ASSERT_TRUE(h.stepUntil([&] { return !ticket()->drawnLines.empty(); }, 30));
+  ASSERT_TRUE(h.stepUntil([&] { return !testsupport::shownLines(*ticket()).empty(); }, 30));
   EXPECT_EQ(part("loretta")->currentLabel(), "takeorder");
   ASSERT_TRUE(counter().hat.hatClipFront);
   EXPECT_EQ(counter().hat.hatClipFront->currentLabel(), "back");
