@@ -15,6 +15,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/render/ColorMatrixPass.h"
 #include "runtime/render/FilterPass.h"
+#include "runtime/render/ResamplePass.h"
 #include "runtime/render/VectorPainter.h"
 
 namespace rt {
@@ -355,6 +356,27 @@ void DisplayRenderer::drawOwn(const Pass& pass, DisplayObject& obj, const Matrix
   }
 }
 
+bool DisplayRenderer::resampleInto(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& toTarget, double alpha) {
+  // Plain pixels only: an image target with no offset, drawn over, clipped
+  // to whole pixels (Cairo reports any other clip as not a list).
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  double ox = 0, oy = 0;
+  cairo_surface_get_device_offset(target, &ox, &oy);
+  if (ox != 0 || oy != 0 || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+      cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+    return false;
+  }
+  cairo_identity_matrix(cr);
+  cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+  bool done = clips->status == CAIRO_STATUS_SUCCESS;
+  for (int i = 0; done && i < clips->num_rectangles; ++i) {
+    const cairo_rectangle_t& r = clips->rectangles[i];
+    done = resampleOver(target, pic.surface, &pic.ink, toTarget, alpha, Rect{r.x, r.y, r.width, r.height});
+  }
+  cairo_rectangle_list_destroy(clips);
+  return done;
+}
+
 void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha) {
   cairo_save(cr);
   const Matrix& l = pic.linear;
@@ -382,14 +404,19 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
   } else {
     // A near transform: resample the picture (content space = l^-1 of picture space).
     const Matrix toTarget = m * l.inverted() * Matrix::translation(pic.originX, pic.originY);
-    const cairo_matrix_t cm = toCairo(toTarget);
-    cairo_set_matrix(cr, &cm);
-    cairo_set_source_surface(cr, pic.surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     const Rect reach = toTarget.applyToRect(
         Rect{0, 0, static_cast<double>(cairo_image_surface_get_width(pic.surface)),
              static_cast<double>(cairo_image_surface_get_height(pic.surface))});
     noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
+    settleBackground(cr);
+    if (resampleInto(cr, pic, toTarget, alpha)) {
+      cairo_restore(cr);
+      return;
+    }
+    const cairo_matrix_t cm = toCairo(toTarget);
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, pic.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   }
   settleBackground(cr);
   cairo_paint_with_alpha(cr, alpha);

@@ -67,6 +67,10 @@ class DisplayRenderer {
   void drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct,
                   double alpha);
   void compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha);
+  // Resamples a picture straight into the pixels of the target of `cr`;
+  // false, having drawn nothing, when the target or its clip are not plain
+  // pixels.
+  bool resampleInto(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& toTarget, double alpha);
   bool needsGroup(DisplayObject& obj, double alpha) const;
   void drawGrouped(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
 

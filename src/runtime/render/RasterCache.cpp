@@ -25,17 +25,22 @@ bool opaqueWithin(cairo_surface_t* surface, const RasterCache::Picture::Span& sp
   return true;
 }
 
-// The opaque inside of a picture, if all of it within the margin is: an
-// edge that falls between pixels leaves one more partly covered row or
-// column on its side.
+// The opaque inside of a picture, if it has one: each side moves in past
+// rows or columns that are not wholly opaque (an edge that falls between
+// pixels, a stroke that stands out of a wall) by a few pixels at most, and
+// all that is left must be opaque.
 RasterCache::Picture::Span opaqueSpan(cairo_surface_t* surface, int pad) {
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   RasterCache::Picture::Span s{pad, pad, w - pad, h - pad};
-  if (s.empty()) return {};
-  if (!opaqueWithin(surface, {s.x1, s.y1, s.x1 + 1, s.y2})) ++s.x1;
-  if (!opaqueWithin(surface, {s.x2 - 1, s.y1, s.x2, s.y2})) --s.x2;
-  if (!opaqueWithin(surface, {s.x1, s.y1, s.x2, s.y1 + 1})) ++s.y1;
-  if (!opaqueWithin(surface, {s.x1, s.y2 - 1, s.x2, s.y2})) --s.y2;
+  constexpr int kDepth = 16;
+  for (int i = 0; i < kDepth && !s.empty(); ++i) {
+    bool moved = false;
+    if (!opaqueWithin(surface, {s.x1, s.y1, s.x1 + 1, s.y2})) ++s.x1, moved = true;
+    if (!opaqueWithin(surface, {s.x2 - 1, s.y1, s.x2, s.y2})) --s.x2, moved = true;
+    if (!opaqueWithin(surface, {s.x1, s.y1, s.x2, s.y1 + 1})) ++s.y1, moved = true;
+    if (!opaqueWithin(surface, {s.x1, s.y2 - 1, s.x2, s.y2})) --s.y2, moved = true;
+    if (!moved) break;
+  }
   return opaqueWithin(surface, s) ? s : RasterCache::Picture::Span{};
 }
 constexpr int kMaxSide = 8192;
@@ -188,6 +193,7 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
   cairo_destroy(cr);
   cairo_surface_flush(pic.surface);
   pic.opaque = opaqueSpan(pic.surface, kPad);
+  pic.ink = inkRowsOf(pic.surface);
 
   while (!lru_.empty() && bytes_ + pic.bytes > maxBytes_) evict(lru_.back());
   lru_.push_front(key);
@@ -195,7 +201,7 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
   pending_.erase(key);
   bytes_ += pic.bytes;
   auto& entry = entries_[key];
-  entry.picture = pic;
+  entry.picture = std::move(pic);
   entry.guard = std::move(guard);
   entry.lru = lru_.begin();
   return &entry.picture;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "runtime/display/Geometry.h"
+#include "runtime/render/ResamplePass.h"
 
 namespace rt {
 
@@ -42,6 +43,8 @@ class RasterCache {
       bool empty() const { return x2 <= x1 || y2 <= y1; }
     };
     Span opaque;
+    // Which columns of each row hold ink, for resampling only those.
+    InkRows ink;
     // Tells this picture from any other, even one later made at its address.
     uint64_t serial = 0;
     static constexpr int kMargin = 2;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+
+// Where each row of a picture has ink: columns [first, last) of row y hold
+// every pixel of it that is not clear (first >= last for a clear row).
+struct InkRows {
+  struct Run {
+    int first = 0, last = 0;
+  };
+  std::vector<Run> rows;
+};
+InkRows inkRowsOf(cairo_surface_t* picture);
+
+// Composes a picture over an image through any affine transform, filtered
+// bilinearly, the way Cairo composes a surface pattern with its bilinear
+// filter: each target pixel samples the picture at its centre, pixels
+// beyond the picture's edge count as clear. Moving parts (a limb that
+// turns every frame) are composed this way from a picture drawn through a
+// near transform; done here, visiting only target pixels that can see ink,
+// it costs a fraction of the library's general path. Both surfaces are
+// premultiplied ARGB32; `ink` is the picture's (null: every row is inked).
+//
+// `toTarget` maps picture pixels to target pixels; only target pixels
+// inside [clip.x, clip.right()) by [clip.y, clip.bottom()) change. Returns
+// false, drawing nothing, when it cannot draw this case (a target of
+// another kind, a transform that flattens the picture); the caller then
+// draws it through Cairo.
+bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRows* ink, const Matrix& toTarget,
+                  double alpha, const Rect& clip);
+
+}  // namespace rt
