@@ -151,17 +151,21 @@ const RasterCache::Picture* RasterCache::standIn(const Key& key) {
   return nullptr;
 }
 
+const RasterCache::Picture* RasterCache::find(const Key& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  const auto held = it->second.guard.lock();
+  if (!held || held.get() != key.identity) {
+    evict(key);
+    return nullptr;
+  }
+  lru_.splice(lru_.begin(), lru_, it->second.lru);
+  return &it->second.picture;
+}
+
 const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear,
                                              const Rect& localBounds, cairo_antialias_t antialias, const Draw& draw) {
-  auto it = entries_.find(key);
-  if (it != entries_.end()) {
-    const auto held = it->second.guard.lock();
-    if (held && held.get() == key.identity) {
-      lru_.splice(lru_.begin(), lru_, it->second.lru);
-      return &it->second.picture;
-    }
-    evict(key);
-  }
+  if (const Picture* pic = find(key)) return pic;
   if (localBounds.isEmpty()) return nullptr;
   ++misses_;
   const Matrix lin{linear.a, linear.b, linear.c, linear.d, 0, 0};

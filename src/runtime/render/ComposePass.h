@@ -18,6 +18,14 @@ struct InkRows {
 };
 InkRows inkRowsOf(cairo_surface_t* picture);
 
+// Composes a picture over an image with its top-left pixel at (x, y): the
+// straight copy of a picture drawn through the very transform it is shown
+// with. Only the inked part of each row is visited (null `ink`: all of it);
+// only target pixels inside `clip` change. False, drawing nothing, for a
+// target of another kind.
+bool copyOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRows* ink, int x, int y, double alpha,
+              const Rect& clip);
+
 // Composes a picture over an image through any affine transform, filtered
 // bilinearly, the way Cairo composes a surface pattern with its bilinear
 // filter: each target pixel samples the picture at its centre, pixels

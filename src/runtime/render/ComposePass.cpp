@@ -1,0 +1,359 @@
+#include "runtime/render/ComposePass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace rt {
+
+namespace {
+
+// Sample positions in 16.16 fixed point; weights keep 7 bits of the
+// fraction, as the library's bilinear filter does, so both look alike.
+constexpr int kFraction = 16;
+constexpr int kWeightBits = 7;
+constexpr uint32_t kWeightMask = (1u << kWeightBits) - 1;
+constexpr int64_t kOne = int64_t{1} << kFraction;
+
+// x * a / 255 on each of the four channels, rounded.
+inline uint32_t scaled(uint32_t x, uint32_t a) {
+  uint32_t rb = (x & 0x00ff00ffu) * a + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  uint32_t ag = ((x >> 8) & 0x00ff00ffu) * a + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// The four neighbours (top left and right, bottom left and right, two to
+// a word, the left one low) weighted by their share of the sample: exact
+// sums, truncated once at the end.
+#if defined(__SSE2__)
+inline uint32_t bilinear(uint64_t top, uint64_t bottom, uint32_t wx, uint32_t wy) {
+  const __m128i zero = _mm_setzero_si128();
+  // Each channel of the top pixel beside the same of the bottom one.
+  const __m128i across = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)),
+                                           _mm_cvtsi64_si128(static_cast<long long>(bottom)));
+  const __m128i down = _mm_set1_epi32(static_cast<int>((wy << 16) | (128 - wy)));
+  const __m128i left = _mm_madd_epi16(_mm_unpacklo_epi8(across, zero), down);
+  const __m128i right = _mm_madd_epi16(_mm_unpackhi_epi8(across, zero), down);
+  // The left and right results of each channel side by side, then weighed.
+  const __m128i pairs = _mm_packs_epi32(left, right);
+  const __m128i sides = _mm_unpacklo_epi16(pairs, _mm_unpackhi_epi64(pairs, pairs));
+  const __m128i sum = _mm_madd_epi16(sides, _mm_set1_epi32(static_cast<int>((wx << 16) | (128 - wx))));
+  const __m128i c = _mm_srli_epi32(sum, 2 * kWeightBits);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(c, c), zero)));
+}
+#else
+inline uint32_t bilinear(uint64_t top, uint64_t bottom, uint32_t wx, uint32_t wy) {
+  const uint64_t weight[4] = {(128 - wx) * (128 - wy), wx * (128 - wy), (128 - wx) * wy, wx * wy};
+  const uint64_t px[4] = {top & 0xffffffffu, top >> 32, bottom & 0xffffffffu, bottom >> 32};
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    uint64_t sum = 0;
+    for (int i = 0; i < 4; ++i) sum += ((px[i] >> shift) & 0xff) * weight[i];
+    out |= static_cast<uint32_t>(sum >> (2 * kWeightBits)) << shift;
+  }
+  return out;
+}
+#endif
+
+// Two neighbouring pixels as one word, the left one low (as they lie in
+// memory on the little-endian machines this runs on).
+inline uint64_t pair(const uint32_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline uint64_t pair(uint32_t left, uint32_t right) { return left | (static_cast<uint64_t>(right) << 32); }
+
+inline uint32_t weightOf(int64_t fixed) { return static_cast<uint32_t>(fixed >> (kFraction - kWeightBits)) & kWeightMask; }
+
+struct Source {
+  const unsigned char* data;
+  ptrdiff_t stride;
+  int w, h;
+  const uint32_t* row(int64_t y) const {
+    if (y < 0 || y >= h) return nullptr;
+    return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+  }
+};
+
+// The sample at the picture's edge, where neighbours beyond it are clear.
+[[gnu::noinline]] uint32_t edgeSample(const uint32_t* top, const uint32_t* bottom, int64_t ix, int w, int64_t u,
+                                      int64_t v) {
+  const bool left = ix >= 0, right = ix + 1 < w;
+  const uint64_t up = pair(top && left ? top[ix] : 0, top && right ? top[ix + 1] : 0);
+  const uint64_t down = pair(bottom && left ? bottom[ix] : 0, bottom && right ? bottom[ix + 1] : 0);
+  if ((up | down) == 0) return 0;
+  return bilinear(up, down, weightOf(u), weightOf(v));
+}
+
+// Samples steps [first, last) of one target row, the sample starting at
+// (u, v) and moving (du, dv) each step, all in fixed point, and blends them
+// over `out`, faded to a8 / 255 when kFade.
+template <bool kFade>
+void blendRow(uint32_t* out, int first, int last, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
+              uint32_t a8) {
+  // The two picture rows under the sample change only as it crosses rows;
+  // ix in [0, fast) has both neighbours across inside the picture.
+  int64_t rowY = std::numeric_limits<int64_t>::min();
+  const uint32_t *top = nullptr, *bottom = nullptr;
+  uint64_t fast = 0;
+  for (int t = first; t < last; ++t, u += du, v += dv) {
+    const int64_t iy = v >> kFraction;
+    if (iy != rowY) {
+      rowY = iy;
+      top = src.row(iy);
+      bottom = src.row(iy + 1);
+      fast = top && bottom ? static_cast<uint64_t>(src.w - 1) : 0;
+    }
+    const int64_t ix = u >> kFraction;
+    uint32_t s;
+    if (static_cast<uint64_t>(ix) < fast) {
+      const uint64_t up = pair(top + ix), down = pair(bottom + ix);
+      s = static_cast<uint32_t>(up);
+      // Inside a flat fill all four are one colour.
+      if (up != down || s != static_cast<uint32_t>(up >> 32)) s = bilinear(up, down, weightOf(u), weightOf(v));
+    } else {
+      if (ix < -1 || ix >= src.w) continue;
+      s = edgeSample(top, bottom, ix, src.w, u, v);
+    }
+    if (s == 0) continue;
+    if constexpr (kFade) s = scaled(s, a8);
+    const uint32_t sa = s >> 24;
+    out[t] = sa == 255 ? s : s + scaled(out[t], 255 - sa);
+  }
+}
+
+// Blends `n` pixels of `from` over `to`, faded to a8 / 255 when kFade.
+template <bool kFade>
+void blendSpan(uint32_t* to, const uint32_t* from, int n, uint32_t a8) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(0x80), spread = _mm_set1_epi16(0x0101), full = _mm_set1_epi16(0xff);
+  const __m128i fade = _mm_set1_epi16(static_cast<short>(a8));
+  // x * a / 255 on 16-bit lanes, rounded.
+  auto times = [&](__m128i x, __m128i a) { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), half), spread); };
+  auto alphas = [](__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff); };
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xffff) continue;
+    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+    if constexpr (kFade) {
+      sLo = times(sLo, fade);
+      sHi = times(sHi, fade);
+      s = _mm_packus_epi16(sLo, sHi);
+    } else if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi32(-1))) & 0x8888) == 0x8888) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    const __m128i dLo = times(_mm_unpacklo_epi8(d, zero), _mm_xor_si128(alphas(sLo), full));
+    const __m128i dHi = times(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(alphas(sHi), full));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_adds_epu8(s, _mm_packus_epi16(dLo, dHi)));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t s = from[i];
+    if (s == 0) continue;
+    if constexpr (kFade) s = scaled(s, a8);
+    const uint32_t sa = s >> 24;
+    to[i] = sa == 255 ? s : s + scaled(to[i], 255 - sa);
+  }
+}
+
+}  // namespace
+
+InkRows inkRowsOf(cairo_surface_t* picture) {
+  InkRows ink;
+  cairo_surface_flush(picture);
+  const unsigned char* data = cairo_image_surface_get_data(picture);
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  const ptrdiff_t stride = cairo_image_surface_get_stride(picture);
+  if (!data || w <= 0 || h <= 0) return ink;
+  ink.rows.resize(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    const auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    int first = 0, last = w;
+    while (first < w && px[first] == 0) ++first;
+    while (last > first && px[last - 1] == 0) --last;
+    ink.rows[static_cast<size_t>(y)] = {first, last};
+  }
+  return ink;
+}
+
+bool copyOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRows* ink, int x, int y, double alpha,
+              const Rect& clip) {
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+      cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) {
+    return false;
+  }
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+  const uint32_t a8 = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (w <= 0 || h <= 0 || a8 == 0) return true;
+  if (ink && ink->rows.size() != static_cast<size_t>(h)) ink = nullptr;
+  // The target columns and rows it covers, within the clip and the target.
+  const int x1 = static_cast<int>(std::max({static_cast<double>(x), std::ceil(clip.x), 0.0}));
+  const int y1 = static_cast<int>(std::max({static_cast<double>(y), std::ceil(clip.y), 0.0}));
+  const int x2 = static_cast<int>(std::min({static_cast<double>(x) + w, std::floor(clip.right()), static_cast<double>(tw)}));
+  const int y2 = static_cast<int>(std::min({static_cast<double>(y) + h, std::floor(clip.bottom()), static_cast<double>(th)}));
+  if (x2 <= x1 || y2 <= y1) return true;
+  cairo_surface_flush(target);
+  cairo_surface_flush(picture);
+  unsigned char* to = cairo_image_surface_get_data(target);
+  const unsigned char* from = cairo_image_surface_get_data(picture);
+  if (!to || !from) return false;
+  const ptrdiff_t toStride = cairo_image_surface_get_stride(target);
+  const ptrdiff_t fromStride = cairo_image_surface_get_stride(picture);
+  for (int ty = y1; ty < y2; ++ty) {
+    const int py = ty - y;
+    int first = x1, last = x2;
+    if (ink) {
+      const InkRows::Run run = ink->rows[static_cast<size_t>(py)];
+      first = std::max(first, x + run.first);
+      last = std::min(last, x + run.last);
+    }
+    if (first >= last) continue;
+    auto* out = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(ty) * toStride) + first;
+    const auto* in = reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(py) * fromStride) + (first - x);
+    if (a8 < 255) {
+      blendSpan<true>(out, in, last - first, a8);
+    } else {
+      blendSpan<false>(out, in, last - first, a8);
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(target, x1, y1, x2 - x1, y2 - y1);
+  return true;
+}
+
+bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRows* ink, const Matrix& toTarget,
+                  double alpha, const Rect& clip) {
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+      cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32 || !toTarget.invertible()) {
+    return false;
+  }
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+  const uint32_t a8 = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (w <= 0 || h <= 0 || a8 == 0) return true;
+  InkRows whole;
+  if (!ink || ink->rows.size() != static_cast<size_t>(h)) {
+    whole.rows.assign(static_cast<size_t>(h), InkRows::Run{0, w});
+    ink = &whole;
+  }
+
+  const Rect reach = toTarget.applyToRect(Rect{0, 0, static_cast<double>(w), static_cast<double>(h)});
+  const double left = std::max({std::floor(reach.x), std::ceil(clip.x), 0.0});
+  const double top = std::max({std::floor(reach.y), std::ceil(clip.y), 0.0});
+  const double right = std::min({std::ceil(reach.right()), std::floor(clip.right()), static_cast<double>(tw)});
+  const double bottom = std::min({std::ceil(reach.bottom()), std::floor(clip.bottom()), static_cast<double>(th)});
+  if (!(right > left && bottom > top)) return true;
+  const int x1 = static_cast<int>(left), y1 = static_cast<int>(top), y2 = static_cast<int>(bottom);
+
+  cairo_surface_flush(target);
+  cairo_surface_flush(picture);
+  unsigned char* to = cairo_image_surface_get_data(target);
+  const unsigned char* from = cairo_image_surface_get_data(picture);
+  if (!to || !from) return false;
+  const ptrdiff_t toStride = cairo_image_surface_get_stride(target);
+  const Source src{from, cairo_image_surface_get_stride(picture), w, h};
+
+  // Target pixel centres back into the picture, less half a pixel: the
+  // integer part is the top-left neighbour, the fraction its weight. (u0,
+  // v0) is where target row 0 starts, at column x1.
+  const Matrix inv = toTarget.inverted();
+  const Point origin = inv.apply({x1 + 0.5, 0.5});
+  const double u0 = origin.x - 0.5, v0 = origin.y - 0.5;
+  const auto one = static_cast<double>(kOne);
+  const int64_t du = std::llround(inv.a * one), dv = std::llround(inv.b * one);
+  const int64_t duRow = std::llround(inv.c * one), dvRow = std::llround(inv.d * one);
+  const int64_t fixedU0 = std::llround(u0 * one), fixedV0 = std::llround(v0 * one);
+  const double n = right - left;
+
+  // The steps of a target row whose two-by-two neighbourhood meets ink:
+  // picture row r's run [first, last) is met while the sample is within
+  // (r - 1, r + 1) down and (first - 1, last) across. Along target row y
+  // those limits fall on steps limit - y * drift, worked out here once for
+  // each row of the picture. Without a turn the sample keeps to its column
+  // along a row, and across is tested per target row instead.
+  struct Limits {
+    double down1, down2, across1, across2;
+  };
+  thread_local std::vector<Limits> limits;
+  limits.resize(static_cast<size_t>(h));
+  const double perU = inv.a != 0 ? 1 / inv.a : 0, perV = inv.b != 0 ? 1 / inv.b : 0;
+  constexpr double ever = 1e18;
+  const bool acrossEach = perU == 0;
+  for (int r = 0; r < h; ++r) {
+    const InkRows::Run run = ink->rows[static_cast<size_t>(r)];
+    Limits& l = limits[static_cast<size_t>(r)];
+    if (run.first >= run.last) {
+      l = {ever, -ever, ever, -ever};
+      continue;
+    }
+    auto steps = [](double from0, double per, double lo, double hi, double& t1, double& t2) {
+      if (per == 0) {
+        t1 = -ever, t2 = ever;
+        return;
+      }
+      t1 = (lo - from0) * per, t2 = (hi - from0) * per;
+      if (t1 > t2) std::swap(t1, t2);
+    };
+    steps(v0, perV, r - 1, r + 1, l.down1, l.down2);
+    steps(u0, perU, run.first - 1, run.last, l.across1, l.across2);
+  }
+  const double driftDown = inv.d * perV, driftAcross = inv.c * perU;
+
+  for (int y = y1; y < y2; ++y) {
+    const double rowU = u0 + y * inv.c, rowV = v0 + y * inv.d;
+    const double kDown = y * driftDown, kAcross = y * driftAcross;
+    // Only the picture rows the target row passes can be met.
+    const double va = rowV, vb = rowV + (n - 1) * inv.b;
+    const int rTop = static_cast<int>(std::clamp(std::floor(std::min(va, vb)), 0.0, static_cast<double>(h)));
+    const int rEnd = static_cast<int>(std::clamp(std::floor(std::max(va, vb)) + 2, 0.0, static_cast<double>(h)));
+    double lo = n, hi = -1;
+    for (int r = rTop; r < rEnd; ++r) {
+      const Limits& l = limits[static_cast<size_t>(r)];
+      double t1 = std::max(l.down1 - kDown, 0.0), t2 = std::min(l.down2 - kDown, n);
+      if (acrossEach) {
+        const InkRows::Run run = ink->rows[static_cast<size_t>(r)];
+        if (!(rowU > run.first - 1 && rowU < run.last)) continue;
+      } else {
+        t1 = std::max(t1, l.across1 - kAcross);
+        t2 = std::min(t2, l.across2 - kAcross);
+      }
+      if (t1 > t2) continue;
+      lo = std::min(lo, t1);
+      hi = std::max(hi, t2);
+    }
+    if (lo > hi) continue;
+    // A step to spare each side: the pixels themselves are checked exactly.
+    const int first = static_cast<int>(std::max(0.0, std::floor(lo) - 1));
+    const int last = static_cast<int>(std::min(n, std::ceil(hi) + 2));
+    const int64_t u = fixedU0 + y * duRow + first * du, v = fixedV0 + y * dvRow + first * dv;
+    auto* out = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * toStride) + x1;
+    if (a8 < 255) {
+      blendRow<true>(out, first, last, u, v, du, dv, src, a8);
+    } else {
+      blendRow<false>(out, first, last, u, v, du, dv, src, a8);
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(target, x1, y1, static_cast<int>(n), y2 - y1);
+  return true;
+}
+
+}  // namespace rt
