@@ -183,6 +183,28 @@ TEST(ComposePass, InkRowsHoldEveryPixelThatIsNotClear) {
   EXPECT_GE(ink.rows[0].first, ink.rows[0].last);    // the margin
 }
 
+TEST(ComposePass, PicturesOfAPixelOrTwoAreSampledWithinThem) {
+  // Every neighbour of every sample lies at an edge here.
+  const int sizes[][2] = {{1, 1}, {2, 1}, {1, 2}, {3, 2}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+    Surface picture = image(size[0], size[1]);
+    cairo_t* cr = cairo_create(picture.get());
+    cairo_set_source_rgba(cr, 0.8, 0.2, 0.4, 0.9);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture.get());
+    const InkRows ink = inkRowsOf(picture.get());
+    for (const double turn : {0.0, 30.0, 180.0}) {
+      const Matrix m = Matrix::fromTransform(5.3, 4.6, 1.04, 1.04, turn);
+      const Surface ours = backdrop(12, 10), theirs = backdrop(12, 10);
+      ASSERT_TRUE(resampleOver(ours.get(), picture.get(), &ink, m, 1, Rect{0, 0, 12, 10}));
+      cairoOver(theirs.get(), picture.get(), m, 1, Rect{0, 0, 12, 10}, true);
+      EXPECT_LE(largestDifference(ours.get(), theirs.get()), 2) << turn;
+    }
+  }
+}
+
 TEST(ComposePass, OtherTargetsAreLeftToCairo) {
   const Surface picture = part();
   Surface alphaOnly{cairo_image_surface_create(CAIRO_FORMAT_A8, 20, 20), &cairo_surface_destroy};
