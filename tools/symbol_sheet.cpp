@@ -12,7 +12,7 @@
 // one-shot shows where it ends up.
 //
 // PATTERN matches whole names, with * for any run of characters and ? for
-// one ("customer_*_body", "sample_?tar"). Each symbol is scaled to fit its
+// one ("customer_*_body", "sample_?tar"); "a*|b*" matches either. Each symbol is scaled to fit its
 // cell unless --scale fixes one scale for all.
 #include <algorithm>
 #include <charconv>
@@ -232,7 +232,14 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> names;
   for (const std::string& n : library.names()) {
-    if (globMatch(o.pattern.c_str(), n.c_str())) names.push_back(n);
+    // Several patterns may be given, split by "|".
+    std::stringstream alternatives(o.pattern);
+    for (std::string alt; std::getline(alternatives, alt, '|');) {
+      if (globMatch(alt.c_str(), n.c_str())) {
+        names.push_back(n);
+        break;
+      }
+    }
   }
   if (names.empty()) {
     std::fprintf(stderr, "symbol-sheet: no symbol matches \"%s\"\n", o.pattern.c_str());
@@ -264,8 +271,12 @@ int main(int argc, char** argv) {
   }
   const double cell = o.cell, label = 18, pad = 6;
   const double pitchX = cell + pad, pitchY = cell + label + pad;
-  const int width = static_cast<int>(pad + pitchX * static_cast<double>(columns));
-  const int height = static_cast<int>(pad + pitchY * static_cast<double>(rows.size()));
+  // Symbols shown at one frame each wrap into a grid, so that a whole family
+  // fits one sheet; several frames keep one symbol to a row.
+  const size_t wrap = columns == 1 ? std::clamp<size_t>(static_cast<size_t>(2400 / pitchX), 1, rows.size()) : 1;
+  const size_t lines = (rows.size() + wrap - 1) / wrap;
+  const int width = static_cast<int>(pad + pitchX * static_cast<double>(std::max(columns, wrap)));
+  const int height = static_cast<int>(pad + pitchY * static_cast<double>(lines));
   if (width > 16384 || height > 16384) {
     std::fprintf(stderr, "symbol-sheet: %zu symbols by %zu frames is too large a sheet; narrow the pattern\n",
                  rows.size(), columns);
@@ -277,7 +288,8 @@ int main(int argc, char** argv) {
     for (size_t c = 0; c < rows[r].frames.size(); ++c) {
       const int frame = rows[r].frames[c];
       auto holder = std::make_shared<Sprite>();
-      holder->setPosition(pad + pitchX * static_cast<double>(c), pad + pitchY * static_cast<double>(r));
+      const size_t col = c + r % wrap, line = r / wrap;
+      holder->setPosition(pad + pitchX * static_cast<double>(col), pad + pitchY * static_cast<double>(line));
       holder->addChild(cellBackground(cell));
       ClipPtr clip = library.createClip(rows[r].name);
       clip->gotoAndStop(frame);

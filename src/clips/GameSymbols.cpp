@@ -2,12 +2,20 @@
 
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/furniture/FurnitureSymbols.h"
+#include "clips/hud/HudSymbols.h"
+#include "clips/kitchen/KitchenSymbols.h"
+#include "clips/serving/ServingSymbols.h"
 
 namespace varovaZadi {
 
 void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFrontEndSymbols(library);
+  registerFurnitureSymbols(library);
+  registerKitchenSymbols(library);
   registerCustomerSymbols(library);
+  registerHudSymbols(library);
+  registerServingSymbols(library);
 }
 
 }  // namespace varovaZadi

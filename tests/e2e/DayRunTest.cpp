@@ -43,13 +43,13 @@ TEST(DayRun, TwoDaysRunToTheirEndOfDayScreens) {
   EXPECT_EQ(game.userData->currentDay, 2);
   h.step(3);
 
-  ASSERT_TRUE(h.press(GameModule::END_OF_DAY, "clickContinue"));
+  ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickContinue"));
   EXPECT_EQ(h.open(GameModule::END_OF_DAY), 0);
   ASSERT_TRUE(game.miniGameScreen);
   ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }));
   EXPECT_FALSE(game.miniGameScreen);
   EXPECT_FALSE(game.training);
-  ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
+  ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
   ASSERT_TRUE(h.stepUntil([&] { return game.controls && game.controls->gameplayTimer > 10; }));
   EXPECT_EQ(game.totalCookTime, 5200);
   ASSERT_TRUE(served([&] { return h.open(GameModule::END_OF_DAY) == 1; }));
@@ -58,7 +58,7 @@ TEST(DayRun, TwoDaysRunToTheirEndOfDayScreens) {
   h.step(3);
 
   // Quitting from the tally goes back to the title with nothing of the day.
-  ASSERT_TRUE(h.press(GameModule::END_OF_DAY, "clickQuit"));
+  ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickQuit"));
   EXPECT_TRUE(game.splashScreen);
   EXPECT_EQ(h.open(GameModule::END_OF_DAY), 0);
   h.step(2);

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "runtime/render/FrameSurface.h"
-#include "runtime/render/RenderSystem.h"
 #include "support/GameHarness.h"
+#include "support/ScreenShot.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerManager.h"
@@ -39,7 +37,7 @@ TEST_P(LobbyDay, TheLineupArrivesOnScheduleAndQueues) {
   game.removeSplashScreen();
   game.setupGame();
   ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }));
-  ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickContinue"));
+  ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
   ASSERT_TRUE(h.stepUntil([&] { return game.controls && game.gameStage->hasEventListener("enterFrame"); }, 3000));
 
   varovaZadi::CustomerManager& manager = *game.customerManager;
@@ -86,17 +84,7 @@ TEST_P(LobbyDay, TheLineupArrivesOnScheduleAndQueues) {
   ASSERT_TRUE(sign);
   EXPECT_EQ(sign->currentFrame(), 2);
 
-  if (const char* dir = std::getenv("TOLVENNA_SHOT_DIR")) {
-    std::string error;
-    auto system = rt::RenderSystem::start(&error);
-    ASSERT_TRUE(system) << error;
-    h.step(20);
-    rt::FrameSurface frame(screen.width, screen.height);
-    frame.render(h.headless.stage(), system->renderer(), 0x000000);
-    const std::string file = std::string(dir) + "/lobby_" + std::to_string(screen.width) + "x" +
-                             std::to_string(screen.height) + ".png";
-    ASSERT_TRUE(frame.writePng(file, &error)) << error;
-  }
+  testsupport::saveShotIfAsked(h.headless, "lobby", screen.width, screen.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LobbyDay, ::testing::Values(Screen{640, 480}, Screen{1920, 1080}),

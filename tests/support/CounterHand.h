@@ -23,18 +23,18 @@ class CounterHand {
   // One frame's worth of work; call before each step.
   void work() {
     varovaZadi::GameModule& g = game_;
-    if (!g.hud || !g.customerManager || !g.orderScreen || g.hud->isFading()) return;
+    if (!g.hud || !g.customerManager || !g.orderScreen || g.hud->duringTransition) return;
     if (g.training && g.trainingStep < 4) g.trainingStep = 4;
     varovaZadi::CustomerManager& manager = *g.customerManager;
     const std::string& station = g.hud->currentStation;
     if (station == "takeOrder") {
-      g.hud->fadeToStation("order");
+      g.hud->startTransition("order");
       return;
     }
     if (station != "order") return;
     if (g.orderScreen->bubbleShown) {
       g.orderScreen->hideTakeOrderBubble();
-      g.hud->fadeToStation("takeOrder");
+      g.hud->startTransition("takeOrder");
       return;
     }
     for (const auto& waiting : manager.waitline) {
@@ -45,7 +45,7 @@ class CounterHand {
       ++servedCount;
       if (g.training) g.training = false;
       // Back in the lobby, which ends the day once nobody is left.
-      g.hud->fadeToStation("order");
+      g.hud->startTransition("order");
       return;
     }
   }

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "api/assets/MenuScreen.h"
+#include "api/assets/SmartButton.h"
 #include "runtime/display/HeadlessStage.h"
+#include "runtime/display/StagePath.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/Platform.h"
 #include "varovaZadi/core/GameMenuScreens.h"
@@ -35,6 +38,9 @@ class GameHarness {
   }
 
   void launch() { game = varovaZadi::GameModule::launch(headless.stage(), platform.services()); }
+  // Paths, conditions and a player's input, as a script has them
+  // (h.driver().click("slot2MC.new_btn"), h.driver().waitFor("hud", "visible", 90)).
+  rt::StageDriver& driver() { return headless.driver(); }
   void step(int frames = 1) { headless.step(frames); }
   // Steps until the condition holds, at most `limit` frames; whether it held.
   template <class Condition>
@@ -47,6 +53,23 @@ class GameHarness {
   }
   varovaZadi::GameMenuScreens& menus() { return static_cast<varovaZadi::GameMenuScreens&>(*game->menuScreens); }
   int open(const std::string& label) { return game->menuScreens->openCount(label); }
+  // A player's press of a menu screen's button (its event label, such as
+  // "clickContinue"), by pointer: waits, at most `limit` frames, until the
+  // first open screen of the label has eased in and shows the button
+  // enabled, then clicks its middle. Whether it could.
+  bool clickButton(const std::string& label, const std::string& button, int limit = 600) {
+    std::shared_ptr<api::SmartButton> target;
+    const bool ready = stepUntil(
+        [&] {
+          api::MenuScreen* frame = menus().frame(label);
+          if (!frame || frame->isEasing()) return false;
+          const auto found = resolvePath(headless.stage(), rt::StagePath::of(*frame->clip()) + ".btn_" + button);
+          target = std::dynamic_pointer_cast<api::SmartButton>(found.object);
+          return target && target->isEnabled() && target->stage() != nullptr;
+        },
+        limit);
+    return ready && driver().click(rt::StagePath::of(*target));
+  }
   // Sends a menu button's event to the first open screen of a label, as its
   // frame's button would.
   bool press(const std::string& label, const std::string& button) {

@@ -213,6 +213,7 @@ rt::TimelinePlacement& ClipMaker::text(const std::string& instance, const std::s
   t.format.outlineColor = style.outlineColor;
   t.width = w;
   t.height = h;
+  t.multiline = t.wordWrap = style.wrap;
   def->text = t;
   rt::TimelinePlacement& p = nest(instance, def, x, y, from, to);
   p.mouseEnabled = false;

@@ -59,6 +59,8 @@ struct TextStyle {
   rt::TextAlignment align = rt::TextAlignment::Center;
   double outline = 0;
   uint32_t outlineColor = INK;
+  // Breaks the words into lines that fit the box's width.
+  bool wrap = false;
 };
 
 class ClipMaker {

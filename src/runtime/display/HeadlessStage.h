@@ -33,12 +33,11 @@ class HeadlessStage {
 
  private:
   CapturedDebugOutput log_;
-  FakeClock clock_;
+  TickClock clock_;
   TimerQueue timers_{clock_};
   SeededRandom random_;
   StagePtr stage_;
   StageDriver driver_;
-  double clockRemainder_ = 0;
 };
 
 }  // namespace rt

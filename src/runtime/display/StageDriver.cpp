@@ -1,34 +1,17 @@
 #include "runtime/display/StageDriver.h"
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "runtime/display/Clip.h"
+#include "runtime/display/StageDump.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/display/TextField.h"
 #include "runtime/platform/DebugOutput.h"
 
 namespace rt {
 
 namespace {
-bool takesPointer(DisplayObject& o) {
-  if (!o.interactive() || !o.mouseEnabled()) return false;
-  for (DisplayObject* p = o.parent(); p != nullptr; p = p->parent()) {
-    if (!p->mouseChildren()) return false;
-  }
-  return true;
-}
-
-DisplayObjectPtr searchShown(DisplayObjectContainer& c, const std::string& name, bool pointerOnly) {
-  const auto kids = c.children();
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    DisplayObject& child = **it;
-    if (!child.visible()) continue;
-    if (child.name() == name && (!pointerOnly || takesPointer(child))) return *it;
-    if (auto* sub = dynamic_cast<DisplayObjectContainer*>(&child)) {
-      if (auto found = searchShown(*sub, name, pointerOnly)) return found;
-    }
-  }
-  return nullptr;
-}
 
 void describe(const DisplayObject& o, int depth, std::ostringstream& out) {
   out << std::string(static_cast<size_t>(depth) * 2, ' ') << (o.name().empty() ? "(unnamed)" : o.name());
@@ -45,36 +28,27 @@ void describe(const DisplayObject& o, int depth, std::ostringstream& out) {
     for (const auto& child : c->children()) describe(*child, depth + 1, out);
   }
 }
+
 }  // namespace
 
-DisplayObjectPtr StageDriver::find(const std::string& pathOrName) const {
-  if (pathOrName.find('.') != std::string::npos) {
-    if (auto found = stage_.findByPath(pathOrName)) return found;
-    // Paths may also start below the game's root, the stage's own child.
-    const auto roots = stage_.children();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-      if (auto* root = dynamic_cast<DisplayObjectContainer*>(it->get())) {
-        if (auto found = root->findByPath(pathOrName)) return found;
-      }
-    }
-    return nullptr;
-  }
-  if (auto found = searchShown(stage_, pathOrName, true)) return found;
-  return searchShown(stage_, pathOrName, false);
+DisplayObjectPtr StageDriver::find(const std::string& path) const {
+  PathMatch match = resolve(path);
+  if (!match) debugOutput("StageDriver: " + match.error);
+  return match.object;
 }
 
-bool StageDriver::shown(DisplayObject& object) {
-  if (object.stage() == nullptr) return false;
-  for (DisplayObject* o = &object; o != nullptr; o = o->parent()) {
-    if (!o->visible()) return false;
-  }
-  return true;
-}
-
-std::optional<Rect> StageDriver::boundsOf(const std::string& pathOrName) const {
-  DisplayObjectPtr o = find(pathOrName);
+std::optional<Rect> StageDriver::boundsOf(const std::string& path) const {
+  DisplayObjectPtr o = find(path);
   if (!o) return std::nullopt;
   return o->getBounds(&stage_);
+}
+
+bool StageDriver::expect(const std::string& path, const std::string& condition, std::string* why) const {
+  auto parsed = StageCondition::parse(condition, why);
+  if (!parsed) return false;
+  const ConditionCheck c = check(path, *parsed);
+  if (!c.holds && why) *why = c.detail;
+  return c.holds;
 }
 
 void StageDriver::step(int frames) {
@@ -89,11 +63,20 @@ bool StageDriver::waitUntil(const std::function<bool()>& condition, int maxFrame
   return condition();
 }
 
-bool StageDriver::waitUntilShown(const std::string& pathOrName, int maxFrames) {
-  return waitUntil([&] {
-    DisplayObjectPtr o = find(pathOrName);
-    return o && shown(*o);
-  }, maxFrames);
+bool StageDriver::waitFor(const std::string& path, const std::string& condition, int maxFrames, std::string* why,
+                          int* waited) {
+  auto parsed = StageCondition::parse(condition, why);
+  if (!parsed) return false;
+  for (int ticks = 0;; ++ticks) {
+    const ConditionCheck c = check(path, *parsed);
+    if (waited) *waited = ticks;
+    if (c.holds) return true;
+    if (c.settled || ticks >= maxFrames) {
+      if (why) *why = c.detail;
+      return false;
+    }
+    step();
+  }
 }
 
 void StageDriver::moveTo(Point p) {
@@ -120,32 +103,23 @@ void StageDriver::clickAt(Point p) {
   step();
 }
 
-bool StageDriver::click(const std::string& pathOrName) {
-  const auto b = boundsOf(pathOrName);
-  if (!b) {
-    debugOutput("StageDriver: nothing called \"" + pathOrName + "\" to click");
-    return false;
-  }
+bool StageDriver::click(const std::string& path) {
+  const auto b = boundsOf(path);
+  if (!b) return false;
   clickAt(b->centre());
   return true;
 }
 
-bool StageDriver::press(const std::string& pathOrName) {
-  const auto b = boundsOf(pathOrName);
-  if (!b) {
-    debugOutput("StageDriver: nothing called \"" + pathOrName + "\" to press");
-    return false;
-  }
+bool StageDriver::press(const std::string& path) {
+  const auto b = boundsOf(path);
+  if (!b) return false;
   pressAt(b->centre());
   return true;
 }
 
-bool StageDriver::drag(const std::string& pathOrName, Point to, int steps) {
-  const auto b = boundsOf(pathOrName);
-  if (!b) {
-    debugOutput("StageDriver: nothing called \"" + pathOrName + "\" to drag");
-    return false;
-  }
+bool StageDriver::drag(const std::string& path, Point to, int steps) {
+  const auto b = boundsOf(path);
+  if (!b) return false;
   const Point from = b->centre();
   pressAt(from);
   steps = std::max(1, steps);
@@ -160,6 +134,30 @@ bool StageDriver::drag(const std::string& pathOrName, Point to, int steps) {
 void StageDriver::typeText(const std::string& utf8) {
   stage_.textInput(utf8);
   step();
+}
+
+void StageDriver::pressKey(int keyCode) {
+  stage_.keyDown(keyCode);
+  stage_.keyUp(keyCode);
+  step();
+}
+
+DisplayObject* StageDriver::coveredBy(DisplayObject& target, Point stagePoint) const {
+  DisplayObject* hit = stage_.hitTarget(stagePoint);
+  if (hit == &target) return nullptr;
+  auto* container = dynamic_cast<DisplayObjectContainer*>(&target);
+  if (hit != nullptr && container != nullptr && container->contains(hit)) return nullptr;
+  return hit;
+}
+
+std::string StageDriver::dump(bool pretty) const {
+  const StageFit fit = StageFit::forScreen(stage_.stageWidth(), stage_.stageHeight());
+  auto fitted = [&fit](const Rect& r) {
+    return Rect{fit.toStageX(r.x), fit.toStageY(r.y), r.width / fit.scale, r.height / fit.scale};
+  };
+  const nlohmann::json tree = toDesign_ ? dumpStage(stage_, toDesign_) : dumpStage(stage_, fitted);
+  // Texts are the game's to fill: bytes that are not UTF-8 must not stop a report.
+  return tree.dump(pretty ? 1 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string StageDriver::describeTree() const {

@@ -1,6 +1,7 @@
 #include "runtime/platform/Clock.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace rt {
 namespace {
@@ -19,6 +20,13 @@ int64_t SystemClock::millisSinceStart() const { return (steadyNanos() - startNan
 int64_t SystemClock::wallMillis() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+
+void TickClock::advanceFrame(double frameRate) {
+  remainder_ += 1000.0 / (frameRate > 0 ? frameRate : 30);
+  const double whole = std::floor(remainder_);
+  remainder_ -= whole;
+  advance(static_cast<int64_t>(whole));
 }
 
 }  // namespace rt

@@ -40,4 +40,19 @@ class FakeClock : public Clock {
   int64_t wall_;
 };
 
+// The clock of a run without a window: it moves a frame's worth at a time,
+// so that everything timed (timers, sound positions, dates) follows the
+// ticks and a run can be repeated exactly. Its wall clock starts at a fixed
+// date.
+class TickClock : public FakeClock {
+ public:
+  using FakeClock::FakeClock;
+  // One frame at `frameRate` frames a second, in whole milliseconds; the
+  // fraction is carried to the next frame (30 a second: 33, 33, 34).
+  void advanceFrame(double frameRate);
+
+ private:
+  double remainder_ = 0;
+};
+
 }  // namespace rt

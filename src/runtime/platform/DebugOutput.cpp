@@ -1,10 +1,17 @@
 #include "runtime/platform/DebugOutput.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace rt {
 namespace {
+
+// Sounds are made on worker threads, and they log too.
+std::recursive_mutex& sinkMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
 
 std::function<void(const std::string&)>& currentSink() {
   static std::function<void(const std::string&)> sink;
@@ -14,6 +21,7 @@ std::function<void(const std::string&)>& currentSink() {
 }  // namespace
 
 void debugOutput(const std::string& line) {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
   auto& sink = currentSink();
   if (sink) {
     sink(line);
@@ -23,15 +31,34 @@ void debugOutput(const std::string& line) {
   std::fputc('\n', stderr);
 }
 
-void setDebugOutputSink(std::function<void(const std::string&)> sink) { currentSink() = std::move(sink); }
+std::string printableForLog(const std::string& text, size_t limit) {
+  std::string out;
+  for (char c : text.substr(0, limit)) {
+    auto b = static_cast<unsigned char>(c);
+    out += (b < 0x20 || b == 0x7F) ? '?' : c;
+  }
+  if (text.size() > limit) out += "...";
+  return out;
+}
 
-CapturedDebugOutput::CapturedDebugOutput() : previous_(currentSink()) {
+void setDebugOutputSink(std::function<void(const std::string&)> sink) {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+  currentSink() = std::move(sink);
+}
+
+CapturedDebugOutput::CapturedDebugOutput() {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+  previous_ = currentSink();
   currentSink() = [this](const std::string& line) { lines_.push_back(line); };
 }
 
-CapturedDebugOutput::~CapturedDebugOutput() { currentSink() = std::move(previous_); }
+CapturedDebugOutput::~CapturedDebugOutput() {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+  currentSink() = std::move(previous_);
+}
 
 bool CapturedDebugOutput::contains(const std::string& fragment) const {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
   for (const auto& line : lines_)
     if (line.find(fragment) != std::string::npos) return true;
   return false;

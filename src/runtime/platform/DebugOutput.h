@@ -10,6 +10,10 @@ namespace rt {
 // to standard error; tests capture them.
 void debugOutput(const std::string& line);
 
+// Outside text (an address, a name) fit to quote in a log line: control
+// characters become '?' and anything past `limit` bytes becomes "...".
+std::string printableForLog(const std::string& text, size_t limit = 100);
+
 // Replaces where lines go (an empty function restores standard error).
 void setDebugOutputSink(std::function<void(const std::string&)> sink);
 

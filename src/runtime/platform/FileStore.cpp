@@ -14,8 +14,10 @@
 namespace rt {
 namespace {
 
-std::string timeStamp() {
-  std::time_t now = std::time(nullptr);
+// The copies' names carry the clock's date: the system's, or the run's own in
+// a headless run, so that a repeated run names its copies alike.
+std::string timeStamp(const Clock* clock) {
+  std::time_t now = clock ? static_cast<std::time_t>(clock->wallMillis() / 1000) : std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
   char text[32];
@@ -65,7 +67,7 @@ ReadOutcome readStoreFile(const std::filesystem::path& file, std::string* text, 
 
 }  // namespace
 
-FileStore::FileStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+FileStore::FileStore(std::filesystem::path file, const Clock* clock) : file_(std::move(file)), clock_(clock) { load(); }
 
 void FileStore::load() {
   std::string text, why;
@@ -94,7 +96,7 @@ void FileStore::load() {
 
 void FileStore::setAside(const std::string& why) {
   std::filesystem::path aside = file_;
-  aside += ".corrupt-" + timeStamp();
+  aside += ".corrupt-" + timeStamp(clock_);
   std::filesystem::path candidate = aside;
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
@@ -138,7 +140,7 @@ FlushResult FileStore::keepCopy() {
   std::filesystem::path copy;
   if (failure.empty()) {
     if (const std::optional<std::string> text = storeToText(values_, &failure))
-      copy = writeNewFileBeside(file_, ".replaced-" + timeStamp(), *text, &failure);
+      copy = writeNewFileBeside(file_, ".replaced-" + timeStamp(clock_), *text, &failure);
   }
   if (copy.empty()) {
     failure_ = "no copy of " + file_.string() + " could be kept (" + failure + "), so it is not written over";

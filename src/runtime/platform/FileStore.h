@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "runtime/platform/AtomicFile.h"
+#include "runtime/platform/Clock.h"
 #include "runtime/platform/LocalStore.h"
 
 namespace rt {
@@ -18,7 +19,8 @@ class FileStore : public MemoryStore {
   // not a plain file) is left where it is, logged, and the store starts
   // empty and refuses every flush: it never writes over what it could not
   // read.
-  explicit FileStore(std::filesystem::path file);
+  // Dates in the names of set-aside files come from `clock` when given.
+  explicit FileStore(std::filesystem::path file, const Clock* clock = nullptr);
 
   FlushResult flush() override;
   // The copy is NAME.replaced-<time>, in the store's own format.
@@ -34,6 +36,7 @@ class FileStore : public MemoryStore {
   std::string createFolder() const;
 
   std::filesystem::path file_;
+  const Clock* clock_;
   BeforeReplaceHook beforeReplace_;
 };
 

@@ -4,7 +4,8 @@
 
 namespace rt {
 
-FileStoreProvider::FileStoreProvider(std::filesystem::path folder) : folder_(std::move(folder)) {
+FileStoreProvider::FileStoreProvider(std::filesystem::path folder, const Clock* clock)
+    : folder_(std::move(folder)), clock_(clock) {
   if (folder_.empty()) return;
   const int removed = removeStaleTemporaries(folder_, [](const std::string& target) {
     const std::string extension = ".json";
@@ -35,7 +36,7 @@ LocalStore& FileStoreProvider::open(const std::string& name) {
     slot = std::make_unique<MemoryStore>();
     slot->failFlushesWith("store \"" + name + "\" cannot be saved");
   } else {
-    slot = std::make_unique<FileStore>(folder_ / (name + ".json"));
+    slot = std::make_unique<FileStore>(folder_ / (name + ".json"), clock_);
   }
   return *slot;
 }

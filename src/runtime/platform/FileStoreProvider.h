@@ -16,7 +16,8 @@ namespace rt {
 // files its stores' writes left when a run was killed.
 class FileStoreProvider : public StoreProvider {
  public:
-  explicit FileStoreProvider(std::filesystem::path folder);
+  // The stores date the files they set aside by `clock` when given.
+  explicit FileStoreProvider(std::filesystem::path folder, const Clock* clock = nullptr);
 
   LocalStore& open(const std::string& name) override;
 
@@ -25,6 +26,7 @@ class FileStoreProvider : public StoreProvider {
 
  private:
   std::filesystem::path folder_;
+  const Clock* clock_;
   std::map<std::string, std::unique_ptr<MemoryStore>> stores_;
 };
 

@@ -27,17 +27,6 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
   return true;
 }
 
-// A link quoted in a log line must not carry its own line breaks or run on.
-std::string printable(const std::string& url) {
-  std::string out;
-  for (char c : url.substr(0, 100)) {
-    auto b = static_cast<unsigned char>(c);
-    out += (b < 0x20 || b == 0x7F) ? '?' : c;
-  }
-  if (url.size() > 100) out += "...";
-  return out;
-}
-
 }  // namespace
 
 bool isOpenableLink(const std::string& url) {
@@ -58,7 +47,7 @@ bool isOpenableLink(const std::string& url) {
 
 bool LinkOpener::open(const std::string& url) {
   if (!isOpenableLink(url)) {
-    debugOutput("Error: refused to open link \"" + printable(url) + "\" (only http and https links without spaces)");
+    debugOutput("Error: refused to open link \"" + printableForLog(url) + "\" (only http and https links without spaces)");
     return false;
   }
   return launch(url);
@@ -90,6 +79,12 @@ bool SpawnLinkOpener::launch(const std::string& url) {
     return false;
   }
   children_.push_back(pid);
+  return true;
+}
+
+bool LoggedLinkOpener::launch(const std::string& url) {
+  requested_.push_back(url);
+  debugOutput("Link request, not opened in a run without a window: " + printableForLog(url));
   return true;
 }
 

@@ -39,6 +39,20 @@ class SpawnLinkOpener : public LinkOpener {
   std::vector<pid_t> children_;
 };
 
+// The opener of a run without a window: nothing outside the game starts;
+// each link that passes the check is logged as a request, with its address,
+// and counts as opened.
+class LoggedLinkOpener : public LinkOpener {
+ public:
+  const std::vector<std::string>& requested() const { return requested_; }
+
+ protected:
+  bool launch(const std::string& url) override;
+
+ private:
+  std::vector<std::string> requested_;
+};
+
 // Remembers what it was asked to open, for tests.
 class RecordingLinkOpener : public LinkOpener {
  public:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/platform/DebugOutput.h"
+
 namespace rt {
 
 Mixer::Mixer(const Clock& clock, int channels) : clock_(clock), slots_(static_cast<size_t>(std::max(channels, 1))) {}
@@ -18,8 +20,9 @@ void Mixer::finish(SoundChannel& channel, bool onDevice) {
   if (!channel.mixer_) return;
   int64_t now = clock_.millisSinceStart();
   channel.frozenPosition_ = channel.positionAt(now);
-  if (onDevice) stopOnDevice(channel);
+  if (onDevice && !channel.late_) stopOnDevice(channel);
   channel.mixer_ = nullptr;
+  channel.late_ = false;
   auto& slot = slots_[static_cast<size_t>(channel.slot_)];
   if (slot.get() == &channel) slot.reset();
 }
@@ -27,10 +30,52 @@ void Mixer::finish(SoundChannel& channel, bool onDevice) {
 void Mixer::reclaimEnded() {
   int64_t now = clock_.millisSinceStart();
   for (auto& slot : slots_)
-    if (slot && (slot->endedAt(now) || !deviceStillPlaying(*slot))) finish(*slot, true);
+    if (slot && (slot->endedAt(now) || (!slot->late_ && !deviceStillPlaying(*slot)))) finish(*slot, true);
 }
 
-void Mixer::update() { reclaimEnded(); }
+void Mixer::update() {
+  // One a frame: a device may convert a whole loop when it takes it up.
+  for (auto& slot : slots_) {
+    if (slot && slot->late_ && slot->sound_->inProgress->done()) {
+      takeUpLate(*slot, false);
+      break;
+    }
+  }
+  reclaimEnded();
+}
+
+void Mixer::takeUpLate(SoundChannel& channel, bool wait) {
+  const std::shared_ptr<const Sound> standIn = channel.sound_;
+  std::shared_ptr<const Sound> made = wait ? standIn->inProgress->wait() : standIn->inProgress->poll();
+  channel.late_ = false;
+  if (!made || made->samples.size() != standIn->standInSamples) {
+    // Its position runs on as promised; nothing is heard.
+    debugOutput("Error: sound \"" + standIn->name + "\" could not be made; its channel stays silent");
+    return;
+  }
+  channel.sound_ = std::move(made);
+  if (!startOnDevice(channel)) debugOutput("Error: the device could not take up \"" + standIn->name + "\"");
+}
+
+void Mixer::volumeChanged(SoundChannel& channel) {
+  const bool audible = channel.volume_ * globalVolume_ > 0;
+  if (channel.late_ && audible && playsSamples()) takeUpLate(channel, true);
+  if (!channel.late_) applyVolumeOnDevice(channel);
+  if (audible != channel.audible_) {
+    channel.audible_ = audible;
+    tell(audible ? MixerNote::Kind::Audible : MixerNote::Kind::Silent, channel);
+  }
+}
+
+void Mixer::tell(MixerNote::Kind kind, const SoundChannel& channel) {
+  if (!observer_) return;
+  MixerNote note;
+  note.kind = kind;
+  note.name = channel.sound_ ? channel.sound_->name : std::string();
+  note.volume = channel.volume_ * globalVolume_;
+  note.loop = channel.plays_ == PlayOptions::kForever;
+  observer_(note);
+}
 
 int Mixer::busyChannels() {
   reclaimEnded();
@@ -40,7 +85,16 @@ int Mixer::busyChannels() {
 std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, const PlayOptions& options) {
   std::shared_ptr<SoundChannel> result;
   const std::shared_ptr<const Sound> requested = sound;
-  if (sound && !sound->samples.empty()) {
+  const double volume = std::isnan(options.volume) ? 0 : std::clamp(options.volume, 0.0, 1.0);
+  const bool forever = options.loops == PlayOptions::kForever;
+  if (sound && sound->inProgress) {
+    // Only a loop that starts silent plays on ahead of its sound.
+    const SoundInProgress& progress = *sound->inProgress;
+    const bool ahead = sound->standInSamples > 0 && forever && (volume * globalVolume_ <= 0 || !playsSamples());
+    if (progress.done()) sound = progress.poll();
+    else if (!ahead) sound = sound->inProgress->wait();
+  }
+  if (sound && sound->sampleCount() > 0) {
     reclaimEnded();
     auto free = std::find(slots_.begin(), slots_.end(), nullptr);
     if (free != slots_.end()) {
@@ -50,19 +104,26 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, co
       double start = std::isnan(options.startMs) ? 0 : options.startMs;
       // A start past the end plays nothing useful; begin again instead.
       channel->startMs_ = start >= 0 && start < sound->lengthMs() ? start : 0;
-      channel->plays_ = options.loops == PlayOptions::kForever ? options.loops : std::max(options.loops, 1);
+      channel->plays_ = forever ? options.loops : std::max(options.loops, 1);
       channel->startedAt_ = clock_.millisSinceStart();
-      channel->volume_ = std::isnan(options.volume) ? 0 : std::clamp(options.volume, 0.0, 1.0);
+      channel->volume_ = volume;
       channel->pan_ = std::isnan(options.pan) ? 0 : std::clamp(options.pan, -1.0, 1.0);
+      channel->late_ = sound->inProgress != nullptr;
+      channel->audible_ = volume * globalVolume_ > 0;
       channel->sound_ = std::move(sound);
       *free = channel;
-      if (startOnDevice(*channel)) {
+      if (channel->late_ || startOnDevice(*channel)) {
         result = channel;
       } else {
         channel->mixer_ = nullptr;
         free->reset();
       }
     }
+  }
+  if (result) {
+    tell(MixerNote::Kind::Played, *result);
+  } else if (observer_) {
+    observer_({MixerNote::Kind::Refused, requested ? requested->name : std::string(), 0, forever});
   }
   noteRequest(requested, options, result);
   return result;
@@ -71,7 +132,7 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, co
 void Mixer::setGlobalVolume(double volume) {
   globalVolume_ = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
   for (auto& slot : slots_)
-    if (slot) applyVolumeOnDevice(*slot);
+    if (slot) volumeChanged(*slot);
 }
 
 void Mixer::stopAll() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/platform/Clock.h"
@@ -18,10 +20,26 @@ struct PlayOptions {
   double pan = 0;
 };
 
+// What a mixer tells its observer (the trace of a scripted run).
+struct MixerNote {
+  enum class Kind { Played, Refused, Audible, Silent };
+  Kind kind = Kind::Played;
+  std::string name;
+  double volume = 0;  // the channel's, times the global volume
+  bool loop = false;  // played for ever
+};
+
 // Plays sounds on a fixed number of channels. Positions follow the clock, so
 // every mixer, real or silent, reports the same positions, and a loop started
 // together with another stays in step with it. The backend hooks are all a
 // real device needs to add.
+//
+// A loop's stand-in (a sound still being made, see Sound) that starts silent
+// plays at once as far as the game can tell: its position runs from the
+// start. The device takes it up where the position has got to as soon as the
+// sound is made, or at once, waiting for the sound, when it is to be heard
+// before that. Any other sound not made yet is waited for when played. A
+// mixer without a device never waits for a loop: its length is all it needs.
 class Mixer {
  public:
   static constexpr int kDefaultChannels = 24;
@@ -47,7 +65,14 @@ class Mixer {
   int busyChannels();
   const Clock& clock() const { return clock_; }
 
+  // Told of every play request and of every channel that becomes audible or
+  // silent. One observer at a time; an empty function removes it.
+  void setObserver(std::function<void(const MixerNote&)> observer) { observer_ = std::move(observer); }
+
  protected:
+  // Whether the backend plays samples (a device); the silent mixer only
+  // keeps positions, which need no more than a sound's length.
+  virtual bool playsSamples() const { return false; }
   // The backend's side of a channel's life; the silent mixer does nothing.
   virtual bool startOnDevice(const SoundChannel&) { return true; }
   virtual void stopOnDevice(const SoundChannel&) {}
@@ -65,10 +90,17 @@ class Mixer {
   friend class SoundChannel;
   void finish(SoundChannel& channel, bool onDevice);
   void reclaimEnded();
+  // A channel's volume, pan or the global volume changed.
+  void volumeChanged(SoundChannel& channel);
+  // Puts the made sound in a stand-in's place and starts it on the device
+  // where its position is; with `wait`, waits for the sound to be made.
+  void takeUpLate(SoundChannel& channel, bool wait);
+  void tell(MixerNote::Kind kind, const SoundChannel& channel);
 
   const Clock& clock_;
   std::vector<std::shared_ptr<SoundChannel>> slots_;
   double globalVolume_ = 1;
+  std::function<void(const MixerNote&)> observer_;
 };
 
 // The mixer of a game with no audio device (tests, headless runs): it keeps

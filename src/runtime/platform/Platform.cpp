@@ -5,7 +5,12 @@
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/FileStoreProvider.h"
+#include "runtime/platform/OfflineImageLoader.h"
 #include "runtime/platform/SdlMixer.h"
+
+#include <unistd.h>
+
+#include <chrono>
 
 namespace rt {
 
@@ -17,21 +22,55 @@ void Platform::pumpBetweenFrames() {
 
 RealPlatform::RealPlatform() : RealPlatform(Options{}) {}
 
+namespace {
+
+std::unique_ptr<Clock> clockFor(const RealPlatform::Options& options) {
+  if (options.headless) return std::make_unique<TickClock>();
+  return std::make_unique<SystemClock>();
+}
+
+}  // namespace
+
+uint64_t RealPlatform::freshSeed() {
+  const auto wall = static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count());
+  const auto steady = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  uint64_t seed = wall ^ (static_cast<uint64_t>(::getpid()) << 40) ^ (steady * 0x9E3779B97F4A7C15ULL);
+  // Kept to 53 bits, so that it reads back exactly wherever it is written.
+  return seed & ((1ULL << 53) - 1);
+}
+
 RealPlatform::RealPlatform(Options options)
-    : random_(options.seed ? options.seed : static_cast<uint64_t>(clock_.wallMillis())) {
-  std::filesystem::path data = options.dataFolder.empty() ? dataFolder() : options.dataFolder;
-  if (data.empty()) debugOutput("Error: no data folder (set TOLVENNA_DATA_DIR or HOME); progress will not be saved.");
-  stores_ = std::make_unique<FileStoreProvider>(data);
-  sounds_ = SoundLibrary::load(options.soundFolder.empty() ? assetFolder() / "sounds" : options.soundFolder);
-  mixer_ = openMixer(clock_, options.silent);
-  images_ = std::make_unique<CurlImageLoader>();
-  services_ = std::unique_ptr<Platform>(new Platform{clock_, timers_, random_, *stores_, sounds_, *mixer_, links_,
+    : clock_(clockFor(options)),
+      tickClock_(dynamic_cast<TickClock*>(clock_.get())),
+      seed_(options.seed ? *options.seed : freshSeed()),
+      random_(seed_) {
+  dataFolder_ = options.dataFolder.empty() ? dataFolder() : options.dataFolder;
+  if (dataFolder_.empty()) debugOutput("Error: no data folder (set TOLVENNA_DATA_DIR or HOME); progress will not be saved.");
+  stores_ = std::make_unique<FileStoreProvider>(dataFolder_, clock_.get());
+  sounds_ = SoundLibrary::start(options.soundFolder.empty() ? assetFolder() / "sounds" : options.soundFolder,
+                                options.soundsFirst, options.soundsOnDemand);
+  mixer_ = openMixer(*clock_, options.silent || options.headless);
+  if (options.headless) {
+    links_ = std::make_unique<LoggedLinkOpener>();
+    images_ = std::make_unique<OfflineImageLoader>();
+  } else {
+    links_ = std::make_unique<SpawnLinkOpener>();
+    images_ = std::make_unique<CurlImageLoader>();
+  }
+  services_ = std::unique_ptr<Platform>(new Platform{*clock_, timers_, random_, *stores_, sounds_, *mixer_, *links_,
                                                      *images_, analytics_, adverts_, achievements_, leaderboards_,
                                                      store_, photos_, webViews_});
 }
 
 // Sounds stop before the library that holds them goes.
 RealPlatform::~RealPlatform() { mixer_.reset(); }
+
+void RealPlatform::betweenFrames(double frameRate) {
+  if (tickClock_) tickClock_->advanceFrame(frameRate);
+  services_->pumpBetweenFrames();
+}
 
 TestPlatform::TestPlatform()
     : services_{clock, timers, random, stores, sounds, mixer, links, images, analytics, adverts, achievements,

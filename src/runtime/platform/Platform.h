@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "runtime/platform/Analytics.h"
 #include "runtime/platform/Clock.h"
@@ -47,10 +50,18 @@ struct Platform {
 class RealPlatform {
  public:
   struct Options {
-    bool silent = false;                  // no audio device (headless runs)
+    bool silent = false;                  // no audio device
+    // No window: silent, on a clock that moves a frame per tick
+    // (advanceFrame), and nothing outside the game is started: links and
+    // downloads are logged as requests.
+    bool headless = false;
     std::filesystem::path dataFolder;     // empty: rt::dataFolder()
     std::filesystem::path soundFolder;    // empty: the assets' sounds
-    uint64_t seed = 0;                    // 0: from the clock
+    std::optional<uint64_t> seed = {};    // empty: from the time and the process
+    std::vector<std::string> soundsFirst = {};  // synthesised before the others
+    // Sounds are made when first asked for, none ahead: for headless runs,
+    // whose silent mixer needs no more of a loop than its length.
+    bool soundsOnDemand = false;
   };
 
   RealPlatform();
@@ -60,15 +71,29 @@ class RealPlatform {
   RealPlatform& operator=(const RealPlatform&) = delete;
 
   Platform& services() { return *services_; }
+  // The seed of the shared random source, to repeat the run with.
+  uint64_t seed() const { return seed_; }
+  bool headless() const { return tickClock_ != nullptr; }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+  // What happens between two frames: in a headless run the clock first
+  // moves one frame at `frameRate`; then Platform::pumpBetweenFrames.
+  void betweenFrames(double frameRate);
+
+  // A seed that differs from run to run: the time mixed with the process.
+  static uint64_t freshSeed();
 
  private:
-  SystemClock clock_;
-  TimerQueue timers_{clock_};
+  std::unique_ptr<Clock> clock_;
+  TickClock* tickClock_ = nullptr;  // the clock, in a headless run
+  TimerQueue timers_{*clock_};
+  uint64_t seed_;
   SeededRandom random_;
+  std::filesystem::path dataFolder_;
   std::unique_ptr<StoreProvider> stores_;
   SoundLibrary sounds_;
   std::unique_ptr<Mixer> mixer_;
-  SpawnLinkOpener links_;
+  std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<ImageLoader> images_;
   DisabledAnalytics analytics_;
   Adverts adverts_;

@@ -33,7 +33,8 @@ SdlMixer::SdlMixer(const Clock& clock, int channels, int frequency, Uint16 forma
       format_(format),
       deviceChannels_(deviceChannels),
       frameBytes_(static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * deviceChannels),
-      chunks_(static_cast<size_t>(channels), nullptr) {}
+      chunks_(static_cast<size_t>(channels), nullptr),
+      turned_(static_cast<size_t>(channels)) {}
 
 SdlMixer::~SdlMixer() {
   Mix_HaltChannel(-1);
@@ -74,10 +75,30 @@ const std::vector<Uint8>* SdlMixer::deviceSamples(const std::shared_ptr<const So
 bool SdlMixer::startOnDevice(const SoundChannel& channel) {
   const std::vector<Uint8>* samples = deviceSamples(channel.sound());
   if (!samples || samples->empty()) return false;
+  const auto frame = static_cast<size_t>(frameBytes_);
+  auto byteAt = [&](double ms) {
+    auto frames = static_cast<size_t>(std::llround(std::max(ms, 0.0) * frequency_ / 1000.0));
+    return std::min(frames * frame, samples->size() - frame);
+  };
   // Each repeat starts again at the start position, so the chunk begins there.
-  auto frames = static_cast<size_t>(std::llround(channel.startMs() * frequency_ / 1000.0));
-  size_t offset = std::min(frames * static_cast<size_t>(frameBytes_), samples->size() - static_cast<size_t>(frameBytes_));
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(samples->data() + offset), static_cast<Uint32>(samples->size() - offset));
+  const size_t begin = byteAt(channel.startMs());
+  // A loop taken up late begins where its position has got to: the chunk is
+  // the loop turned round to start there, so its repeats stay in step.
+  const size_t at = byteAt(channel.positionMs());
+  std::vector<Uint8>& turned = turned_[static_cast<size_t>(channel.slot())];
+  const Uint8* data = samples->data() + begin;
+  size_t length = samples->size() - begin;
+  if (at > begin && channel.plays() == PlayOptions::kForever) {
+    turned.assign(samples->begin() + static_cast<std::ptrdiff_t>(at), samples->end());
+    turned.insert(turned.end(), samples->begin() + static_cast<std::ptrdiff_t>(begin),
+                  samples->begin() + static_cast<std::ptrdiff_t>(at));
+    data = turned.data();
+    length = turned.size();
+  } else if (at > begin) {
+    data = samples->data() + at;
+    length = samples->size() - at;
+  }
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(data), static_cast<Uint32>(length));
   if (!chunk) return false;
   const int slot = channel.slot();
   chunks_[static_cast<size_t>(slot)] = chunk;
@@ -99,6 +120,7 @@ void SdlMixer::stopOnDevice(const SoundChannel& channel) {
   Mix_HaltChannel(channel.slot());
   if (chunks_[slot]) Mix_FreeChunk(chunks_[slot]);
   chunks_[slot] = nullptr;
+  turned_[slot] = {};
 }
 
 void SdlMixer::applyVolumeOnDevice(const SoundChannel& channel) {

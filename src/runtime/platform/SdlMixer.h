@@ -20,6 +20,7 @@ class SdlMixer : public Mixer {
   ~SdlMixer() override;
 
  protected:
+  bool playsSamples() const override { return true; }
   bool startOnDevice(const SoundChannel& channel) override;
   void stopOnDevice(const SoundChannel& channel) override;
   void applyVolumeOnDevice(const SoundChannel& channel) override;
@@ -36,6 +37,7 @@ class SdlMixer : public Mixer {
   int frameBytes_;
   std::map<const Sound*, std::pair<std::shared_ptr<const Sound>, std::vector<Uint8>>> converted_;
   std::vector<Mix_Chunk*> chunks_;  // per slot, while it plays
+  std::vector<std::vector<Uint8>> turned_;  // per slot: a loop taken up late, turned round
 };
 
 // The mixer the game runs with: the device's, or the silent one when there

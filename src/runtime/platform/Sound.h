@@ -1,19 +1,62 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace rt {
 
-// One sound of the library: mono 16-bit samples, rendered once at start-up.
+class SoundInProgress;
+
+// One sound of the library: mono 16-bit samples, synthesised at start-up.
+//
+// While a loop is still being synthesised the library hands out a stand-in:
+// a sound with the loop's name and exact length but no samples yet, whose
+// `inProgress` delivers the finished one. Mixers start a silent stand-in at
+// once and put the finished sound in its place when it arrives (see Mixer).
 struct Sound {
   static constexpr int kSampleRate = 44100;
 
   std::string name;
   std::vector<int16_t> samples;
+  std::shared_ptr<SoundInProgress> inProgress;  // set on a stand-in only
+  size_t standInSamples = 0;                    // a stand-in's length
 
-  double lengthMs() const { return static_cast<double>(samples.size()) * 1000.0 / kSampleRate; }
+  size_t sampleCount() const { return inProgress ? standInSamples : samples.size(); }
+  double lengthMs() const { return static_cast<double>(sampleCount()) * 1000.0 / kSampleRate; }
+};
+
+// A sound being synthesised on another thread. Whoever needs it first gets
+// it: a worker that picks it up, or the thread that waits for it before any
+// worker did, which then makes it itself rather than wait in a queue.
+class SoundInProgress {
+ public:
+  using Make = std::function<std::shared_ptr<const Sound>()>;
+  explicit SoundInProgress(Make make) : make_(std::move(make)) {}
+
+  // The finished sound (null when it could not be made), made here if no
+  // one has started on it yet, else waited for.
+  std::shared_ptr<const Sound> wait();
+  // The finished sound if it is finished, without waiting; null otherwise.
+  std::shared_ptr<const Sound> poll() const;
+  bool done() const { return state_.load(std::memory_order_acquire) == kDone; }
+  // For workers: makes it unless another thread has already begun it.
+  void runIfUnclaimed();
+
+ private:
+  static constexpr int kQueued = 0, kRunning = 1, kDone = 2;
+  void run();
+
+  Make make_;
+  std::atomic<int> state_{kQueued};
+  mutable std::mutex mutex_;
+  std::condition_variable finished_;
+  std::shared_ptr<const Sound> result_;
 };
 
 }  // namespace rt

@@ -21,7 +21,7 @@ double SoundChannel::positionAt(int64_t nowMs) const {
 }
 
 bool SoundChannel::isPlaying() const {
-  return mixer_ && !endedAt(mixer_->clock().millisSinceStart()) && mixer_->deviceStillPlaying(*this);
+  return mixer_ && !endedAt(mixer_->clock().millisSinceStart()) && (late_ || mixer_->deviceStillPlaying(*this));
 }
 
 double SoundChannel::positionMs() const {
@@ -30,12 +30,12 @@ double SoundChannel::positionMs() const {
 
 void SoundChannel::setVolume(double volume) {
   volume_ = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
-  if (mixer_) mixer_->applyVolumeOnDevice(*this);
+  if (mixer_) mixer_->volumeChanged(*this);
 }
 
 void SoundChannel::setPan(double pan) {
   pan_ = std::isnan(pan) ? 0 : std::clamp(pan, -1.0, 1.0);
-  if (mixer_) mixer_->applyVolumeOnDevice(*this);
+  if (mixer_) mixer_->volumeChanged(*this);
 }
 
 void SoundChannel::stop() {

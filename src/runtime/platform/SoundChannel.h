@@ -34,6 +34,9 @@ class SoundChannel {
   // Null for a channel that never played.
   const std::shared_ptr<const Sound>& sound() const { return sound_; }
   int slot() const { return slot_; }
+  // Whether the device plays it yet: a loop started silent before its sound
+  // was made is taken up by the device once it is (see Mixer).
+  bool onDevice() const { return mixer_ != nullptr && !late_; }
   // Where each play begins, and how many plays (PlayOptions::kForever: no end).
   double startMs() const { return startMs_; }
   int plays() const { return plays_; }
@@ -52,6 +55,8 @@ class SoundChannel {
   double volume_ = 1;
   double pan_ = 0;
   double frozenPosition_ = 0;
+  bool late_ = false;     // a stand-in not yet on the device
+  bool audible_ = false;  // as last told to the mixer's observer
 };
 
 }  // namespace rt

@@ -13,25 +13,44 @@ namespace rt {
 
 // The game's sounds by name ("buttonclick.wav", "title_music"). Looking up a
 // name the library lacks gives nothing; that is not an error.
+//
+// A library started with `start` synthesises on worker threads while the
+// game starts up. Asking for a sound that is not made yet makes or awaits
+// that one sound only, except for a loop: its stand-in (see Sound) comes at
+// once, so music can start silent without waiting.
 class SoundLibrary {
  public:
+  SoundLibrary() = default;
+
   std::shared_ptr<const Sound> find(const std::string& name) const;
   // 0 for a name the library lacks.
   double lengthMs(const std::string& name) const;
-  bool contains(const std::string& name) const { return sounds_.count(name) > 0; }
+  bool contains(const std::string& name) const;
   std::vector<std::string> names() const;
   size_t size() const { return sounds_.size(); }
 
   void add(std::shared_ptr<const Sound> sound);
 
-  // Renders every recipe of the book, spread over the machine's cores.
-  // Recipes that cannot be made are logged and left out.
+  // Synthesises every recipe of the book in the background, spread over the
+  // machine's cores: the names in `first` in their order, then the effects,
+  // then the music. Recipes that cannot be made are logged and left out.
+  // With `onDemand` nothing is made before it is asked for, and loops,
+  // whose length is known, only when a device needs their samples.
+  static SoundLibrary start(const RecipeBook& book, const std::vector<std::string>& first = {}, bool onDemand = false);
+  static SoundLibrary start(const std::filesystem::path& folder, const std::vector<std::string>& first = {},
+                            bool onDemand = false);
+  // Waits until every sound is made; those that failed are left out.
+  void finishAll();
+  // Every recipe, made before it returns.
   static SoundLibrary render(const RecipeBook& book);
   // The recipes of a folder (assets/sounds), rendered.
   static SoundLibrary load(const std::filesystem::path& folder);
 
  private:
+  struct Workers;
   std::map<std::string, std::shared_ptr<const Sound>> sounds_;
+  // Shared by copies; the last one to go stops the workers and waits for them.
+  std::shared_ptr<Workers> workers_;
 };
 
 }  // namespace rt

@@ -240,12 +240,16 @@ void trimAndFadeTail(std::vector<float>& mix) {
   for (size_t i = 0; i < fade; ++i) mix[mix.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
+size_t loopSampleCount(const EffectRecipe& recipe) {
+  return recipe.loopMs > 0 ? static_cast<size_t>(std::ceil(recipe.loopMs * kRate / 1000)) : 0;
+}
+
 std::shared_ptr<Sound> renderEffect(const EffectRecipe& recipe) {
   const bool loop = recipe.loopMs > 0;
   double endMs = recipe.loopMs;
   if (!loop)
     for (const auto& L : recipe.layers) endMs = std::max(endMs, layerEndMs(L, 0));
-  std::vector<float> mix(static_cast<size_t>(std::ceil(endMs * kRate / 1000)) + (loop ? 0 : 1), 0.0f);
+  std::vector<float> mix(loop ? loopSampleCount(recipe) : static_cast<size_t>(std::ceil(endMs * kRate / 1000)) + 1, 0.0f);
   uint64_t seed = seedFor(recipe.name);
   for (size_t i = 0; i < recipe.layers.size(); ++i) renderLayer(recipe.layers[i], {}, mix, 0, loop, seed + i);
   if (!loop) trimAndFadeTail(mix);

@@ -37,9 +37,16 @@ void trimAndFadeTail(std::vector<float>& mix);
 std::shared_ptr<Sound> renderEffect(const EffectRecipe& recipe);
 
 // Null, with the reason in `error`, when the track cannot be made (an
-// unknown instrument, a pattern that does not fit the loop).
-std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& book, std::string* error);
+// unknown instrument, a pattern that does not fit the loop). The voices are
+// spread over up to `threads` threads; the sound is the same for any number.
+std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& book, std::string* error,
+                                   unsigned threads = 1);
 
 uint64_t seedFor(const std::string& name);
+
+// How many samples a looping recipe renders to, known before it is rendered;
+// 0 for a sound that is no loop (its length shows only once it is made).
+size_t loopSampleCount(const TrackRecipe& recipe, const RecipeBook& book);
+size_t loopSampleCount(const EffectRecipe& recipe);
 
 }  // namespace rt

@@ -2,11 +2,19 @@
 #include "runtime/platform/Synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace rt {
 
-std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& book, std::string* error) {
+size_t loopSampleCount(const TrackRecipe& recipe, const RecipeBook& book) {
+  if (!recipe.loop || book.loopSeconds <= 0) return 0;
+  return static_cast<size_t>(std::lround(book.loopSeconds * Sound::kSampleRate));
+}
+
+std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& book, std::string* error,
+                                   unsigned threads) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return std::shared_ptr<Sound>();
@@ -22,7 +30,7 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
       return fail("at " + std::to_string(recipe.bpm) + " bpm the loop is not a whole number of sixteenth notes");
     // Every loop is exactly this many samples, whatever its tempo, so loops
     // started together stay together for ever.
-    loopSamples = static_cast<size_t>(std::lround(book.loopSeconds * Sound::kSampleRate));
+    loopSamples = loopSampleCount(recipe, book);
   } else {
     loopSteps = static_cast<int>(std::lround(recipe.beats * 4));
     double longestRelease = 0;
@@ -31,9 +39,11 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
         for (const auto& L : it->second.layers) longestRelease = std::max(longestRelease, layerEndMs(L, 0) + 2 * stepMs);
     loopSamples = static_cast<size_t>(std::lround((loopSteps * stepMs + longestRelease) * Sound::kSampleRate / 1000));
   }
-  std::vector<float> mix(loopSamples, 0.0f);
-  uint64_t seed = seedFor(recipe.name);
-
+  // Each voice is checked first and then rendered into its own buffer, the
+  // voices spread over `threads`, and the buffers are summed in voice order
+  // (so the result is the same whatever the number of threads).
+  std::vector<Pattern> patterns;
+  std::vector<const Instrument*> instruments;
   for (size_t v = 0; v < recipe.voices.size(); ++v) {
     const VoiceRecipe& voice = recipe.voices[v];
     auto instrument = book.instruments.find(voice.instrument);
@@ -44,6 +54,14 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
     if (loopSteps % pattern.steps != 0)
       return fail("voice " + std::to_string(v + 1) + ": " + std::to_string(pattern.steps) +
                   " steps do not divide the loop's " + std::to_string(loopSteps));
+    patterns.push_back(std::move(pattern));
+    instruments.push_back(&instrument->second);
+  }
+  const uint64_t seed = seedFor(recipe.name);
+  auto renderVoice = [&](size_t v, std::vector<float>& out) {
+    const VoiceRecipe& voice = recipe.voices[v];
+    const Pattern& pattern = patterns[v];
+    out.assign(loopSamples, 0.0f);
     for (int repeat = 0; repeat < loopSteps / pattern.steps; ++repeat) {
       for (const PatternEvent& e : pattern.events) {
         int step = repeat * pattern.steps + e.step;
@@ -53,12 +71,36 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
         std::vector<double> pitches = e.pitches.empty() ? std::vector<double>{0} : e.pitches;
         for (size_t p = 0; p < pitches.size(); ++p) {
           note.pitch = pitches[p];
-          for (size_t l = 0; l < instrument->second.layers.size(); ++l)
-            renderLayer(instrument->second.layers[l], note, mix, offset, recipe.loop,
+          for (size_t l = 0; l < instruments[v]->layers.size(); ++l)
+            renderLayer(instruments[v]->layers[l], note, out, offset, recipe.loop,
                         seed ^ (static_cast<uint64_t>(step) << 20) ^ (v << 12) ^ (p << 8) ^ l);
         }
       }
     }
+  };
+  std::vector<float> mix(loopSamples, 0.0f);
+  auto add = [&mix](const std::vector<float>& voice) {
+    for (size_t i = 0; i < mix.size(); ++i) mix[i] += voice[i];
+  };
+  const size_t helpers = std::min<size_t>(std::max(threads, 1u), recipe.voices.size()) - (recipe.voices.empty() ? 0 : 1);
+  if (helpers == 0) {
+    // One buffer at a time: many tracks are made at once.
+    std::vector<float> voice;
+    for (size_t v = 0; v < recipe.voices.size(); ++v) {
+      renderVoice(v, voice);
+      add(voice);
+    }
+  } else {
+    std::vector<std::vector<float>> voices(recipe.voices.size());
+    std::atomic<size_t> nextVoice{0};
+    auto work = [&] {
+      for (size_t v; (v = nextVoice.fetch_add(1)) < voices.size();) renderVoice(v, voices[v]);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < helpers; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (const auto& voice : voices) add(voice);
   }
 
   if (recipe.echoGain > 0) {

@@ -5,14 +5,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 
 #include "runtime/platform/DebugOutput.h"
+#include "runtime/platform/Platform.h"
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
 #include "runtime/window/FixedStepClock.h"
 #include "runtime/window/GameWindow.h"
 #include "runtime/window/ScriptRunner.h"
+#include "runtime/window/StoredValue.h"
 
 namespace rt {
 
@@ -23,34 +26,86 @@ int64_t nowNanos() {
       .count();
 }
 
+double millisSince(int64_t startNanos) { return static_cast<double>(nowNanos() - startNanos) / 1e6; }
+
 void report(const std::string& line) { std::fprintf(stderr, "tolvenna: %s\n", line.c_str()); }
 
-// The script of the run, if one was asked for; false when it cannot be read.
-bool loadScript(const AppOptions& options, std::optional<InputScript>* script) {
-  if (options.script.empty()) return true;
-  std::string error;
-  *script = InputScript::load(options.script, &error);
-  if (!*script) report(error);
-  return script->has_value();
+// Reports a script that stopped on a failing step, with the tree it saw;
+// true when it did.
+bool scriptFailed(const std::unique_ptr<ScriptRunner>& runner) {
+  if (!runner || runner->status() != ScriptRunner::Status::Failed) return false;
+  report(runner->error());
+  report("the shown display tree at the failure:");
+  std::fputs(runner->failureDump().c_str(), stderr);
+  std::fputc('\n', stderr);
+  return true;
 }
 
-// The script (if any) and the renderer; false, reported, when either fails.
-bool prepare(const AppOptions& options, std::optional<InputScript>* script, std::unique_ptr<RenderSystem>* system) {
-  if (!loadScript(options, script)) return false;
+std::string describeNote(const MixerNote& note) {
+  switch (note.kind) {
+    case MixerNote::Kind::Played:
+      if (note.loop) return "loop " + note.name + (note.volume > 0 ? " starts" : " starts silent");
+      return "sound " + note.name;
+    case MixerNote::Kind::Refused: return "sound " + note.name + " not played (missing, or no channel free)";
+    case MixerNote::Kind::Audible: return (note.loop ? "music " : "sound ") + note.name + " comes in";
+    case MixerNote::Kind::Silent: return (note.loop ? "music " : "sound ") + note.name + " falls silent";
+  }
+  return note.name;
+}
+
+}  // namespace
+
+bool GameRunner::prepare(std::unique_ptr<RenderSystem>* system) {
+  if (!options_.script.empty()) {
+    std::string error;
+    script_ = InputScript::load(options_.script, &error);
+    if (!script_) {
+      report(error);
+      return false;
+    }
+  }
   std::string error;
   *system = RenderSystem::start(&error);
   if (!*system) report(error);
   return *system != nullptr;
 }
 
-// Reports a script that stopped on a failing step; true when it did.
-bool scriptFailed(const std::unique_ptr<ScriptRunner>& runner) {
-  if (!runner || runner->status() != ScriptRunner::Status::Failed) return false;
-  report(runner->error());
-  return true;
+std::unique_ptr<ScriptRunner> GameRunner::startScript(Stage& stage, Screenshot screenshot) {
+  if (!script_) return nullptr;
+  ScriptRunner::Options options;
+  options.screenshot = std::move(screenshot);
+  if (platform_) {
+    StoreProvider* stores = &platform_->stores;
+    options.readStore = [stores](const std::string& store, const std::string& key, std::string* why) {
+      return readStoredValue(*stores, store, key, why);
+    };
+  }
+  options.trace = options_.trace ? &std::cout : nullptr;
+  options.strict = options_.strict;
+  auto runner = std::make_unique<ScriptRunner>(std::move(*script_), stage, std::move(options));
+  script_.reset();
+  return runner;
 }
 
-}  // namespace
+void GameRunner::traceSounds(Stage& stage) {
+  if (!options_.trace || !platform_) return;
+  platform_->mixer.setObserver([&stage](const MixerNote& note) {
+    std::cout << "tick " << stage.tickCount() << ": " << describeNote(note) << std::endl;
+  });
+}
+
+void GameRunner::stopTracing() {
+  if (platform_) platform_->mixer.setObserver(nullptr);
+  std::cout.flush();
+}
+
+bool GameRunner::finishStats(int width, int height) {
+  if (options_.stats.empty()) return true;
+  std::string error;
+  if (stats_.write(options_.stats, width, height, options_.headless, &error)) return true;
+  report(error);
+  return false;
+}
 
 int GameRunner::run(const Setup& setup) {
   if (options_.help) {
@@ -66,9 +121,8 @@ int GameRunner::runHeadless(const Setup& setup) {
   // the moment anything starts its video or audio.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::optional<InputScript> script;
   std::unique_ptr<RenderSystem> system;
-  if (!prepare(options_, &script, &system)) return 2;
+  if (!prepare(&system)) return 2;
   std::string error;
   auto stage = std::make_shared<Stage>(options_.width, options_.height);
   FrameSurface frame(options_.width, options_.height);
@@ -76,31 +130,46 @@ int GameRunner::runHeadless(const Setup& setup) {
     frame.renderStage(*stage, system->renderer());
     return frame.writePng(file, why);
   };
+  traceSounds(*stage);
   std::shared_ptr<void> game = setup(*stage, *system);
 
-  std::unique_ptr<ScriptRunner> runner;
-  if (script) runner = std::make_unique<ScriptRunner>(std::move(*script), *stage, screenshot);
+  std::unique_ptr<ScriptRunner> runner = startScript(*stage, screenshot);
+  const bool measuring = !options_.stats.empty();
   const int frames = options_.frames.value_or(runner ? 0 : 1);
+  int code = 0;
   for (int ticks = 0;; ++ticks) {
     const bool scripted = runner && runner->beforeTick() == ScriptRunner::Status::Running;
     if (scriptFailed(runner)) {
-      game.reset();
-      return 1;
+      code = 1;
+      break;
     }
     if (runner && runner->status() == ScriptRunner::Status::Quit) break;
     if (!scripted && ticks >= frames) break;
+    const int64_t start = nowNanos();
     stage->tick();
+    stats_.addUpdate(millisSince(start));
+    if (measuring) {
+      // Every frame is drawn, as a window would, to measure what it costs.
+      const int64_t drawn = nowNanos();
+      frame.renderStage(*stage, system->renderer());
+      stats_.addFrame(millisSince(drawn));
+      stats_.firstFrameShown();
+    }
   }
-  const bool shot = options_.screenshot.empty() || screenshot(options_.screenshot, &error);
-  if (!shot) report(error);
+  if (runner) runner->finish();
+  if (code == 0 && !options_.screenshot.empty() && !screenshot(options_.screenshot, &error)) {
+    report(error);
+    code = 1;
+  }
+  if (!finishStats(options_.width, options_.height) && code == 0) code = 1;
+  stopTracing();
   game.reset();
-  return shot ? 0 : 1;
+  return code;
 }
 
 int GameRunner::runWindow(const Setup& setup) {
-  std::optional<InputScript> script;
   std::unique_ptr<RenderSystem> system;
-  if (!prepare(options_, &script, &system)) return 2;
+  if (!prepare(&system)) return 2;
   std::string error;
   GameWindow::Config config;
   config.width = options_.width;
@@ -115,9 +184,9 @@ int GameRunner::runWindow(const Setup& setup) {
   auto stage = std::make_shared<Stage>(window->pixelWidth(), window->pixelHeight());
   FrameSurface frame(window->pixelWidth(), window->pixelHeight());
   auto screenshot = [&](const std::string& file, std::string* why) { return frame.writePng(file, why); };
+  traceSounds(*stage);
   std::shared_ptr<void> game = setup(*stage, *system);
-  std::unique_ptr<ScriptRunner> runner;
-  if (script) runner = std::make_unique<ScriptRunner>(std::move(*script), *stage, screenshot);
+  std::unique_ptr<ScriptRunner> runner = startScript(*stage, screenshot);
 
   SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -163,23 +232,33 @@ int GameRunner::runWindow(const Setup& setup) {
         quit = runner->status() == ScriptRunner::Status::Quit;
       }
       if (quit) break;
+      const int64_t start = nowNanos();
       stage->tick();
+      stats_.addUpdate(millisSince(start));
       ++ticks;
       if (options_.frames && ticks >= *options_.frames) quit = true;
     }
     if (due > 0) {
+      const int64_t drawn = nowNanos();
       frame.renderStage(*stage, system->renderer());
+      const double renderMs = millisSince(drawn);
+      const int64_t shown = nowNanos();
       window->present(frame.pixels(), frame.width(), frame.height(), frame.stride());
+      stats_.addFrame(renderMs, millisSince(shown));
+      stats_.firstFrameShown();
       if (stage->wantsHandCursor() != handShown) {
         handShown = !handShown;
         SDL_SetCursor(handShown ? hand : arrow);
       }
     }
   }
+  if (runner) runner->finish();
   if (code == 0 && !options_.screenshot.empty() && !frame.writePng(options_.screenshot, &error)) {
     report(error);
     code = 1;
   }
+  if (!finishStats(frame.width(), frame.height()) && code == 0) code = 1;
+  stopTracing();
   SDL_FreeCursor(arrow);
   SDL_FreeCursor(hand);
   game.reset();

@@ -4,28 +4,44 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/StageCondition.h"
+
 namespace rt {
 
 // A plain-text list of input steps, one a line; '#' starts a comment.
-//   wait N               N ticks
-//   press X Y            pointer down at stage point (X, Y)
-//   move X Y             pointer moves there
-//   release X Y          pointer up there
-//   click X Y            press and release there
-//   click-on PATH        click the centre of a named object
-//   drag PATH X Y        press on its centre, move to (X, Y), release
-//   wait-for PATH [N]    until the object is visible, at most N ticks (300)
-//   screenshot FILE      write the frame as a PNG
-//   quit                 stop the run
-// PATH is a dotted path of instance names from the stage, or a bare name
-// found among the visible objects that take the pointer.
+//   wait N                        N ticks
+//   press X Y                     pointer down at design point (X, Y)
+//   move X Y                      pointer moves there
+//   release X Y                   pointer up there
+//   click X Y                     press and release there
+//   click-on PATH                 click the centre of a named object
+//   drag PATH X Y                 press on its centre, move to (X, Y), release
+//   wait-for PATH [COND] [N]      until the condition holds (visible when not
+//                                 given), at most N ticks (300)
+//   expect PATH COND              the condition holds now, or the script fails
+//   expect-store STORE KEY VALUE  the store's file keeps VALUE for KEY
+//   type TEXT                     text for the focused input field
+//   key NAME                      a key pressed and let go (Enter, Tab,
+//                                 Backspace, Escape, Space, Delete, Left,
+//                                 Right, Up, Down, Shift, Control, A-Z, 0-9)
+//   dump [FILE]                   the shown display tree as JSON
+//   screenshot FILE               write the frame as a PNG
+//   quit                          stop the run
+// PATH is a path of names (see StagePath); COND is visible, hidden, @LABEL or
+// ="TEXT" (see StageCondition). Words are separated by blanks; double quotes
+// keep blanks and '#' in a word, with \" and \\ inside them.
 struct ScriptStep {
-  enum class Kind { Wait, Press, Move, Release, Click, ClickOn, Drag, WaitFor, Screenshot, Quit };
+  enum class Kind {
+    Wait, Press, Move, Release, Click, ClickOn, Drag, WaitFor, Expect, ExpectStore, Type, Key, Dump, Screenshot, Quit
+  };
   Kind kind = Kind::Wait;
   int line = 0;
   double x = 0, y = 0;
   int ticks = 0;
-  std::string path;  // also the screenshot's file
+  std::string path;  // also the file of dump and screenshot
+  StageCondition condition;
+  std::string store, key, value;  // expect-store; value is also the typed text
+  int keyCode = 0;
   std::string text;  // the line as written, for messages
 };
 
@@ -35,7 +51,11 @@ class InputScript {
 
   // Empty, with "line N: why" in `error`, when a line cannot be read.
   static std::optional<InputScript> parse(const std::string& source, std::string* error);
+  // Also empty for a folder or a file that cannot be read.
   static std::optional<InputScript> load(const std::string& file, std::string* error);
+
+  // The key code of a key's name (any letter case), 0 for none.
+  static int keyCodeNamed(const std::string& name);
 
   const std::vector<ScriptStep>& steps() const { return steps_; }
 

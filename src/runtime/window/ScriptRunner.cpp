@@ -1,5 +1,10 @@
 #include "runtime/window/ScriptRunner.h"
 
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
 #include "runtime/platform/DebugOutput.h"
 
 namespace rt {
@@ -7,34 +12,119 @@ namespace rt {
 namespace {
 // A drag moves the pointer in this many ticks between press and release.
 constexpr int kDragMoves = 4;
+
+// A stored list as JSON, whole numbers as integers, as the store files keep it.
+nlohmann::json asJson(const StoreValue& value) {
+  if (auto b = value.asBool()) return *b;
+  if (auto t = value.asText()) return *t;
+  if (auto n = value.asNumber()) {
+    if (std::isfinite(*n) && *n == std::floor(*n) && std::fabs(*n) < 1e15) return static_cast<long long>(*n);
+    return *n;
+  }
+  if (const StoreValue::List* list = value.asList()) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const StoreValue& item : *list) out.push_back(asJson(item));
+    return out;
+  }
+  return nullptr;
+}
+
+std::string lineOf(const ScriptStep& step) {
+  return "script line " + std::to_string(step.line) + " (\"" + step.text + "\")";
+}
+
+std::string nameForMessages(DisplayObject& o) {
+  if (o.kind() == DisplayKind::Stage) return "the bare stage";
+  std::string path = StagePath::of(o);
+  return path.empty() ? "an unnamed object" : "\"" + path + "\"";
+}
 }  // namespace
 
-ScriptRunner::ScriptRunner(InputScript script, Stage& stage, Screenshot screenshot)
-    : script_(std::move(script)), stage_(stage), driver_(stage), screenshot_(std::move(screenshot)) {}
+ScriptRunner::ScriptRunner(InputScript script, Stage& stage, Options options)
+    : script_(std::move(script)), stage_(stage), driver_(stage), options_(std::move(options)) {}
 
 Point ScriptRunner::toDevice(double x, double y) const {
   const StageFit fit = StageFit::forScreen(stage_.stageWidth(), stage_.stageHeight());
   return {fit.toDeviceX(x), fit.toDeviceY(y)};
 }
 
+std::string ScriptRunner::storedText(const StoreValue& value) {
+  if (auto t = value.asText()) return *t;
+  // JSON writes numbers in their shortest form that reads back the same.
+  return asJson(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool ScriptRunner::fail(const ScriptStep& step, const std::string& why) {
   status_ = Status::Failed;
-  error_ = "script line " + std::to_string(step.line) + " (\"" + step.text + "\"): " + why;
+  error_ = lineOf(step) + ": " + why;
+  failureDump_ = driver_.dump(true);
   return false;
 }
 
+void ScriptRunner::echo(const ScriptStep& step, const std::string& note) {
+  if (!options_.trace) return;
+  *options_.trace << "tick " << stage_.tickCount() << ": line " << step.line << ": " << step.text;
+  if (!note.empty()) *options_.trace << " (" << note << ")";
+  *options_.trace << "\n";
+  options_.trace->flush();
+}
+
+void ScriptRunner::flushEcho() {
+  if (!pendingEcho_) return;
+  echo(script_.steps()[*pendingEcho_]);
+  pendingEcho_.reset();
+}
+
+void ScriptRunner::finish() { flushEcho(); }
+
+void ScriptRunner::next(bool afterTick) {
+  if (afterTick) pendingEcho_ = index_;
+  else echo(script_.steps()[index_]);
+  ++index_;
+  phase_ = 0;
+}
+
 bool ScriptRunner::centreOf(const ScriptStep& step, Point* out) {
-  DisplayObjectPtr found = driver_.find(step.path);
-  if (!found || !StageDriver::shown(*found)) {
-    return fail(step, "no visible object \"" + step.path + "\" on the stage" +
-                          (step.path.find('.') == std::string::npos ? " (looked among objects that take the pointer)"
-                                                                    : " (followed instance names from the stage)"));
+  const PathMatch match = driver_.resolve(step.path);
+  if (!match) return fail(step, match.error);
+  *out = match.object->getBounds(&stage_).centre();
+  if (DisplayObject* other = driver_.coveredBy(*match.object, *out)) {
+    const std::string why = "the press at the middle of \"" + step.path + "\" would land on " + nameForMessages(*other);
+    if (options_.strict) return fail(step, why);
+    const std::string warning = lineOf(step) + ": " + why;
+    warnings_.push_back(warning);
+    debugOutput("Warning: " + warning);
   }
-  *out = found->getBounds(&stage_).centre();
+  return true;
+}
+
+bool ScriptRunner::expectStore(const ScriptStep& step) {
+  if (!options_.readStore) return fail(step, "this run has no stores to read");
+  std::string why;
+  const auto stored = options_.readStore(step.store, step.key, &why);
+  if (!stored) return fail(step, why.empty() ? "store \"" + step.store + "\" keeps no \"" + step.key + "\"" : why);
+  const std::string text = storedText(*stored);
+  if (text != step.value) {
+    return fail(step, "store \"" + step.store + "\" keeps " + step.key + " = " + text + ", not " + step.value);
+  }
+  return true;
+}
+
+bool ScriptRunner::writeDump(const ScriptStep& step) {
+  const std::string tree = driver_.dump(true);
+  if (step.path.empty()) {
+    std::ostream& out = options_.output ? *options_.output : std::cout;
+    out << tree << "\n";
+    out.flush();
+    return true;
+  }
+  std::ofstream file(step.path, std::ios::binary | std::ios::trunc);
+  if (!(file << tree << "\n") || !file.flush()) return fail(step, "cannot write " + step.path);
   return true;
 }
 
 ScriptRunner::Status ScriptRunner::beforeTick() {
+  flushEcho();
   while (status_ == Status::Running) {
     if (index_ >= script_.steps().size()) {
       status_ = Status::Finished;
@@ -57,7 +147,7 @@ ScriptRunner::Status ScriptRunner::beforeTick() {
         if (step.kind == K::Press) stage_.pointerDown(p.x, p.y);
         if (step.kind == K::Move) stage_.pointerMove(p.x, p.y);
         if (step.kind == K::Release) stage_.pointerUp(p.x, p.y);
-        next();
+        next(true);
         return status_;
       }
       case K::Click:
@@ -73,7 +163,7 @@ ScriptRunner::Status ScriptRunner::beforeTick() {
           phase_ = 1;
         } else {
           stage_.pointerUp(from_.x, from_.y);
-          next();
+          next(true);
         }
         return status_;
       }
@@ -88,29 +178,65 @@ ScriptRunner::Status ScriptRunner::beforeTick() {
           stage_.pointerMove(from_.x + (to.x - from_.x) * f, from_.y + (to.y - from_.y) * f);
         } else {
           stage_.pointerUp(to.x, to.y);
-          next();
+          next(true);
           return status_;
         }
         ++phase_;
         return status_;
       }
       case K::WaitFor: {
-        DisplayObjectPtr found = driver_.find(step.path);
-        if (found && StageDriver::shown(*found)) {
-          next();
+        const ConditionCheck c = driver_.check(step.path, step.condition);
+        if (c.holds) {
+          echo(step, "waited " + std::to_string(phase_) + " tick" + (phase_ == 1 ? "" : "s"));
+          ++index_;
+          phase_ = 0;
           continue;
         }
+        if (c.settled) {
+          fail(step, c.detail);
+          return status_;
+        }
         if (phase_ >= step.ticks) {
-          fail(step, "\"" + step.path + "\" was not visible after " + std::to_string(step.ticks) + " ticks");
-          debugOutput(driver_.describeTree());
+          fail(step, "\"" + step.path + "\" was not " + step.condition.text() + " after " + std::to_string(step.ticks) +
+                         " ticks: " + c.detail);
           return status_;
         }
         ++phase_;
         return status_;
       }
+      case K::Expect: {
+        const ConditionCheck c = driver_.check(step.path, step.condition);
+        if (!c.holds) {
+          fail(step, "expected \"" + step.path + "\" " + step.condition.text() + ": " + c.detail);
+          return status_;
+        }
+        next();
+        continue;
+      }
+      case K::ExpectStore:
+        if (!expectStore(step)) return status_;
+        next();
+        continue;
+      case K::Type:
+        stage_.textInput(step.value);
+        next(true);
+        return status_;
+      case K::Key:
+        if (phase_ == 0) {
+          stage_.keyDown(step.keyCode);
+          phase_ = 1;
+        } else {
+          stage_.keyUp(step.keyCode);
+          next(true);
+        }
+        return status_;
+      case K::Dump:
+        if (!writeDump(step)) return status_;
+        next();
+        continue;
       case K::Screenshot: {
         std::string why;
-        if (!screenshot_ || !screenshot_(step.path, &why)) {
+        if (!options_.screenshot || !options_.screenshot(step.path, &why)) {
           fail(step, why.empty() ? "cannot take a screenshot here" : why);
           return status_;
         }
@@ -118,6 +244,7 @@ ScriptRunner::Status ScriptRunner::beforeTick() {
         continue;
       }
       case K::Quit:
+        echo(step);
         status_ = Status::Quit;
         return status_;
     }

@@ -35,6 +35,8 @@ void GameMenuScreens::setScreenTitle(const std::string& title, const std::string
   api_.setScreenTitle(title, label);
 }
 
+void GameMenuScreens::enableButtons(const std::string& label) { api_.enableButtons(label); }
+
 api::MenuScreen* GameMenuScreens::frame(const std::string& label) const {
   for (const auto& screen : api_.screenSet) {
     if (screen && screen->getLabel() == label) return screen.get();

@@ -26,6 +26,7 @@ class GameMenuScreens : public MenuScreenHost {
   int openCount(const std::string& label) const override;
   std::vector<std::string> registeredLabels() const override;
   void setScreenTitle(const std::string& title, const std::string& label = "all") override;
+  void enableButtons(const std::string& label = "all") override;
 
   // The first open frame of a label, or null.
   api::MenuScreen* frame(const std::string& label) const;

@@ -20,6 +20,9 @@ class MenuScreenHost {
   virtual std::vector<std::string> registeredLabels() const = 0;
   // Sets the title of the open screens of a label ("all": of every one).
   virtual void setScreenTitle(const std::string& title, const std::string& label = "all") = 0;
+  // Enables the buttons of the open screens of a label ("all": of every one)
+  // that were made disabled.
+  virtual void enableButtons(const std::string& label = "all") = 0;
 };
 
 }  // namespace varovaZadi

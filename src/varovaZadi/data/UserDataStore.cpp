@@ -1,6 +1,7 @@
 // Opening, creating, writing, erasing and listing save slots.
 
 #include <cctype>
+#include <cmath>
 #include <set>
 
 #include "api/utils/ArrayUtility.h"
@@ -10,6 +11,7 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/ChallengeRecorder.h"
 #include "varovaZadi/data/GameData.h"
+#include "varovaZadi/data/LobbyGrid.h"
 #include "varovaZadi/data/ServiceMetrics.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/data/UserDataValues.h"
@@ -106,6 +108,33 @@ class SkippedRows {
   std::string list_;
   std::string named_;
   size_t count_ = 0;
+};
+
+// The tiles that the placements read so far cover, wall and floor apart.
+class LobbyFootprints {
+ public:
+  // Whether the item's block from (x, y) lies whole on its grid.
+  bool fits(const FurniData& item, double x, double y) const {
+    if (x != std::floor(x) || y != std::floor(y) || std::abs(x) > 64 || std::abs(y) > 64) return false;
+    const bool wall = item.type == FurniData::TYPE_POSTER;
+    return lobbygrid::blockOnGrid(static_cast<int>(x), static_cast<int>(y), item.width, item.depth,
+                                  wall ? lobbygrid::WALL_WIDTH : lobbygrid::FLOOR_WIDTH,
+                                  wall ? lobbygrid::WALL_HEIGHT : lobbygrid::FLOOR_HEIGHT);
+  }
+  // Takes the block unless a tile of it is taken already; false then.
+  bool take(const FurniData& item, double x, double y) {
+    auto& grid = item.type == FurniData::TYPE_POSTER ? wall_ : floor_;
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    for (int i = x0; i < x0 + item.width; ++i)
+      for (int j = y0; j < y0 + item.depth; ++j)
+        if (grid.count({i, j})) return false;
+    for (int i = x0; i < x0 + item.width; ++i)
+      for (int j = y0; j < y0 + item.depth; ++j) grid.insert({i, j});
+    return true;
+  }
+
+ private:
+  std::set<std::pair<int, int>> wall_, floor_;
 };
 
 }  // namespace
@@ -304,15 +333,36 @@ void UserData::readLobby(const LocalStore& store) {
   lobbyPlacement.clear();
   if (const StoreValue::List* rows = store.getList("lobby")) {
     SkippedRows skipped("lobby");
+    LobbyFootprints taken;
     for (const auto& value : *rows) {
       const auto row = readRow(value);
-      if (!row || !known(row->tag)) {
+      const FurniData* item = row && catalogue ? catalogue->getFurniFromTag(row->tag) : nullptr;
+      if (!row || !item) {
         skipped.add(row ? row->tag : "not an item row");
-      } else if (lobbyPlacement.size() == static_cast<size_t>(maxLobbyPlacements)) {
-        skipped.add(row->tag + " past a full lobby");
-      } else {
-        lobbyPlacement.push_back({row->tag, row->a, row->b});
+        continue;
       }
+      // Every reader of a placement trusts it: the lobby builds it on its
+      // tile, the customers walk to it, the grading counts it. A row that
+      // could not have been placed goes back to the drawer instead.
+      const char* fault = nullptr;
+      if (lobbyPlacement.size() == static_cast<size_t>(maxLobbyPlacements)) {
+        fault = " past a full lobby";
+      } else if (item->type != FurniData::TYPE_POSTER && item->type != FurniData::TYPE_FURNI) {
+        fault = " is not placed";
+      } else if (!taken.fits(*item, row->a, row->b)) {
+        fault = " off the grid";
+      } else if (!taken.take(*item, row->a, row->b)) {
+        fault = " over another";
+      }
+      if (fault) {
+        skipped.add(row->tag + fault);
+        if (FurniInventoryRow* owned = inventoryRow(row->tag); owned && owned->placed > 0) {
+          owned->placed -= 1;
+          owned->inStock += 1;
+        }
+        continue;
+      }
+      lobbyPlacement.push_back({row->tag, row->a, row->b});
     }
     skipped.report();
   }

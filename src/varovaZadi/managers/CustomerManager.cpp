@@ -12,6 +12,8 @@
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
+#include "varovaZadi/managers/CustomerIdleActivities.h"
+#include "varovaZadi/models/FurnitureItem.h"
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/OrderScreen.h"
@@ -229,6 +231,30 @@ void CustomerManager::shiftCustomersInWaitLine(int startingAtWhich) {
 
 void CustomerManager::release(std::shared_ptr<Customer> customer) {
   if (rt::Stage* stage = gameObj.gameHost()) stage->deferRelease(std::move(customer));
+}
+
+void CustomerManager::updateCustomersForBonuses() {
+  OrderScreen* lobby = gameObj.orderScreen.get();
+  if (!lobby) return;
+  std::vector<FurnitureItem*> items;
+  for (const auto& item : lobby->furniItems) items.push_back(&*item);
+  resetAllCustomerContainers();
+  // A figure another station holds (the counter's customer) is left as it is.
+  const auto view = [lobby](const std::vector<std::shared_ptr<Customer>>& line) {
+    std::vector<CustomerIdleActivities::LineCustomer> out;
+    for (const auto& c : line) {
+      const bool here = c && c->clip && lobby->clip->contains(c->clip.get());
+      out.push_back({here ? c->clip.get() : nullptr, !here || c->isWalking});
+    }
+    return out;
+  };
+  CustomerIdleActivities(gameObj.random).handOut(items, view(waitline), view(orderline), lobby->clip.get());
+}
+
+void CustomerManager::resetAllCustomerContainers() {
+  for (auto* line : {&waitline, &orderline})
+    for (const auto& c : *line)
+      if (c) c->resetContainer();
 }
 
 void CustomerManager::destroy() {

@@ -41,9 +41,11 @@ class CustomerManager {
   void deleteCustomer(Customer* customer);
   void shiftCustomersInOrderLine();
   void shiftCustomersInWaitLine(int startingAtWhich = 0);
-  // Hands out idle activities at the lobby's furniture; nothing to hand out
-  // until the lobby's furniture is in place.
-  void updateCustomersForBonuses() {}
+  // Hands out idle activities at the lobby's furniture to the standing
+  // customers of the wait and order lines (CustomerIdleActivities).
+  void updateCustomersForBonuses();
+  // Brings the figures an arcade took onto a floor layer back into their lines.
+  void resetAllCustomerContainers();
   void destroy();
 
   GameModule& gameObj;

@@ -12,6 +12,7 @@
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
+#include "varovaZadi/managers/CustomerIdleActivities.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
 #include "varovaZadi/screens/OrderScreen.h"
@@ -85,6 +86,21 @@ void Customer::showLogo(int frame) {
   if (!clip) return;
   // A body part without a logo is left as it is.
   if (auto logo = std::dynamic_pointer_cast<rt::Clip>(clip->findByPath("body.clip.logo"))) logo->gotoAndStop(frame);
+}
+
+void Customer::resetContainer() {
+  OrderScreen* lobby = gameObj.orderScreen.get();
+  CustomerManager* manager = gameObj.customerManager.get();
+  const bool waiting = currentLine == WAIT_LINE;
+  if (!lobby || !manager || !clip || (!waiting && currentLine != ORDER_LINE)) return;
+  auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+      lobby->clip->getChildByName(waiting ? "waitline_holder" : "orderline_holder"));
+  const auto& line = waiting ? manager->waitline : manager->orderline;
+  const auto at = std::find_if(line.begin(), line.end(), [this](const auto& c) { return c.get() == this; });
+  if (!holder || at == line.end()) return;
+  const double index = static_cast<double>(at - line.begin());
+  const double x = (waiting ? lobby->waitLineTargetX : lobby->orderLineTargetX) + lobby->customerSpacing * index;
+  CustomerIdleActivities::returnToLine(*clip, *holder, x, waiting ? lobby->waitLineTargetY : lobby->orderLineTargetY);
 }
 
 bool Customer::isFirstInOrderLine() const {

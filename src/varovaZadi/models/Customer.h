@@ -39,6 +39,8 @@ class Customer : public std::enable_shared_from_this<Customer> {
   void walkCustomer();
   void shiftInOrderLine(double x);
   void shiftInWaitLine(double x);
+  // Back into its line's holder at its slot, when an arcade took it away.
+  void resetContainer();
   // The highest cook level among the order's patties; 0 without one.
   int getLongestPattyTime() const;
   void destroy();

@@ -26,6 +26,7 @@ class EndOfDayScreen : public HostedScreenStandIn {
     }
     listen("clickContinue", [this] { gameObj.showMiniGameScreen(); });
     listen("clickQuit", [this] { gameObj.showSplashScreen(); });
+    enableFrameButtonsSoon(GameModule::END_OF_DAY);
   }
 
   double day = 0;

@@ -1,115 +1,262 @@
 #include "varovaZadi/screens/GameHUD.h"
 
-#include <algorithm>
+#include <string>
 
+#include "api/utils/Tracer.h"
+#include "clips/hud/HudSymbols.h"
+#include "runtime/display/Event.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/SoundManager.h"
-#include "varovaZadi/screens/BuildScreen.h"
-#include "varovaZadi/screens/DrinkScreen.h"
-#include "varovaZadi/screens/GiveOrderScreen.h"
-#include "varovaZadi/screens/GrillScreen.h"
 #include "varovaZadi/screens/OrderScreen.h"
-#include "varovaZadi/screens/TakeOrderScreen.h"
 
 namespace varovaZadi {
 
-GameHUD::GameHUD(GameModule& game) : gameObj(game), clip(std::make_shared<rt::Sprite>()) {
+using api::Tracer;
+
+namespace {
+
+const char* const RINGS[] = {"order_ring", "grill_ring", "build_ring", "drink_ring"};
+const char* const TIMER_ALERTS[] = {"blue_timer", "yellow_timer", "red_timer"};
+// Where the drink station's button waits, far outside every screen.
+constexpr double OUT_OF_VIEW = 10000;
+
+}  // namespace
+
+GameHUD::GameHUD(GameModule& game) : gameObj(game) {
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  registerHudSymbols(library);
+  clip = library.createClip("hudMC");
+  if (!clip) {
+    Tracer::error("Head-up display: no hudMC in the library");
+    clip = std::make_shared<rt::Clip>();
+  }
   clip->setName("hud");
-  auto fps = std::make_shared<rt::TextField>();
-  fps->setName("fps_txt");
-  fps->setVisible(false);
-  clip->addChild(fps);
-  cover_ = std::make_shared<rt::Shape>();
-  cover_->setName("cover");
-  cover_->graphics().beginFill(0x000000);
-  cover_->graphics().drawRect(game.OFFSCREEN_LEFT, 0, game.OFFSCREEN_RIGHT - game.OFFSCREEN_LEFT, game.screenHeight);
-  cover_->graphics().endFill();
-  clip->addChild(cover_);
-  showCover();
-  if (game.gameOverlay) game.gameOverlay->addChild(clip);
-}
-
-GameHUD::~GameHUD() = default;
-
-void GameHUD::destroy() {
-  if (onDestroy) onDestroy();
-  clip->removeFromParent();
-  trainingClip.reset();
-  phase_ = Phase::Idle;
-}
-
-void GameHUD::showCustomerAlert() {
-  if (!gameObj.userData || !gameObj.userData->hasBonus("doorbell")) return;
-  if (!gameObj.customerManager || gameObj.customerManager->orderline.empty()) return;
-  if (gameObj.soundManager) gameObj.soundManager->playSound("doorchime.wav");
-}
-
-void GameHUD::startHUD() {
-  if (isFading()) return;
-  coverAlpha = 1;
-  targetStation = "order";
-  phase_ = Phase::FadingIn;
-  showCover();
-}
-
-void GameHUD::fadeToStation(const std::string& name) {
-  if (isFading()) return;
-  targetStation = name;
-  phase_ = Phase::FadingIn;
-}
-
-void GameHUD::updateHUD() {
-  if (onUpdate) onUpdate();
-  switch (phase_) {
-    case Phase::Idle:
-      return;
-    case Phase::FadingIn:
-      coverAlpha = std::min(1.0, coverAlpha + FADE_STEP);
-      showCover();
-      if (coverAlpha < 1) return;
-      if (targetStation == "ending") {
-        if (StationStandIn* current = station(currentStation)) current->deactivateScreen();
-        phase_ = Phase::Idle;
-        // Tears the day down, this display with it: nothing of it is
-        // touched after this call.
-        gameObj.startEndOfDay();
-        return;
-      }
-      phase_ = Phase::Switching;
-      return;
-    case Phase::Switching:
-      if (StationStandIn* current = station(currentStation)) current->deactivateScreen();
-      currentStation = targetStation;
-      if (StationStandIn* next = station(currentStation)) next->activateScreen();
-      phase_ = Phase::FadingOut;
-      return;
-    case Phase::FadingOut:
-      coverAlpha = std::max(0.0, coverAlpha - FADE_STEP);
-      showCover();
-      if (coverAlpha < 1e-9) {
-        coverAlpha = 0;
-        phase_ = Phase::Idle;
-      }
-      return;
+  setupClip();
+  if (gameObj.gameOverlay) gameObj.gameOverlay->addChild(clip);
+  if (gameObj.userData && gameObj.userData->currentDay == 1 && gameObj.training) createTrainingClip(true);
+  if (rt::Stage* stage = gameObj.gameHost()) {
+    stage->addEventListener(rt::events::kResize, [this](rt::Event&) { placeEdgeControls(); }, this);
   }
 }
 
-void GameHUD::showCover() {
-  cover_->setAlpha(coverAlpha);
-  cover_->setVisible(coverAlpha > 0);
+// destroy() does the tearing down; a deferred release may let go of this
+// object after the game module is gone, so nothing here reaches it. The hint
+// clip's driver goes all the same: it would call back into this object.
+GameHUD::~GameHUD() { removeTrainingClip(); }
+
+void GameHUD::setupClip() {
+  // The display itself lets presses through to the station; its buttons
+  // and covers take them.
+  clip->setMouseEnabled(false);
+  const auto press = [this](const char* name, void (GameHUD::*handler)()) {
+    if (!listeners_.on(part(name), rt::events::kMouseDown, [this, handler] { (this->*handler)(); })) {
+      Tracer::error(std::string("Head-up display: no ") + name);
+    }
+  };
+  press("order_btn", &GameHUD::clickOrder);
+  press("grill_btn", &GameHUD::clickGrill);
+  press("build_btn", &GameHUD::clickBuild);
+  press("pause_btn", &GameHUD::clickPause);
+  press("menu_btn", &GameHUD::clickMenu);
+  press("mute_btn", &GameHUD::clickMute);
+  press("unmute_btn", &GameHUD::clickUnmute);
+
+  for (const char* ring : RINGS) showPart(ring, false);
+  for (const char* name : {"drink_btn", "drink_lock"}) {
+    showPart(name, false);
+    if (auto p = part(name)) p->setX(OUT_OF_VIEW);
+  }
+  for (const char* name : {"doorchime_alert", "blue_timer", "yellow_timer", "red_timer"}) {
+    auto alert = std::dynamic_pointer_cast<rt::Clip>(part(name));
+    if (!alert) continue;
+    alert->setVisible(false);
+    alert->stop();
+    alert->setMouseEnabled(false);
+    alert->setMouseChildren(false);
+  }
+  for (const char* name : {"pausedBG", "photo_btn", "fps_txt", "transition"}) showPart(name, false);
+  if (auto popup = std::dynamic_pointer_cast<rt::Clip>(part("photopopup"))) {
+    popup->gotoAndStop(1);
+    popup->setMouseEnabled(false);
+    popup->setMouseChildren(false);
+  }
+  placeEdgeControls();
+  updateMuteButton();
 }
 
-StationStandIn* GameHUD::station(const std::string& name) const {
-  if (name == "order") return gameObj.orderScreen.get();
-  if (name == "grill") return gameObj.grillScreen.get();
-  if (name == "build") return gameObj.buildScreen.get();
-  if (name == "drink") return gameObj.drinkScreen.get();
-  if (name == "takeOrder") return gameObj.takeOrderScreen.get();
-  if (name == "giveOrder") return gameObj.giveOrderScreen.get();
-  return nullptr;
+void GameHUD::placeEdgeControls() {
+  if (!clip) return;
+  const double left = gameObj.OFFSCREEN_LEFT;
+  const double right = gameObj.OFFSCREEN_RIGHT;
+  const std::pair<const char*, double> places[] = {
+      {"pause_btn", right - 66},      {"menu_btn", left + 9},          {"mute_btn", right - 35},
+      {"unmute_btn", right - 35},     {"ticketline_left", left},       {"ticketline_right", right},
+      {"photo_btn", right - 97},      {"photopopup", right - 84},
+  };
+  for (const auto& [name, x] : places) {
+    if (auto p = part(name)) p->setX(x);
+  }
+}
+
+void GameHUD::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (onDestroy) onDestroy();
+  listeners_.clear();
+  if (rt::Stage* stage = gameObj.gameHost()) stage->removeEventListener(rt::events::kResize, this);
+  removeTrainingClip();
+  if (clip) clip->removeFromParent();
+  clip.reset();
+  duringTransition = false;
+  holdingGiveOrder = false;
+  waitingToOpenMenu = false;
+}
+
+rt::DisplayObjectPtr GameHUD::part(const std::string& name) const { return clip ? clip->getChildByName(name) : nullptr; }
+
+void GameHUD::showPart(const std::string& name, bool shown) {
+  if (auto p = part(name)) p->setVisible(shown);
+}
+
+void GameHUD::playSound(const std::string& name) {
+  if (gameObj.soundManager) gameObj.soundManager->playSound(name);
+}
+
+void GameHUD::clickOrder() { stationPress("order_btn", "order"); }
+void GameHUD::clickGrill() { stationPress("grill_btn", "grill"); }
+void GameHUD::clickBuild() { stationPress("build_btn", "build"); }
+
+void GameHUD::stationPress(const std::string& button, const std::string& target) {
+  playSound("buttonclick.wav");
+  if (currentStation == target || !canClickInTraining(button)) return;
+  // Counted even when a fade is under way and the request below is lost.
+  if (target == "order" && gameObj.orderScreen) gameObj.orderScreen->registerClickForForcing();
+  startTransition(target);
+}
+
+void GameHUD::requestMenu() {
+  if (waitingToOpenMenu) return;
+  playSound("buttonclick.wav");
+  showPart("pausedBG", true);
+  waitingToOpenMenu = true;
+}
+
+void GameHUD::clickMute() {
+  if (gameObj.soundManager) gameObj.soundManager->muteSound();
+  updateMuteButton();
+}
+
+void GameHUD::clickUnmute() {
+  if (gameObj.soundManager) gameObj.soundManager->unmuteSound();
+  playSound("buttonclick.wav");
+  updateMuteButton();
+}
+
+void GameHUD::updateMuteButton() {
+  const bool muted = gameObj.soundManager && gameObj.soundManager->isMute;
+  showPart("mute_btn", !muted);
+  showPart("unmute_btn", muted);
+}
+
+void GameHUD::disableStationButtons() {
+  showStationButtons(false);
+  deliveryPending = true;
+}
+
+void GameHUD::showStationButtons(bool shown) {
+  for (const char* name : {"order_btn", "grill_btn", "build_btn", "drink_btn"}) showPart(name, shown);
+}
+
+void GameHUD::showCustomerAlert() {
+  UserData* user = gameObj.userData.get();
+  CustomerManager* customers = gameObj.customerManager.get();
+  if (!user || !customers || !user->hasBonus("doorbell") || customers->orderline.empty()) return;
+  if (currentStation != "order" && transitionToScreen != "order") {
+    if (auto alert = std::dynamic_pointer_cast<rt::Clip>(part("doorchime_alert"))) {
+      alert->setVisible(true);
+      alert->play();
+      if (auto number = alert->child<rt::TextField>("num_txt")) number->setText(std::to_string(customers->orderline.size()));
+    }
+  }
+  playSound("doorchime.wav");
+}
+
+void GameHUD::showTimerAlert(int timerType) {
+  (void)timerType;
+  if (currentStation == "grill" || transitionToScreen == "grill") return;
+  timersGoingOff += 1;
+  const char* name = TIMER_ALERTS[timersGoingOff >= 3 ? 2 : timersGoingOff - 1];
+  if (auto alert = std::dynamic_pointer_cast<rt::Clip>(part(name))) {
+    alert->setVisible(true);
+    alert->gotoAndPlay(1);
+  }
+}
+
+void GameHUD::hideTimerAlerts() {
+  timersGoingOff = 0;
+  for (const char* name : TIMER_ALERTS) {
+    if (auto alert = std::dynamic_pointer_cast<rt::Clip>(part(name))) {
+      alert->setVisible(false);
+      alert->stop();
+    }
+  }
+}
+
+bool GameHUD::canClickInTraining(const std::string& button) const {
+  if (!gameObj.training) return true;
+  const int step = static_cast<int>(gameObj.trainingStep);
+  if (button == "grill_btn") return step == 1 || step == 8;
+  if (button == "build_btn") return step == 2 || step == 16;
+  if (button == "order_btn") return step == 3 || step == 25;
+  return false;
+}
+
+void GameHUD::createTrainingClip(bool withDriver) {
+  if (!clip) return;
+  trainingClip = rt::SymbolLibrary::shared().createClip("trainingMC");
+  if (!trainingClip) return;
+  trainingClip->setX(0);
+  // Every press reaches what lies beneath the hints.
+  trainingClip->setMouseEnabled(false);
+  trainingClip->setMouseChildren(false);
+  clip->addChild(trainingClip);
+  if (withDriver) {
+    // Runs on every frame the clip is shown, paused or not.
+    trainingClip->addEventListener(rt::events::kEnterFrame, [this](rt::Event&) { gameObj.animateTraining(); }, this);
+  }
+}
+
+void GameHUD::removeTrainingClip() {
+  if (!trainingClip) return;
+  trainingClip->removeListenersOf(this);
+  trainingClip->removeFromParent();
+  trainingClip.reset();
+}
+
+void GameHUD::showContextTraining(const std::string& which) {
+  if (!trainingClip && !gameObj.training) createTrainingClip(false);
+  whichContextTraining = which;
+  if (trainingClip) trainingClip->gotoAndStop(which);
+}
+
+void GameHUD::removeContextTraining() {
+  if (!gameObj.training) removeTrainingClip();
+  whichContextTraining = "none";
+}
+
+void GameHUD::showTrainingWarning(const std::string& which) {
+  auto warning = trainingClip ? trainingClip->child<rt::Clip>("warningMC") : nullptr;
+  if (warning && warning->hasLabel(which)) warning->gotoAndPlay(which);
+}
+
+void GameHUD::showPhotoPopup() {
+  playSound("takephoto.wav");
+  if (auto popup = std::dynamic_pointer_cast<rt::Clip>(part("photopopup"))) popup->gotoAndPlay(2);
 }
 
 }  // namespace varovaZadi

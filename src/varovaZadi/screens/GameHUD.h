@@ -1,62 +1,137 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "runtime/display/Clip.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/Sprite.h"
+#include "varovaZadi/screens/ScreenListeners.h"
 
 namespace varovaZadi {
 
 class GameModule;
-class StationStandIn;
+class Station;
 
-// Stands in for the head-up display until it is built: no buttons, only the
-// station fade, which attaches and activates stations behind a cover and
-// ends the day when the fade to "ending" turns opaque.
+// The day's head-up display. It lies on the overlay layer above the station
+// on show and owns every change of station: a request starts a fade whose
+// cover rises over five frames, puts the target's clip on the stage on its
+// first opaque frame, switches the stations on the next and clears over the
+// five after. Around the fade it carries the station buttons and their
+// rings, the menu and pause buttons with their short delay, the mute
+// buttons, the door-chime and grill-timer alerts, the layer the order
+// tickets live in (`ticket_holder`) and the clip of the first day's tutorial
+// and of the one-off hints.
+//
+// Station names: "order" (the lobby), "takeOrder", "grill", "build",
+// "giveOrder", "drink"; "none" before the first switch; "ending" only as a
+// target, whose switch ends the day.
 class GameHUD {
  public:
-  static constexpr double FADE_STEP = 0.2;
+  // The cover's opacity moves by a fifth each frame; it is counted in whole
+  // steps so that it is exactly clear or opaque on the frames meant.
+  static constexpr int TRANSITION_STEPS = 5;
+  static constexpr double transitionSpeed = 1.0 / TRANSITION_STEPS;
+  // HUD steps from a menu or pause press to the menu.
+  static constexpr int MENU_DELAY = 2;
 
   explicit GameHUD(GameModule& game);
   ~GameHUD();
   GameHUD(const GameHUD&) = delete;
   GameHUD& operator=(const GameHUD&) = delete;
 
+  // The day's first fade, to the lobby from an opaque cover.
   void startHUD();
+  // Asks for a fade to a station or to "ending". A request made while a
+  // fade runs is ignored, except one for "giveOrder": the burger's hand-over
+  // must not be lost, so it is held and starts as soon as the running fade
+  // has cleared.
+  void startTransition(const std::string& which, bool startFromGray = false);
+  // One step of the fade and of the menu delay; the day loop runs it first
+  // on every unpaused frame.
   void updateHUD();
-  // Ignored while a fade runs.
-  void fadeToStation(const std::string& station);
-  void updateMuteButton() {}
-  void showTrainingWarning(const std::string& label) { (void)label; }
-  // The door chime for a customer coming in, when the shop has a doorbell.
+  // Hides the station buttons. The next switch shows them again, unless a
+  // delivery is under way: then they stay hidden until the give-order
+  // station is on show (see `deliveryPending`).
+  void disableStationButtons();
+
   void showCustomerAlert();
-  void showPhotoPopup() {}
+  // `timerType` is the ringing timer's cook level; the colour follows the
+  // count of rings, whichever timer rang.
+  void showTimerAlert(int timerType);
+  void hideTimerAlerts();
+  // Whether a press on a station button may act in the first day's
+  // tutorial; `button` is the button's name ("grill_btn", ...).
+  bool canClickInTraining(const std::string& button) const;
+
+  // The hint host: one hint at a time, on the tutorial's clip while the
+  // tutorial runs, else on a hint clip made for it.
+  void showContextTraining(const std::string& which);
+  void removeContextTraining();
+  // Plays a label of the hint clip's warning; nothing, silently, without a
+  // clip, a warning or the label.
+  void showTrainingWarning(const std::string& which);
+
+  void updateMuteButton();
+  void showPhotoPopup();
   void destroy();
 
-  bool isFading() const { return phase_ != Phase::Idle; }
+  // The button presses.
+  void clickOrder();
+  void clickGrill();
+  void clickBuild();
+  void clickPause() { requestMenu(); }
+  void clickMenu() { requestMenu(); }
+  void clickMute();
+  void clickUnmute();
+
+  // The cover's opacity now: 0 to 1 in fifths.
+  double transitionOpacity() const { return static_cast<double>(transitionLevel_) / TRANSITION_STEPS; }
+  rt::DisplayObjectPtr part(const std::string& name) const;
 
   GameModule& gameObj;
-  std::shared_ptr<rt::Sprite> clip;
-  // The day-1 tutorial clip; none until the tutorial's art exists.
+  rt::ClipPtr clip;
+  std::string currentStation = "none";
+  bool duringTransition = false;
+  std::string transitionToScreen = "none";
+  bool attachedTransition = false;
+  bool switchedTransition = false;
   rt::ClipPtr trainingClip;
-  std::string currentStation;
-  std::string targetStation;
-  double coverAlpha = 0;
-  // Lets a caller watch the day loop reach the display.
+  std::string whichContextTraining = "none";
+  int timersGoingOff = 0;
+  bool waitingToOpenMenu = false;
+  int waitingToOpenTimer = 0;
+  // A request for the give-order station that met a running fade.
+  bool holdingGiveOrder = false;
+  // From the ticket's arrival on the burger's tray (the burger hides the
+  // station buttons then) until the give-order station is on show: no switch
+  // brings the buttons back meanwhile.
+  bool deliveryPending = false;
+
+  // Let a caller watch the day loop and the day's teardown reach the display.
   std::function<void()> onUpdate;
-  // Lets a caller watch the day's teardown reach the display.
   std::function<void()> onDestroy;
 
  private:
-  enum class Phase { Idle, FadingIn, Switching, FadingOut };
-  StationStandIn* station(const std::string& name) const;
-  void showCover();
+  void setupClip();
+  // Puts the controls that hug the screen's edges against them; again
+  // whenever the window changes size.
+  void placeEdgeControls();
+  void stationPress(const std::string& button, const std::string& station);
+  void requestMenu();
+  // Steps the fade; false when the day was torn down by its last switch.
+  bool stepTransition();
+  // The switch frame; false when it ended the day.
+  bool triggerTransition();
+  void openMenuWhenDue();
+  void showStationButtons(bool shown);
+  void createTrainingClip(bool withDriver);
+  void removeTrainingClip();
+  Station* station(const std::string& name) const;
+  void showPart(const std::string& name, bool shown);
+  void playSound(const std::string& name);
 
-  std::shared_ptr<rt::Shape> cover_;
-  Phase phase_ = Phase::Idle;
+  int transitionLevel_ = 0;
+  bool destroyed_ = false;
+  ScreenListeners listeners_{this};
 };
 
 }  // namespace varovaZadi

@@ -31,6 +31,7 @@ class HostedScreenStandIn {
 
   virtual void destroy() {
     if (container) container->removeListenersOf(this);
+    clip->removeListenersOf(this);
     clip->removeFromParent();
   }
 
@@ -41,6 +42,18 @@ class HostedScreenStandIn {
  protected:
   void listen(const std::string& label, std::function<void()> handler) {
     if (container) container->addEventListener(label, [handler = std::move(handler)](rt::Event&) { handler(); }, this);
+  }
+  // The frames whose buttons start disabled enable them once their screen
+  // has played its opening; a stand-in has none, so it enables them on its
+  // first frame, when the frame holding it is open.
+  void enableFrameButtonsSoon(const std::string& label) {
+    clip->addEventListener(
+        rt::events::kEnterFrame,
+        [this, label](rt::Event&) {
+          clip->removeEventListener(rt::events::kEnterFrame, this);
+          if (gameObj.menuScreens) gameObj.menuScreens->enableButtons(label);
+        },
+        this);
   }
 };
 

@@ -2,6 +2,9 @@
 
 #include "clips/art/ArtKit.h"
 #include "runtime/display/Shape.h"
+#include "varovaZadi/data/FurniData.h"
+#include "varovaZadi/data/GameData.h"
+#include "varovaZadi/data/UserData.h"
 #include "varovaZadi/models/Customer.h"
 
 namespace varovaZadi {
@@ -32,7 +35,7 @@ OrderScreen::OrderScreen(GameModule& game) : StationStandIn(game, "order") {
   offScreenX = game.OFFSCREEN_RIGHT - game.OFFSCREEN_LEFT;
   clip->addChild(room(offScreenX));
   // Back to front: the wait line among the back rows, the order line in front.
-  for (const char* name : {"floor0_layer_arcade", "waitline_holder", "floor1_layer", "leaveline_holder",
+  for (const char* name : {"wall_layer", "floor0_layer", "floor0_layer_arcade", "waitline_holder", "floor1_layer", "leaveline_holder",
                            "orderline_holder", "floor2_layer"}) {
     clip->addChild(layer(name));
   }
@@ -48,6 +51,23 @@ OrderScreen::OrderScreen(GameModule& game) : StationStandIn(game, "order") {
   sign->setDefinition(def, nullptr);
   opensign->addChild(sign);
   clip->addChild(opensign);
+}
+
+void OrderScreen::initStationUpgrades() {
+  if (!gameObj.userData || !gameObj.gameData || !furniItems.empty()) return;
+  for (const auto& row : gameObj.userData->lobbyPlacement) {
+    if (const FurniData* data = gameObj.gameData->getFurniFromTag(row.tag))
+      addFurni(*data, static_cast<int>(row.x), static_cast<int>(row.y));
+  }
+}
+
+void OrderScreen::addFurni(const FurniData& data, int x, int y) {
+  const char* layer = data.type != FurniData::TYPE_FURNI ? "wall_layer"
+                      : y == 0                           ? "floor0_layer"
+                      : y == 1                           ? "floor1_layer"
+                                                         : "floor2_layer";
+  auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(clip->getChildByName(layer));
+  furniItems.push_back(std::make_unique<FurnitureItem>(gameObj, holder, data, x, y, false, true));
 }
 
 bool OrderScreen::standsAtCounter(const Customer& c) { return !c.isWalking && c.currentLine == Customer::ORDER_LINE; }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/FurnitureItem.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/StationStandIn.h"
 
@@ -30,20 +34,44 @@ class OrderScreen : public StationStandIn {
     }
     const bool noneLeft = gameObj.customerManager && gameObj.customerManager->outOfCustomers(true);
     const bool noTickets = !gameObj.ticketManager || gameObj.ticketManager->openTicketCount() == 0;
-    if (noneLeft && noTickets && endCountdown < 0) endCountdown = END_OF_DAY_DELAY;
+    if (noneLeft && noTickets && !isWaitingToEnd) {
+      isWaitingToEnd = true;
+      endCountdown = END_OF_DAY_DELAY;
+      if (gameObj.hud) gameObj.hud->disableStationButtons();
+    }
   }
 
   void updateScreen() override {
     StationStandIn::updateScreen();
-    if (endCountdown < 0) return;
+    if (!isWaitingToEnd) return;
     if (endCountdown > 0) {
       endCountdown -= 1;
       return;
     }
     endCountdown = -1;
+    isWaitingToEnd = false;
     gameObj.dayIsOver = true;
-    if (gameObj.hud) gameObj.hud->fadeToStation("ending");
+    if (gameObj.hud) gameObj.hud->startTransition("ending");
   }
+
+  // Stands the saved placements in the lobby, as the lobby's static items.
+  void initStationUpgrades() override;
+  void addFurni(const FurniData& data, int x, int y);
+  void destroy() override {
+    for (auto& item : furniItems) item->destroy();
+    furniItems.clear();
+    StationStandIn::destroy();
+  }
+  // The items placed in the lobby today, kept as records of where each
+  // piece stands.
+  std::vector<std::unique_ptr<FurnitureItem>> furniItems;
+
+  // A lobby music item's mute for the day; the lobby plays the music.
+  void toggleMusicMute(const std::string& tag) {
+    if (tag == "furni_jukebox" || tag == "furni_burgertable2_medium" || tag == "furni_phonograph")
+      mutedMusic[tag] = !mutedMusic[tag];
+  }
+  std::map<std::string, bool> mutedMusic;
 
   // The take-order bubble: shown for the customer at the counter, with the
   // closer's look for a closer; the tutorial's fourth step moves on first.
@@ -53,7 +81,13 @@ class OrderScreen : public StationStandIn {
     bubbleForCloser = isCloser;
   }
   void hideTakeOrderBubble() { bubbleShown = false; }
+  // The press counting towards a forced customer and the furniture music
+  // come with the lobby.
+  void registerClickForForcing() { clicksToStation += 1; }
+  void stopFurniMusic() {}
 
+  // The day is over and the ending fade is being waited for.
+  bool isWaitingToEnd = false;
   // Frames until the day ends; -1 while its end has not begun.
   int endCountdown = -1;
 

@@ -19,6 +19,7 @@ class StartDayPanel : public HostedScreenStandIn {
     listen("clickEditLobby", [this] { leaveFor([this] { gameObj.showLobbyEditorScreen(); }); });
     listen("clickParade", [this] { leaveFor([this] { gameObj.showParadeScreen(true); }); });
     listen("clickQuit", [this] { gameObj.quitToTitle(); });
+    enableFrameButtonsSoon(GameModule::START_DAY_PANEL);
   }
 
   // Advert requests; adverts are switched off, so nothing comes of them.

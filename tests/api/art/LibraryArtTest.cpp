@@ -8,8 +8,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
-#include "runtime/render/FrameSurface.h"
-#include "runtime/render/RenderSystem.h"
+#include "support/SymbolSheet.h"
 
 // The menu library's art as the code relies on it: names, frames, labels,
 // named children and the sizes the layout math assumes.
@@ -123,37 +122,13 @@ TEST_F(LibraryArt, DecorationsAndFallbackIconsExist) {
 TEST_F(LibraryArt, SheetForALook) {
   const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
   if (dir == nullptr) GTEST_SKIP() << "set TOLVENNA_SHOT_DIR to write the sheet";
-  std::string error;
-  auto system = rt::RenderSystem::start(&error);
-  ASSERT_TRUE(system) << error;
-  auto sheet = std::make_shared<rt::Sprite>();
-  const auto names = library_->names();
-  double x = 10, y = 10, rowH = 0;
-  for (const auto& name : names) {
+  testsupport::SymbolSheet sheet;
+  for (const auto& name : library_->names()) {
     if (name.find("panel") != std::string::npos && name.find("promopanel") == std::string::npos) continue;
-    auto obj = library_->tryCreate(name);
-    if (!obj) continue;
-    rt::Rect b = obj->getBounds(obj.get());
-    if (x + b.width > 1014) {
-      x = 10;
-      y += rowH + 24;
-      rowH = 0;
-    }
-    obj->setPosition(x - b.x, y - b.y);
-    sheet->addChild(obj);
-    auto caption = std::make_shared<rt::TextField>();
-    caption->setText(name);
-    caption->setBoxSize(std::max(60.0, b.width), 16);
-    caption->setFontSize(9);
-    caption->setPosition(x, y + b.height + 2);
-    sheet->addChild(caption);
-    x += std::max(60.0, b.width) + 14;
-    rowH = std::max(rowH, b.height);
+    if (auto obj = library_->tryCreate(name)) sheet.add(obj, name);
   }
-  rt::FrameSurface frame(1024, static_cast<int>(y + rowH + 40));
-  system->renderer().setQuality(rt::RenderQuality::High);
-  frame.render(*sheet, system->renderer(), 0xfff3dc);
-  ASSERT_TRUE(frame.writePng(std::string(dir) + "/api_symbols.png", &error)) << error;
+  std::string error;
+  ASSERT_TRUE(sheet.write(std::string(dir) + "/api_symbols.png", &error)) << error;
 }
 
 }  // namespace

@@ -58,17 +58,12 @@ class GameRun {
     }
     return condition();
   }
-  // A pointer press and release on the middle of a part of `root`.
-  bool click(rt::DisplayObjectContainer* root, const std::string& path) {
-    auto part = root ? root->findByPath(path) : nullptr;
-    if (!part || !rt::StageDriver::shown(*part)) return false;
-    const rt::Rect r = part->getBounds(&headless.stage());
-    headless.driver().clickAt({r.x + r.width / 2, r.y + r.height / 2});
-    return true;
-  }
-  std::string text(const rt::ClipPtr& clip, const std::string& path) {
-    auto field = clip ? clip->find<rt::TextField>(path) : nullptr;
-    return field ? field->text() : "<missing " + path + ">";
+  // A player's press and release on what the path names, as a script does it.
+  bool click(const std::string& path) { return headless.driver().click(path); }
+  // What the one text field the path names shows.
+  std::string text(const std::string& path) {
+    auto field = std::dynamic_pointer_cast<rt::TextField>(headless.driver().find(path));
+    return field ? field->text() : "<no one " + path + ">";
   }
   bool moving(const rt::ClipPtr& clip, const std::string& panel) {
     auto p = clip ? clip->child<rt::Clip>(panel) : nullptr;
@@ -84,8 +79,8 @@ class GameRun {
   }
   // From the title to the slot list, standing still.
   rt::ClipPtr playToSlots() {
-    if (!game->splashScreen || !click(game->splashScreen->clip.get(), "play_btn")) return nullptr;
-    if (!stepUntil([&] { return slotScreen() != nullptr; }, 90)) return nullptr;
+    if (!game->splashScreen || !click("play_btn")) return nullptr;
+    if (!headless.driver().waitFor("slot1MC", "visible", 90)) return nullptr;
     auto slots = slotScreen();
     stepUntil([&] { return !moving(slots, "slots"); }, 60);
     return slots;
@@ -114,10 +109,10 @@ TEST_F(NewPlayer, StartsAGameWatchesTheIntroAndComesBackToContinueIt) {
     GameRun run(folder);
     auto slots = run.playToSlots();
     ASSERT_NE(slots, nullptr);
-    EXPECT_EQ(run.text(slots, "slots.slot1MC.name_txt"), "Empty Slot");
-    ASSERT_TRUE(run.click(slots.get(), "slots.slot1MC.new_btn"));
+    EXPECT_EQ(run.text("slot1MC.name_txt"), "Empty Slot");
+    ASSERT_TRUE(run.click("slot1MC.new_btn"));
     run.stepUntil([&] { return !run.moving(slots, "character"); }, 60);
-    ASSERT_TRUE(run.click(slots.get(), "character.loretta_panel.select_btn"));
+    ASSERT_TRUE(run.click("loretta_panel.select_btn"));
     ASSERT_TRUE(run.stepUntil([&] { return run.game->introScreen != nullptr; }, 60));
     EXPECT_EQ(run.slotScreen(), nullptr);
 
@@ -143,8 +138,10 @@ TEST_F(NewPlayer, StartsAGameWatchesTheIntroAndComesBackToContinueIt) {
     GameRun run(folder);
     auto slots = run.playToSlots();
     ASSERT_NE(slots, nullptr);
-    EXPECT_EQ(run.text(slots, "slots.slot1MC.name_txt"), "Loretta");
-    ASSERT_TRUE(run.click(slots.get(), "slots.slot1MC.select_btn"));
+    std::string why;
+    EXPECT_TRUE(run.headless.driver().expect("slot1MC.name_txt", "=Loretta", &why)) << why;
+    EXPECT_TRUE(run.headless.driver().expect("slot1MC.new_btn", "hidden", &why)) << why;
+    ASSERT_TRUE(run.click("slot1MC.select_btn"));
     ASSERT_TRUE(run.stepUntil([&] { return run.slotScreen() == nullptr; }, 60));
     EXPECT_EQ(run.game->introScreen, nullptr);
     EXPECT_NE(run.game->controls, nullptr);

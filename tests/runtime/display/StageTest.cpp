@@ -110,52 +110,6 @@ TEST(TextField, EstimateAutoSizeAndTypingInCharacters) {
   EXPECT_EQ(name.version(), v);  // the same text changes nothing
 }
 
-using StageDriverTest = HeadlessTest;
-
-TEST_F(StageDriverTest, FindsPressesDragsAndWaits) {
-  HeadlessStage& h = headless;
-  auto menu = testing::filledSprite("menu", 0, 0, 300, 300);
-  auto label = testing::filledSprite("ok", 0, 0, 10, 10);
-  label->setMouseEnabled(false);  // a decoy of the same name that takes no presses
-  auto ok = testing::filledSprite("ok", 100, 100, 40, 20);
-  auto hidden = testing::filledSprite("later", 200, 200, 10, 10);
-  hidden->setVisible(false);
-  menu->addChild(ok);
-  menu->addChild(label);
-  menu->addChild(hidden);
-  h.stage().addChild(menu);
-
-  EXPECT_EQ(h.find("ok"), ok);           // a bare name prefers what takes the pointer
-  EXPECT_EQ(h.find("menu.ok"), ok);      // a path takes the first of that name
-  auto gameRoot = std::make_shared<Sprite>();  // an unnamed root holding everything else
-  h.stage().addChildAt(gameRoot, 0);
-  auto hud = testing::filledSprite("hud", 0, 0, 5, 5);
-  auto pause = testing::filledSprite("pauseBtn", 0, 0, 5, 5);
-  hud->addChild(pause);
-  gameRoot->addChild(hud);
-  EXPECT_EQ(h.find("hud.pauseBtn"), pause);  // paths may start below the root
-  EXPECT_EQ(h.find("hud.nothing"), nullptr);
-  EXPECT_EQ(h.find("menu.ok"), ok);
-  EXPECT_EQ(h.find("later"), nullptr);   // hidden objects are not found by bare name
-  const auto b = h.driver().boundsOf("ok");
-  ASSERT_TRUE(b.has_value());
-  EXPECT_EQ(*b, (Rect{100, 100, 40, 20}));
-
-  int frames = 0;
-  h.stage().addEventListener(events::kEnterFrame, [&](Event&) {
-    if (++frames == 5) hidden->setVisible(true);
-  });
-  EXPECT_FALSE(h.driver().waitUntilShown("later", 3));
-  EXPECT_TRUE(h.driver().waitUntilShown("later", 10));
-
-  ok->addEventListener(events::kMouseDown, [&](Event&) { ok->startDrag(); });
-  h.stage().addEventListener(events::kMouseUp, [&](Event&) { ok->stopDrag(); });
-  EXPECT_TRUE(h.driver().drag("ok", {250, 50}));
-  EXPECT_DOUBLE_EQ(ok->x(), 230);  // the grab offset kept: centre to centre
-  EXPECT_DOUBLE_EQ(ok->y(), 40);
-  EXPECT_EQ(ok->dropTarget(), menu.get());
-}
-
 TEST(HeadlessStage, ClockFollowsTheFrameRate) {
   HeadlessStage h;
   h.step(3);

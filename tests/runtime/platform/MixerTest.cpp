@@ -170,3 +170,104 @@ TEST(OpenMixer, SilentWhenAskedOrWhenThereIsNoDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A loop still being made: nothing makes it until someone waits for it, or
+// the test plays the worker's part with runIfUnclaimed.
+std::shared_ptr<rt::Sound> standIn(const std::string& name, double ms) {
+  auto made = soundOf(name, ms);
+  auto s = std::make_shared<rt::Sound>();
+  s->name = name;
+  s->standInSamples = made->samples.size();
+  s->inProgress = std::make_shared<rt::SoundInProgress>([made] { return made; });
+  return s;
+}
+
+// A mixer whose "device" notes where each channel was started.
+class DeviceMixer : public rt::Mixer {
+ public:
+  using Mixer::Mixer;
+  std::vector<std::pair<std::string, double>> started;
+
+ protected:
+  bool playsSamples() const override { return true; }
+  bool startOnDevice(const rt::SoundChannel& c) override {
+    started.emplace_back(c.sound()->name, c.positionMs());
+    return true;
+  }
+};
+
+TEST(LateSounds, ASilentLoopRunsAheadAndTheDeviceTakesItUpWhereItHasGot) {
+  rt::FakeClock clock;
+  DeviceMixer mixer(clock);
+  auto title = standIn("title_music", 16000);
+  auto order = standIn("orderscreen_music", 16000);
+  auto a = mixer.play(title, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  auto b = mixer.play(order, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  ASSERT_TRUE(a && b);
+  EXPECT_FALSE(a->onDevice());
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_TRUE(mixer.started.empty());
+  clock.advance(500);
+  EXPECT_DOUBLE_EQ(a->positionMs(), 500);
+  mixer.update();  // not made yet: nothing changes
+  EXPECT_TRUE(mixer.started.empty());
+
+  title->inProgress->runIfUnclaimed();  // a worker finishes it
+  mixer.update();
+  ASSERT_EQ(mixer.started.size(), 1u);
+  EXPECT_EQ(mixer.started[0], (std::pair<std::string, double>{"title_music", 500}));
+  EXPECT_TRUE(a->onDevice());
+  EXPECT_FALSE(a->sound()->inProgress);  // the made sound stands in its place
+
+  // To be heard before it is made, it is made at once, on this thread.
+  clock.advance(250);
+  b->setVolume(0.1);
+  ASSERT_EQ(mixer.started.size(), 2u);
+  EXPECT_EQ(mixer.started[1], (std::pair<std::string, double>{"orderscreen_music", 750}));
+  EXPECT_DOUBLE_EQ(a->positionMs(), b->positionMs() + 0);
+}
+
+TEST(LateSounds, OnlyASilentEndlessLoopIsPlayedAhead) {
+  rt::FakeClock clock;
+  DeviceMixer mixer(clock);
+  auto heard = mixer.play(standIn("a", 1000), {.loops = rt::PlayOptions::kForever, .volume = 0.5});
+  auto counted = mixer.play(standIn("b", 1000), {.loops = 3, .volume = 0});
+  mixer.setGlobalVolume(0);
+  auto muted = mixer.play(standIn("c", 1000), {.loops = rt::PlayOptions::kForever, .volume = 1});
+  ASSERT_TRUE(heard && counted && muted);
+  EXPECT_TRUE(heard->onDevice());
+  EXPECT_TRUE(counted->onDevice());
+  EXPECT_FALSE(muted->onDevice());  // nothing can be heard while the mixer is muted
+  mixer.setGlobalVolume(1);
+  EXPECT_TRUE(muted->onDevice());
+  EXPECT_EQ(mixer.started.size(), 3u);
+}
+
+TEST(LateSounds, TheObserverHearsPlaysAndWhatBecomesAudibleOrSilent) {
+  rt::FakeClock clock;
+  rt::SilentMixer mixer(clock);
+  std::vector<std::string> notes;
+  mixer.setObserver([&notes](const rt::MixerNote& n) {
+    const char* kinds[] = {"played", "refused", "audible", "silent"};
+    notes.push_back(std::string(kinds[static_cast<int>(n.kind)]) + " " + n.name + (n.loop ? " loop" : ""));
+  });
+  auto tune = standIn("tune", 1000);
+  auto loop = mixer.play(tune, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  loop->setVolume(0.1);
+  EXPECT_FALSE(tune->inProgress->done());  // without a device, heard or not, nothing waits for it
+  loop->setVolume(0.2);  // no news: it was already heard
+  mixer.setGlobalVolume(0);
+  mixer.setGlobalVolume(1);
+  loop->setVolume(0);
+  mixer.play(soundOf("click", 50));
+  mixer.play(nullptr);
+  mixer.setObserver(nullptr);
+  mixer.play(soundOf("click", 50));
+  EXPECT_EQ(notes, (std::vector<std::string>{"played tune loop", "audible tune loop", "silent tune loop",
+                                             "audible tune loop", "silent tune loop", "played click",
+                                             "refused "}));
+}
+
+}  // namespace

@@ -4,6 +4,16 @@
 
 #include "TempFolder.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "runtime/platform/DebugOutput.h"
+#include "runtime/platform/Timer.h"
+
 namespace {
 
 TEST(TestPlatform, FakesWorkTogetherThroughTheServices) {
@@ -69,6 +79,75 @@ TEST(RealPlatform, StartsSilentWithItsStoresInTheGivenFolder) {
   rt::SeededRandom same(9);
   EXPECT_EQ(p.random.next(), same.next());
   p.pumpBetweenFrames();
+}
+
+// A run without a window starts nothing outside the game: links and
+// downloads are logged with their addresses, and its clock moves a frame at a
+// time from a fixed date.
+TEST(RealPlatform, HeadlessRunsStartNothingOutsideAndFollowTheirTicks) {
+  TempFolder dir;
+  const auto marker = dir.path() / "launched";
+  {
+    std::ofstream opener(dir.path() / "xdg-open");
+    opener << "#!/bin/sh\n: > '" << marker.string() << "'\n";
+  }
+  ::chmod((dir.path() / "xdg-open").c_str(), 0700);
+  const char* oldPath = std::getenv("PATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  ::setenv("PATH", dir.path().c_str(), 1);
+  std::ofstream(dir.path() / "slot_1.json") << "{ not a store";
+  rt::CapturedDebugOutput log;
+  {
+    rt::RealPlatform headless({.headless = true, .dataFolder = dir.path(), .soundFolder = dir.path() / "no-sounds"});
+    rt::Platform& p = headless.services();
+    EXPECT_TRUE(headless.headless());
+    EXPECT_TRUE(p.links.open("https://games.example/more?platform=desktop"));
+    EXPECT_TRUE(log.contains("Link request, not opened in a run without a window: https://games.example/more?platform=desktop"));
+    std::string failure;
+    auto picture = p.images.load("https://promo.example/icon1.png");
+    ASSERT_NE(picture, nullptr);
+    picture->onError([&failure](const std::string& why) { failure = why; });
+    EXPECT_TRUE(log.contains("Image request, not fetched in a run without a window: https://promo.example/icon1.png"));
+
+    const int64_t wall = p.clock.wallMillis();
+    int fired = 0;
+    rt::Timer timer(p.timers, 100, 1);
+    timer.onTick([&fired] { ++fired; });
+    timer.start();
+    for (int frame = 0; frame < 3; ++frame) headless.betweenFrames(30);
+    EXPECT_EQ(p.clock.millisSinceStart(), 100);  // 33, 33 and 34
+    EXPECT_EQ(p.clock.wallMillis() - wall, 100);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(picture->state(), rt::ImageRequest::State::Failed);
+    EXPECT_FALSE(failure.empty());
+    // A file set aside is dated by the run's clock too, so a repeated run names it alike.
+    p.stores.open("slot_1");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "slot_1.json.corrupt-20231114T221320Z"));
+  }
+  EXPECT_EQ(rt::RealPlatform({.headless = true, .dataFolder = dir.path(), .soundFolder = dir.path() / "no-sounds"})
+                .services()
+                .clock.wallMillis(),
+            rt::TickClock().wallMillis());
+  // The same opener, found by the same search, does start outside a headless run.
+  rt::SpawnLinkOpener windowed;
+  EXPECT_TRUE(windowed.open("https://games.example/more"));
+  for (int i = 0; i < 500 && windowed.reapFinished() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ::setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_TRUE(std::filesystem::exists(marker));
+}
+
+TEST(RealPlatform, ASeedRepeatsItsDrawsAndAFreshOneIsPrinted) {
+  TempFolder dir;
+  const rt::RealPlatform::Options quiet{.headless = true, .dataFolder = dir.path(), .soundFolder = dir.path() / "none"};
+  rt::RealPlatform first(quiet);
+  rt::RealPlatform second(quiet);
+  EXPECT_NE(first.seed(), second.seed());
+  EXPECT_LT(first.seed(), 1ULL << 53);
+  auto replayOptions = quiet;
+  replayOptions.seed = first.seed();
+  rt::RealPlatform replay(replayOptions);
+  EXPECT_EQ(replay.seed(), first.seed());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(replay.services().random.next(), first.services().random.next());
 }
 
 }  // namespace

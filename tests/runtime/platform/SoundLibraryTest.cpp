@@ -9,6 +9,7 @@
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/MusicPattern.h"
 #include "runtime/platform/Synth.h"
+#include "runtime/platform/SoundRecipe.h"
 
 namespace {
 
@@ -139,6 +140,62 @@ TEST(SoundRecipes, RenderingIsRepeatable) {
   auto book = bookFrom(R"({"effects": {"fizz.wav": [{"wave": "noise", "length": 40}, {"wave": "crackle", "density": 300, "length": 40}]}})");
   EXPECT_EQ(rt::SoundLibrary::render(book).find("fizz.wav")->samples,
             rt::SoundLibrary::render(book).find("fizz.wav")->samples);
+}
+
+TEST(SoundRecipes, ATrackIsTheSameWhateverTheThreadsItIsMadeOn) {
+  auto book = bookFrom(R"({
+    "loopSeconds": 2,
+    "instruments": {"bass": [{"wave": "saw", "relative": true, "freq": 1, "filter": "lowpass", "cutoff": 800}],
+                    "bell": [{"wave": "sine", "relative": true, "freq": 1, "fm": [3.5, 1.5, 250]}],
+                    "hat": [{"wave": "noise", "length": 20, "filter": "highpass", "cutoff": 6000}]},
+    "tracks": {"song": {"bpm": 120, "echoMs": 180, "echoGain": 0.3, "voices": [
+      {"instrument": "bass", "pattern": "C2 - . . E2 . G2 ."},
+      {"instrument": "bell", "pattern": "C5 . E5 . G5+C6 . . ."},
+      {"instrument": "hat", "pattern": "x . X ."}]}}
+  })");
+  std::string error;
+  auto one = rt::renderTrack(book.tracks[0], book, &error, 1);
+  auto four = rt::renderTrack(book.tracks[0], book, &error, 4);
+  ASSERT_TRUE(one && four) << error;
+  EXPECT_EQ(one->samples, four->samples);
+}
+
+TEST(SoundLibrary, AStartedLibraryHandsOutLoopsAtOnceAndMakesAnythingElseWhenAsked) {
+  auto book = bookFrom(R"({
+    "loopSeconds": 2,
+    "instruments": {"bass": [{"wave": "triangle", "relative": true, "freq": 1}]},
+    "effects": {"click.wav": [{"wave": "sine", "freq": 2000, "length": 10}],
+                "hum.wav": {"loopMs": 500, "layers": [{"wave": "sine", "freq": 110, "length": 500}]}},
+    "tracks": {"tune": {"bpm": 120, "voices": [{"instrument": "bass", "pattern": "C2 - . . E2 . G2 ."}]},
+               "broken": {"bpm": 120, "voices": [{"instrument": "tuba", "pattern": "C2"}]}}
+  })");
+  const rt::SoundLibrary reference = rt::SoundLibrary::render(book);
+  rt::CapturedDebugOutput log;
+  rt::SoundLibrary library = rt::SoundLibrary::start(book, {"tune"});
+  for (const char* loop : {"tune", "hum.wav"}) {
+    auto sound = library.find(loop);
+    ASSERT_TRUE(sound) << loop;
+    // Made or not, its length is known.
+    EXPECT_EQ(sound->sampleCount(), reference.find(loop)->samples.size()) << loop;
+  }
+  EXPECT_DOUBLE_EQ(library.lengthMs("tune"), 2000);
+  auto click = library.find("click.wav");
+  ASSERT_TRUE(click);
+  EXPECT_FALSE(click->inProgress);  // any other sound is made before it is handed out
+  EXPECT_EQ(click->samples, reference.find("click.wav")->samples);
+  library.finishAll();
+  EXPECT_EQ(library.find("tune")->samples, reference.find("tune")->samples);
+  EXPECT_FALSE(library.contains("broken"));
+  EXPECT_FALSE(library.find("broken"));
+  EXPECT_TRUE(log.contains("\"broken\" left out"));
+
+  // On demand, nothing is made ahead, and a loop not even when it is found.
+  rt::SoundLibrary lazy = rt::SoundLibrary::start(book, {}, true);
+  auto tune = lazy.find("tune");
+  ASSERT_TRUE(tune && tune->inProgress);
+  EXPECT_FALSE(tune->inProgress->done());
+  EXPECT_EQ(lazy.find("click.wav")->samples, reference.find("click.wav")->samples);
+  EXPECT_FALSE(tune->inProgress->done());
 }
 
 TEST(MusicPattern, ReadsNotesChordsHoldsAndHits) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -10,8 +12,9 @@
 #include "runtime/display/StageFit.h"
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/Image.h"
-#include "runtime/window/GameRunner.h"
+#include "runtime/display/TextField.h"
 #include "runtime/window/ScriptRunner.h"
+#include "runtime/window/StoredValue.h"
 
 namespace rt {
 namespace {
@@ -43,14 +46,25 @@ struct Scene {
 
   ScriptRunner::Status play(const std::string& text, std::string* error, int maxTicks = 100,
                             ScriptRunner::Screenshot shot = nullptr) {
+    ScriptRunner::Options options;
+    options.screenshot = std::move(shot);
+    return play(text, error, std::move(options), maxTicks);
+  }
+  ScriptRunner::Status play(const std::string& text, std::string* error, ScriptRunner::Options options,
+                            int maxTicks = 100) {
     std::string parseError;
     auto script = InputScript::parse(text, &parseError);
     EXPECT_TRUE(script) << parseError;
-    ScriptRunner runner(std::move(*script), *stage, std::move(shot));
+    ScriptRunner runner(std::move(*script), *stage, std::move(options));
     for (int i = 0; i < maxTicks && runner.beforeTick() == ScriptRunner::Status::Running; ++i) stage->tick();
+    runner.finish();
     *error = runner.error();
+    failureDump = runner.failureDump();
+    warnings = runner.warnings();
     return runner.status();
   }
+  std::string failureDump;
+  std::vector<std::string> warnings;
 };
 
 TEST(ScriptRunner, ClicksInDesignPointsAndOnNamedObjects) {
@@ -121,61 +135,120 @@ TEST(ScriptRunner, DragsPressesAndQuits) {
   EXPECT_EQ(s.presses, 1);
 }
 
-class GameRunnerTest : public ::testing::Test {
- protected:
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("tolvenna-runner-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { std::filesystem::create_directories(dir_); }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string file(const std::string& name, const std::string& text = "") {
-    const auto p = dir_ / name;
-    if (!text.empty()) std::ofstream(p) << text;
-    return p.string();
-  }
-  static GameRunner::Setup greenStage(int* ticks) {
-    return [ticks](Stage& stage, RenderSystem&) -> std::shared_ptr<void> {
-      auto s = std::make_shared<Shape>();
-      s->setName("patch");
-      s->graphics().beginFill(0x00ff00);
-      s->graphics().drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
-      s->graphics().endFill();
-      stage.addChild(s);
-      stage.addEventListener(events::kEnterFrame, [ticks](Event&) { ++*ticks; });
-      return s;
-    };
-  }
-};
-
-TEST_F(GameRunnerTest, HeadlessRunsTheTicksAndWritesTheLastFrame) {
+TEST(ScriptRunner, ExpectationsFailTheScriptWithWhatWasFoundAndTheTree) {
+  Scene s;
+  auto title = std::make_shared<TextField>();
+  title->setName("title");
+  title->setText("Day 1");
+  s.stage->addChild(title);
   std::string error;
-  const std::string shot = file("out.png");
-  auto options = AppOptions::parse({"--headless", "--frames", "5", "--size", "64x48", "--screenshot", shot}, &error);
-  ASSERT_TRUE(options) << error;
-  int ticks = 0;
-  EXPECT_EQ(GameRunner(*options).run(greenStage(&ticks)), 0);
-  EXPECT_EQ(ticks, 5);
-  auto image = loadPngFile(shot, &error);
-  ASSERT_TRUE(image) << error;
-  EXPECT_EQ(image->width, 64);
-  EXPECT_EQ(image->pixel(10, 10), 0xff00ff00u);
+  EXPECT_EQ(s.play("expect okBtn visible\nexpect nothing hidden\nexpect title =\"Day 1\"\n", &error),
+            ScriptRunner::Status::Finished)
+      << error;
+  EXPECT_TRUE(s.failureDump.empty());
+  EXPECT_EQ(s.play("wait 1\nexpect title =\"Day 2\"\nclick-on okBtn\n", &error), ScriptRunner::Status::Failed);
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  EXPECT_NE(error.find("shows \"Day 1\""), std::string::npos) << error;
+  EXPECT_TRUE(s.clicks.empty());
+  const auto tree = nlohmann::json::parse(s.failureDump, nullptr, false);
+  ASSERT_FALSE(tree.is_discarded()) << s.failureDump;
+  EXPECT_NE(s.failureDump.find("\"resizer.okBtn\""), std::string::npos);
+  // A path that names two objects fails at once, even when waited for.
+  auto twin = std::make_shared<Sprite>();
+  twin->setName("okBtn");
+  s.stage->addChild(twin);
+  EXPECT_EQ(s.play("wait-for okBtn 50\n", &error, 100), ScriptRunner::Status::Failed);
+  EXPECT_NE(error.find("names 2 shown objects"), std::string::npos) << error;
+  EXPECT_EQ(s.stage->tickCount(), 1u);
 }
 
-TEST_F(GameRunnerTest, AFailingScriptStepMakesTheRunFail) {
+TEST(ScriptRunner, StoredValuesAreComparedAsTheirText) {
+  Scene s;
+  MemoryStoreProvider stores;
+  LocalStore& slot = stores.open("slot_2");
+  slot.set("day", 1);
+  slot.set("cash", 12.5);
+  slot.set("playername", "Lo Ret");
+  slot.set("tutorial", true);
+  slot.set("hats", StoreValue::List{StoreValue("cap"), StoreValue(2)});
+  ScriptRunner::Options options;
+  options.readStore = [&stores](const std::string& store, const std::string& key, std::string* why) {
+    return readStoredValue(stores, store, key, why);
+  };
   std::string error;
-  CapturedDebugOutput log;
-  const std::string script = file("s.txt", "wait 2\nclick-on missingThing\n");
-  auto options = AppOptions::parse({"--headless", "--script", script}, &error);
-  ASSERT_TRUE(options);
-  int ticks = 0;
-  EXPECT_EQ(GameRunner(*options).run(greenStage(&ticks)), 1);
-  EXPECT_EQ(ticks, 2);
-  // An unreadable script stops the run before it starts.
-  auto missing = AppOptions::parse({"--headless", "--script", file("none.txt")}, &error);
-  EXPECT_EQ(GameRunner(*missing).run(greenStage(&ticks)), 2);
-  // An unwritable screenshot is a failure too.
-  auto badShot = AppOptions::parse({"--headless", "--screenshot", (dir_ / "no/such/dir/x.png").string()}, &error);
-  EXPECT_EQ(GameRunner(*badShot).run(greenStage(&ticks)), 1);
+  EXPECT_EQ(s.play("expect-store slot_2 day 1\nexpect-store slot_2 cash 12.5\n"
+                   "expect-store slot_2 playername \"Lo Ret\"\nexpect-store slot_2 tutorial true\n"
+                   "expect-store slot_2 hats \"[\\\"cap\\\",2]\"\n",  // JSON in a quoted word
+                   &error, options),
+            ScriptRunner::Status::Finished)
+      << error;
+  const std::pair<const char*, const char*> failing[] = {
+      {"expect-store slot_2 day 2\n", "keeps day = 1, not 2"},
+      {"expect-store slot_2 rank 1\n", "keeps no \"rank\""},
+      {"expect-store slot_3 day 1\n", "keeps no \"day\""},
+  };
+  for (const auto& [line, fragment] : failing) {
+    EXPECT_EQ(s.play(line, &error, options), ScriptRunner::Status::Failed) << line;
+    EXPECT_NE(error.find(fragment), std::string::npos) << error;
+  }
+  EXPECT_EQ(s.play("expect-store slot_2 day 1\n", &error), ScriptRunner::Status::Failed);
+  EXPECT_NE(error.find("no stores"), std::string::npos) << error;
+}
+
+TEST(ScriptRunner, TypesIntoTheFocusedFieldAndPressesKeys) {
+  Scene s;
+  auto field = std::make_shared<TextField>();
+  field->setName("name_txt");
+  field->setType(TextFieldType::Input);
+  field->setBoxSize(200, 30);
+  s.stage->addChild(field);
+  std::vector<int> keysDown;
+  s.stage->addEventListener(events::kKeyDown, [&](Event& e) { keysDown.push_back(static_cast<KeyEvent&>(e).keyCode()); });
+  std::string error;
+  EXPECT_EQ(s.play("click-on name_txt\ntype \"Pim Lee\"\nkey Backspace\nkey Enter\n", &error),
+            ScriptRunner::Status::Finished)
+      << error;
+  EXPECT_EQ(field->text(), "Pim Le");
+  EXPECT_EQ(keysDown, (std::vector<int>{keys::kBackspace, keys::kEnter}));
+}
+
+TEST(ScriptRunner, TraceEchoesEachStepWithTheTickItFinishedOn) {
+  Scene s;
+  std::ostringstream trace, out;
+  ScriptRunner::Options options;
+  options.trace = &trace;
+  options.output = &out;
+  std::string error;
+  EXPECT_EQ(s.play("wait 2\nclick-on okBtn\nexpect okBtn visible\ndump\n", &error, options),
+            ScriptRunner::Status::Finished)
+      << error;
+  // The click's release is handled by the fourth tick.
+  EXPECT_EQ(trace.str(),
+            "tick 2: line 1: wait 2\n"
+            "tick 4: line 2: click-on okBtn\n"
+            "tick 4: line 3: expect okBtn visible\n"
+            "tick 4: line 4: dump\n");
+  EXPECT_FALSE(nlohmann::json::parse(out.str(), nullptr, false).is_discarded());
+}
+
+TEST(ScriptRunner, AClickThatWouldLandElsewhereWarnsOrFailsWhenStrict) {
+  Scene s;
+  auto cover = std::make_shared<Sprite>();
+  cover->setName("cover");
+  cover->graphics().beginFill(0);
+  cover->graphics().drawRect(0, 0, 1280, 720);
+  cover->graphics().endFill();
+  s.stage->addChild(cover);
+  std::string error;
+  EXPECT_EQ(s.play("click-on okBtn\n", &error), ScriptRunner::Status::Finished) << error;
+  ASSERT_EQ(s.warnings.size(), 1u);
+  EXPECT_NE(s.warnings[0].find("would land on \"cover\""), std::string::npos) << s.warnings[0];
+  EXPECT_TRUE(s.clicks.empty());  // the cover took it, as it would a player's
+  ScriptRunner::Options strict;
+  strict.strict = true;
+  EXPECT_EQ(s.play("click-on okBtn\n", &error, strict), ScriptRunner::Status::Failed);
+  EXPECT_NE(error.find("would land on \"cover\""), std::string::npos) << error;
+  EXPECT_EQ(s.presses, 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class RecordingMenus : public varovaZadi::MenuScreenHost {
   int openCount(const std::string&) const override { return 0; }
   std::vector<std::string> registeredLabels() const override { return {}; }
   void setScreenTitle(const std::string&, const std::string&) override {}
+  void enableButtons(const std::string&) override {}
 
   std::vector<std::string> shown, removed;
   rt::PropertyBag lastParams;

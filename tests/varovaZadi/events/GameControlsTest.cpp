@@ -65,7 +65,7 @@ TEST_F(GameDayTest, DayOneTrainsAndStartsFromTheAnimationWithTheShortCookTime) {
   EXPECT_EQ(g.totalCookTime, 4200);
   EXPECT_TRUE(g.gameStage->hasEventListener("enterFrame"));
   EXPECT_EQ(g.customerManager->totalTime, g.timePerDay);
-  EXPECT_TRUE(g.hud->isFading());
+  EXPECT_TRUE(g.hud->duringTransition);
   h.step(2);
   EXPECT_GT(g.controls->gameplayTimer, 0);
 }

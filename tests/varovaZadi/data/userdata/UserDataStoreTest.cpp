@@ -168,15 +168,51 @@ TEST_F(SaveSlotTest, ListsAreReadOnlyUpToTheSizesOfTheFormat) {
   EXPECT_EQ(user().minigamesPlayed.size(), 7u);
   EXPECT_EQ(user().purchases.size(), 6u);
   EXPECT_EQ(user().furniInventory, (std::vector<FurniInventoryRow>{{"poster_bacon", 1, 0}, {"poster_mayo", 2, 0}}));
-  EXPECT_EQ(user().lobbyPlacement.size(), static_cast<size_t>(UserData::maxLobbyPlacements));
+  // The same spot 3000 times: one poster hangs there.
+  EXPECT_EQ(user().lobbyPlacement.size(), 1u);
   const auto& lines = log.lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Save slot") == 0; }), 2);
   EXPECT_TRUE(log.contains("Save slot inventory: 2999 rows skipped: poster_bacon again"));
+  EXPECT_TRUE(log.contains("Save slot lobby: 2999 rows skipped: poster_bacon over another"));
 
   user().saveData();
   EXPECT_EQ(s.getList("unlocked")->size(), 66u);
   EXPECT_EQ(s.getList("inventory")->size(), 2u);
-  EXPECT_EQ(s.getList("lobby")->size(), static_cast<size_t>(UserData::maxLobbyPlacements));
+  EXPECT_EQ(s.getList("lobby")->size(), 1u);
+}
+
+TEST_F(SaveSlotTest, PlacementsThatCannotStandGoBackToTheDrawer) {
+  user().createNewSlot(1, "Ann");
+  rt::MemoryStore& s = slot(1);
+  s.set("inventory", StoreValue::List{StoreValue::List{"poster_bacon", 0, 3}, StoreValue::List{"furni_jukebox", 0, 3},
+                                      StoreValue::List{"wall2", 1, 0}});
+  const struct {
+    const char* tag;
+    double x, y;
+  } rows[] = {
+      {"poster_bacon", 0, 0},       // 1 by 3 on the wall: stands
+      {"poster_bacon", 0, 2},       // over the first
+      {"poster_bacon", 15, 5},      // its last row below the wall
+      {"furni_jukebox", 13, 2},     // 3 wide at the right end of the front row: stands
+      {"furni_jukebox", 14, 0},     // one column past the floor
+      {"furni_small_table", 2, 3},  // no fourth row, and never owned
+      {"wall2", 1, 1},              // wallpaper is never placed
+      {"furni_jukebox", 1.5, 1},    // between two tiles
+      {"furni_fence", -1, 1},
+  };
+  StoreValue::List lobby;
+  for (const auto& r : rows) lobby.push_back(StoreValue::List{r.tag, r.x, r.y});
+  s.set("lobby", lobby);
+  log.clear();
+  user().loadData(1);
+
+  EXPECT_EQ(user().lobbyPlacement, (std::vector<LobbyPlacementRow>{{"poster_bacon", 0, 0}, {"furni_jukebox", 13, 2}}));
+  EXPECT_EQ(user().furniInventory, (std::vector<FurniInventoryRow>{
+                                       {"poster_bacon", 2, 1}, {"furni_jukebox", 2, 1}, {"wall2", 1, 0}}));
+  EXPECT_TRUE(log.contains("Save slot lobby: 7 rows skipped: poster_bacon over another, poster_bacon off the grid, "
+                           "furni_jukebox off the grid, furni_small_table off the grid, wall2 is not placed, ..."));
+  // The grading counts only what stands: the one jukebox's 6 seconds.
+  EXPECT_EQ(user().getBonusWaitOffset(), 6);
 }
 
 TEST_F(SaveSlotTest, ContinuedGameMetricFollowsTheStoredFlag) {

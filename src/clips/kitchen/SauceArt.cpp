@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "clips/kitchen/KitchenArt.h"
+#include "runtime/display/SymbolLibrary.h"
+
+// The five sauces: each a squeeze bottle, upright on its home and turned
+// over above the burger, and a splat of sixteen frames: a falling drop on
+// frames 1 and 2, the splash on 3 to 5, and on 6 to 16 the splat settled on
+// the stack, smeared toward the side it overhangs.
+namespace varovaZadi::art::kitchen {
+
+namespace {
+
+namespace pal = palette;
+
+struct Sauce {
+  const char* tag;
+  uint32_t colour;
+  uint32_t label;
+};
+
+constexpr Sauce kSauces[] = {
+    {"ketchup", pal::KETCHUP, pal::WHITE},
+    {"mustard", pal::MUSTARD, pal::SHOP_RED},
+    {"mayo", pal::MAYO, pal::UI_BLUE},
+    {"bbq", pal::BBQ_SAUCE, pal::UI_ORANGE},
+    {"special", pal::SPECIAL_SAUCE, pal::UI_PURPLE},
+};
+
+// The drop's box: the splat's frames are all centred on its middle, so the
+// splat lands centred under the nozzle whatever frame it shows.
+constexpr double DROP_W = 16;
+constexpr double MID = DROP_W / 2;
+
+// The offset each settled frame (6 to 16) stands for.
+double splatOffset(int frame) {
+  static constexpr double d[] = {-26, -21, -16, -11.5, -7, 0, 7, 11.5, 16, 21, 26};
+  return d[std::clamp(frame, 6, 16) - 6];
+}
+
+Drawing drop(uint32_t c, double stretch) {
+  Pen pen;
+  pen.path(Path().move(MID, 0).cubic(MID + 2, 6 * stretch, MID + 8, 10 * stretch, MID + 8, 15 * stretch)
+               .arc(MID, 15 * stretch, 8, 7, 0, 180)
+               .cubic(MID - 8, 10 * stretch, MID - 2, 6 * stretch, MID, 0)
+               .close(),
+           c, pal::LINE_FINE);
+  pen.ellipse(MID - 3, 14 * stretch, 1.8, 3, pal::lighter(c, 0.6), 0).alpha(0.8);
+  return pen.done();
+}
+
+// A blob of sauce lying on the stack top, `spread` wide, with drips on the
+// side it hangs over.
+Drawing splat(uint32_t c, double spread, double offset, double height, bool droplets) {
+  Pen pen;
+  const double rx = spread / 2;
+  const double ry = height;
+  const double cy = 12;
+  const double shift = -offset * 0.35;
+  pen.path(lumpyEllipse(MID + shift, cy + 1.5, rx, ry, 7, 0.12, 0.8), pal::darker(c, 0.2), 0);
+  pen.path(lumpyEllipse(MID + shift, cy, rx, ry, 7, 0.12, 0.8), c, pal::LINE_FINE);
+  // Drips over the edge of the piece below, on the side the splat overhangs.
+  const double side = offset >= 0 ? 1 : -1;
+  const int drips = std::min(2, static_cast<int>(std::abs(offset) / 10));
+  for (int i = 0; i < drips; ++i) {
+    const double x = MID + shift + side * (rx * 0.45 + i * 8);
+    const double top = cy + ry * 0.5;
+    const double len = 4 + i * 2;
+    pen.path(Path().move(x - 2.5, top).line(x - 2, top + len).arc(x, top + len, 2.2, 2.2, 180, 0).line(x + 2.5, top).close(), c,
+             pal::LINE_FINE);
+  }
+  pen.ellipse(MID + shift - rx * 0.35, cy - ry * 0.35, rx * 0.25, ry * 0.28, pal::lighter(c, 0.55), 0).alpha(0.75);
+  if (droplets) {
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * std::numbers::pi / 3 + 0.3;
+      pen.circle(MID + std::cos(a) * (rx + 8), cy + std::sin(a) * (ry + 5), 2.4, c, 1.5);
+    }
+  }
+  return pen.done();
+}
+
+std::shared_ptr<rt::SymbolDef> splatClip(const Sauce& s) {
+  ClipMaker clip(s.tag, 16);
+  // The drop wobbles on its first two frames until the code lets it land.
+  clip.draw("", drop(s.colour, 1.0), 0, 0, 1, 1);
+  clip.draw("", drop(s.colour, 1.15), 0, 0, 2, 2);
+  clip.gotoAndPlay(2, 1);
+  clip.draw("", splat(s.colour, 30, 0, 4, true), 0, 0, 3, 3);
+  clip.draw("", splat(s.colour, 70, 0, 7, true), 0, 0, 4, 4);
+  clip.draw("", splat(s.colour, 60, 0, 9, false), 0, 0, 5, 5);
+  for (int f = 6; f <= 16; ++f) {
+    clip.draw("", splat(s.colour, 58, splatOffset(f), 9, false), 0, 0, f, f);
+    clip.stop(f);
+  }
+  return clip.done();
+}
+
+// A squeeze bottle centred on its origin, nozzle up, about 38 by 84.
+std::shared_ptr<rt::SymbolDef> bottleClip(const Sauce& s) {
+  ClipMaker clip(std::string(s.tag) + "_bottle");
+  Pen pen;
+  const uint32_t c = s.colour;
+  // Nozzle and cap.
+  pen.path(Path().move(0, -42).line(3, -30).line(-3, -30).close(), pal::WHITE, pal::LINE_FINE);
+  pen.rect(-9, -32, 18, 10, 4, pal::WHITE, pal::LINE);
+  // The soft body.
+  pen.path(Path().move(0, -24).line(11, -24).cubic(19, -20, 19, -13, 19, -6).line(19, 32).quad(19, 41, 10, 41)
+               .line(0, 41)
+               .mirrorClose(),
+           c, pal::LINE);
+  pen.path(Path().move(-13, -13).quad(-14, 8, -12, 30).line(-8, 30).quad(-9, 8, -8, -15).close(), pal::lighter(c, 0.5), 0)
+      .alpha(0.55);
+  // The label with the sauce's sign.
+  pen.rect(-15, -1, 30, 24, 6, pal::CREAM_LIGHT, pal::LINE_FINE);
+  pen.circle(0, 11, 8, c, pal::LINE_FINE);
+  const std::string tag = s.tag;
+  if (tag == "special") {
+    Path star;
+    for (int i = 0; i < 10; ++i) {
+      const double a = (i * 36 - 90) * std::numbers::pi / 180;
+      const double r = i % 2 ? 2.6 : 6;
+      if (i == 0) {
+        star.move(std::cos(a) * r, 11 + std::sin(a) * r);
+      } else {
+        star.line(std::cos(a) * r, 11 + std::sin(a) * r);
+      }
+    }
+    pen.path(star.close(), pal::GOLD, 1.2);
+  } else {
+    pen.circle(-2.5, 8.5, 2.2, s.label, 0);
+  }
+  clip.draw("", pen.done());
+  return clip.done();
+}
+
+}  // namespace
+
+void registerSauceSymbols(rt::SymbolLibrary& library) {
+  for (const Sauce& s : kSauces) {
+    library.registerBuilder(s.tag, [s] { return splatClip(s); });
+    library.registerBuilder(std::string(s.tag) + "_bottle", [s] { return bottleClip(s); });
+  }
+}
+
+}  // namespace varovaZadi::art::kitchen

@@ -1,0 +1,268 @@
+#include "varovaZadi/models/BurgerPatty.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/display/Event.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/display/TextField.h"
+#include "runtime/platform/SoundChannel.h"
+#include "clips/kitchen/KitchenSymbols.h"
+#include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/UserData.h"
+#include "varovaZadi/events/GameControls.h"
+#include "varovaZadi/models/CookClock.h"
+#include "varovaZadi/models/CookRules.h"
+#include "varovaZadi/models/KitchenPieces.h"
+#include "varovaZadi/screens/GameHUD.h"
+#include "varovaZadi/screens/GrillScreen.h"
+
+namespace varovaZadi {
+
+namespace {
+
+void showChild(const rt::ClipPtr& parent, const char* name, bool shown) {
+  if (!parent) return;
+  if (auto c = parent->getChildByName(name)) c->setVisible(shown);
+}
+
+void stopOn(const rt::ClipPtr& clip, int frame) {
+  if (clip) clip->gotoAndStop(frame);
+}
+
+void setText(const rt::ClipPtr& parent, const char* path, const std::string& text) {
+  if (!parent) return;
+  if (auto field = parent->find<rt::TextField>(path)) field->setText(text);
+}
+
+std::string percentText(std::optional<int> share) {
+  // A patty that has just landed raw has no share yet: it shows nothing cooked.
+  return std::to_string(share.value_or(0)) + "%";
+}
+
+}  // namespace
+
+BurgerPatty::BurgerPatty(GameModule& game) : gameObj(game) {
+  type = "patty";
+  spacing = 10;
+  padding = 5;
+  isSauce = false;
+  clipWidth = clipNormalWidth;
+}
+
+std::shared_ptr<BurgerPatty> BurgerPatty::create(GameModule& game, const rt::ContainerPtr& container, double x,
+                                                 double y, bool dragging) {
+  std::shared_ptr<BurgerPatty> patty(new BurgerPatty(game));
+  patty->build(container, x, y);
+  if (dragging) patty->clickBurger();
+  return patty;
+}
+
+void BurgerPatty::build(const rt::ContainerPtr& container, double x, double y) {
+  registerKitchenSymbols(rt::SymbolLibrary::shared());
+  clip = rt::SymbolLibrary::shared().createClip("pattyMC");
+  clip->setMouseChildren(false);
+  clip->setButtonMode(true);
+  if (container) container->addChild(clip);
+  clip->setPosition(x, y);
+  stopOn(part("top"), 1);
+  stopOn(part("bottom"), 1);
+  showChild(clip, "grillmarks", false);
+  stopOn(part("flipeffect"), 1);
+  if (auto timer = part("timer")) {
+    timer->setVisible(false);
+    timer->gotoAndStop(1);
+  }
+  CookClock::hookUpMask(part("timer.inside.clock"));
+  pieces::listen(*clip, rt::events::kMouseDown, shared_from_this(), &BurgerPatty::clickBurger);
+}
+
+BurgerPatty::~BurgerPatty() {
+  // Only what the patty itself holds: the game module may be gone by now.
+  if (clip) clip->removeListenersOf(this);
+  if (timerSound) timerSound->stop();
+}
+
+rt::ClipPtr BurgerPatty::part(const std::string& path) const { return clip ? clip->find<rt::Clip>(path) : nullptr; }
+
+double BurgerPatty::gameClock() const { return gameObj.controls ? gameObj.controls->gameplayTimer : 0; }
+
+std::string BurgerPatty::currentStation() const { return gameObj.hud ? gameObj.hud->currentStation : "none"; }
+
+bool BurgerPatty::trainingAt(double step) const { return gameObj.training && gameObj.trainingStep == step; }
+
+void BurgerPatty::playSound(const std::string& name) const {
+  if (gameObj.soundManager) gameObj.soundManager->playSound(name);
+}
+
+bool BurgerPatty::isStill() const {
+  return !isMoving && !isDragging && !isTossingForFlip && !isDroppingFromFlip;
+}
+
+void BurgerPatty::cookBurger(double amount) {
+  if (destroyed_ || !isStill()) return;
+  const double T = gameObj.totalCookTime;
+  const double before = getTotalTime();
+  const bool firstDay = gameObj.training || (gameObj.userData && gameObj.userData->currentDay == 1);
+  const double gain = amount + (firstDay ? 1 : 0);
+  bottomTime += gain;
+  temperature = std::min(temperature + gain, CookRules::maxHeat(T));
+  updateBurgerGraphic();
+  if (hudclip) updateHUDinfo();
+  if (hasTimer) {
+    updateTimerClock();
+    checkPattyTimer();
+  }
+  if (gameObj.training) {
+    const double after = getTotalTime();
+    const auto reached = [&](double mark) { return before < mark && after >= mark; };
+    if (gameObj.trainingStep == 12 && reached(T * 3 / 16)) {
+      gameObj.nextTrainingStep();
+    } else if (gameObj.trainingStep == 14 && reached(T * 3 / 8)) {
+      gameObj.nextTrainingStep();
+    }
+  }
+}
+
+std::optional<int> BurgerPatty::getTopPercent() const { return CookRules::sharePercent(topTime, getTotalTime()); }
+
+std::optional<int> BurgerPatty::getBottomPercent() const {
+  return CookRules::sharePercent(bottomTime, getTotalTime());
+}
+
+double BurgerPatty::getTemperature() const {
+  const bool lamp = gameObj.userData && gameObj.userData->hasBonus("heatlamp");
+  return CookRules::warmth(temperature, gameObj.totalCookTime, isGrilling, gameClock(), timeStoppedGrilling, lamp);
+}
+
+void BurgerPatty::resetTemperature() {
+  temperature = std::floor(getTemperature() * CookRules::maxHeat(gameObj.totalCookTime));
+}
+
+void BurgerPatty::flipBurger() {
+  std::swap(topTime, bottomTime);
+  if (auto effect = part("flipeffect")) effect->gotoAndPlay(2);
+  if (clip) clip->setScaleY(clip->scaleX() * flipSquash);
+  setTimerScale();
+  updateBurgerGraphic();
+}
+
+void BurgerPatty::updateBurgerGraphic() {
+  if (!clip) return;
+  const double T = gameObj.totalCookTime;
+  stopOn(part("top"), CookRules::sideFrame(topTime, T));
+  const int bottomFrame = CookRules::sideFrame(bottomTime, T);
+  stopOn(part("bottom"), bottomFrame);
+  showChild(clip, "grillmarks", topTime > 0);
+  // The grill shows the spot only while it is on screen, so ask again at
+  // every redraw until it has.
+  if (isGrilling && !isDragging && !isMoving && !showingGrease && bottomFrame >= 2 && spotOnGrillX >= 0 &&
+      gameObj.grillScreen) {
+    showingGrease = gameObj.grillScreen->addGrease(spotOnGrillX, spotOnGrillY);
+  }
+}
+
+void BurgerPatty::addTimer(int type) {
+  hasTimer = true;
+  timerType = type;
+  if (auto timer = part("timer")) {
+    timer->setVisible(true);
+    timer->gotoAndPlay("add");
+  }
+  stopOn(part("timer.inside.color"), type / 2);
+  showChild(part("timer.inside"), "clock", true);
+  showChild(part("timer.inside"), "flip", false);
+  showChild(part("timer.inside"), "done", false);
+  setTimerScale();
+  if (clip && clip->parent()) clip->parent()->bringToFront(clip.get());
+  updateTimerClock();
+}
+
+void BurgerPatty::removeTimer() {
+  auto timer = part("timer");
+  if (hasTimer) {
+    showChild(part("timer.inside"), "clock", true);
+    showChild(part("timer.inside"), "flip", false);
+    showChild(part("timer.inside"), "done", false);
+    if (timer) timer->gotoAndPlay("remove");
+    hasTimer = false;
+  } else if (timer) {
+    timer->setVisible(false);
+  }
+}
+
+void BurgerPatty::checkPattyTimer() {
+  const std::string alarm = CookRules::timerAlarm(timerType, topTime, bottomTime, gameObj.totalCookTime);
+  if (alarm != "none") timerAlert(alarm);
+}
+
+void BurgerPatty::timerAlert(const std::string& kind) {
+  if (timerAlertType == "none") {
+    auto inside = part("timer.inside");
+    showChild(inside, "clock", false);
+    showChild(inside, "flip", kind == "flip");
+    showChild(inside, "done", kind == "done");
+    if (auto timer = part("timer")) timer->gotoAndPlay("ringing");
+    if (gameObj.hud) gameObj.hud->showTimerAlert(timerType);
+    if (!(timerSound && timerSound->isPlaying()) && gameObj.soundManager) {
+      timerSound = gameObj.soundManager->playSound("timeralarm.wav", true, 0.5);
+    }
+  }
+  timerAlertType = kind;
+}
+
+void BurgerPatty::resetTimerState() {
+  auto inside = part("timer.inside");
+  showChild(inside, "clock", true);
+  showChild(inside, "flip", false);
+  showChild(inside, "done", false);
+  if (auto timer = part("timer"); timer && hasTimer) timer->gotoAndStop("stopped");
+  timerAlertType = "none";
+  if (timerSound) timerSound->stop();
+  timerSound.reset();
+}
+
+void BurgerPatty::updateTimerClock() {
+  CookClock::show(part("timer.inside.clock"), CookRules::clockShare(getTotalTime(), gameObj.totalCookTime));
+}
+
+void BurgerPatty::updateHUDinfo() {
+  if (!hudclip) return;
+  auto inside = hudclip->child<rt::Clip>("inside");
+  setText(inside, "percent.top_txt", percentText(getTopPercent()));
+  setText(inside, "percent.bottom_txt", percentText(getBottomPercent()));
+  const double w = getTemperature();
+  if (auto color = inside ? inside->find<rt::Clip>("thermo.thermo_color") : nullptr) {
+    const double frames = color->totalFrames();
+    color->gotoAndStop(static_cast<int>(std::max(1.0, CookRules::roundHalfUp(w * frames))));
+    if (auto mask = inside->findByPath("thermo.thermo_mask")) {
+      const double full = color->height();
+      const double own = mask->getBounds(mask.get()).height;
+      if (own > 0) mask->setScaleY(w * full / own);
+    }
+  }
+  const double share = CookRules::clockShare(getTotalTime(), gameObj.totalCookTime);
+  const int gray = CookRules::grayFrame(share);
+  CookClock::show(inside ? inside->child<rt::Clip>("clock") : nullptr, share);
+  CookClock::setHand(part("timer.inside.clock"), share, gray);
+}
+
+void BurgerPatty::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (timerSound) timerSound->stop();
+  timerSound.reset();
+  removeBurgerHUD();
+  stopMotion();
+  listenForRelease(false);
+  if (clip) {
+    clip->removeListenersOf(this);
+    if (isDragging) clip->stopDrag();
+    clip->removeFromParent();
+  }
+  isDragging = false;
+  if (gameObj.grillScreen) gameObj.grillScreen->forgetPatty(this);
+}
+
+}  // namespace varovaZadi

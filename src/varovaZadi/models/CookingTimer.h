@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/Clip.h"
+
+namespace varovaZadi {
+
+class GameModule;
+
+// A timer tab taken from the grill: it follows the pointer until released,
+// sticks a cooking timer onto the patty it is dropped on, or else flies
+// home and reloads its tab.
+class CookingTimer : public std::enable_shared_from_this<CookingTimer> {
+ public:
+  static constexpr double speed = 2;
+  static constexpr double returnX2 = 22, returnY2 = 210;
+  static constexpr double returnX4 = 63, returnY4 = 210;
+  static constexpr double returnX6 = 104, returnY6 = 210;
+
+  // A new tab of a type (2, 4 or 6) in the container, its top-left at (x, y),
+  // already following the pointer.
+  static std::shared_ptr<CookingTimer> create(GameModule& game, const rt::ContainerPtr& container, int type,
+                                              double x, double y);
+  ~CookingTimer();
+  CookingTimer(const CookingTimer&) = delete;
+  CookingTimer& operator=(const CookingTimer&) = delete;
+
+  void releaseTimer();
+  void moveTimer();
+  void destroy();
+  // The grill tab the timer came from.
+  static const char* tabName(int type);
+
+  GameModule& gameObj;
+  int type = 2;
+  double targetX = 0;
+  double targetY = 0;
+  rt::ClipPtr clip;
+  rt::ContainerPtr container;
+  bool isDragging = false;
+  bool isMoving = false;
+
+ private:
+  CookingTimer(GameModule& game, int timerType) : gameObj(game), type(timerType) {}
+  void listen(bool release, bool motion);
+  bool destroyed_ = false;
+};
+
+}  // namespace varovaZadi

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "runtime/display/DisplayObject.h"
+
+namespace varovaZadi {
+
+class GameModule;
+
+// What every station of the day offers: the head-up display attaches,
+// activates and deactivates it during its fade, the day loop updates it on
+// every unpaused frame whether it is shown or not, the day's start applies
+// the upgrades and the day's teardown destroys it.
+class Station {
+ public:
+  Station() = default;
+  virtual ~Station() = default;
+  Station(const Station&) = delete;
+  Station& operator=(const Station&) = delete;
+
+  // Puts the station's clip on top of the game stage unless it is there.
+  virtual void attachScreen() = 0;
+  virtual void activateScreen() = 0;
+  virtual void deactivateScreen() = 0;
+  virtual void updateScreen() = 0;
+  virtual void initStationUpgrades() = 0;
+  virtual void destroy() = 0;
+
+  bool isActive = false;
+  // Let a caller watch the day loop and the day's teardown reach the station.
+  std::function<void()> onUpdate;
+  std::function<void()> onDestroy;
+
+ protected:
+  // Puts the station's clip on top of the game stage unless it is there.
+  static void attachToStage(GameModule& game, const rt::DisplayObjectPtr& clip);
+  void notifyUpdate() const {
+    if (onUpdate) onUpdate();
+  }
+  void notifyDestroy() const {
+    if (onDestroy) onDestroy();
+  }
+};
+
+}  // namespace varovaZadi
