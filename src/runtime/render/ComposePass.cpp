@@ -171,6 +171,45 @@ void blendSpan(uint32_t* to, const uint32_t* from, int n, uint32_t a8) {
   }
 }
 
+// What both passes work on: the pixels of both surfaces, the fade, and the
+// target pixels [x1, x2) by [y1, y2) that the picture reaches inside the
+// clip.
+struct Job {
+  unsigned char* to = nullptr;
+  ptrdiff_t toStride = 0;
+  Source src{};
+  uint32_t a8 = 0;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+enum class Ready { Cannot, Nothing, Go };
+Ready prepare(cairo_surface_t* target, cairo_surface_t* picture, const Matrix& toTarget, double alpha,
+              const Rect& clip, Job& job) {
+  auto plain = [](cairo_surface_t* s) {
+    return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+  };
+  if (!plain(target) || !plain(picture) || !toTarget.invertible()) return Ready::Cannot;
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  job.a8 = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (w <= 0 || h <= 0 || job.a8 == 0) return Ready::Nothing;
+  const Rect reach = toTarget.applyToRect(Rect{0, 0, static_cast<double>(w), static_cast<double>(h)});
+  const double x1 = std::max({std::floor(reach.x), std::ceil(clip.x), 0.0});
+  const double y1 = std::max({std::floor(reach.y), std::ceil(clip.y), 0.0});
+  const double x2 = std::min({std::ceil(reach.right()), std::floor(clip.right()),
+                              static_cast<double>(cairo_image_surface_get_width(target))});
+  const double y2 = std::min({std::ceil(reach.bottom()), std::floor(clip.bottom()),
+                              static_cast<double>(cairo_image_surface_get_height(target))});
+  if (!(x2 > x1 && y2 > y1)) return Ready::Nothing;
+  job.x1 = static_cast<int>(x1), job.y1 = static_cast<int>(y1), job.x2 = static_cast<int>(x2),
+  job.y2 = static_cast<int>(y2);
+  cairo_surface_flush(target);
+  cairo_surface_flush(picture);
+  job.to = cairo_image_surface_get_data(target);
+  job.toStride = cairo_image_surface_get_stride(target);
+  job.src = Source{cairo_image_surface_get_data(picture), cairo_image_surface_get_stride(picture), w, h};
+  return job.to && job.src.data ? Ready::Go : Ready::Cannot;
+}
+
 }  // namespace
 
 InkRows inkRowsOf(cairo_surface_t* picture) {
@@ -193,84 +232,45 @@ InkRows inkRowsOf(cairo_surface_t* picture) {
 
 bool copyOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRows* ink, int x, int y, double alpha,
               const Rect& clip) {
-  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
-      cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) {
-    return false;
-  }
-  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
-  const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-  const uint32_t a8 = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  if (w <= 0 || h <= 0 || a8 == 0) return true;
-  if (ink && ink->rows.size() != static_cast<size_t>(h)) ink = nullptr;
-  // The target columns and rows it covers, within the clip and the target.
-  const int x1 = static_cast<int>(std::max({static_cast<double>(x), std::ceil(clip.x), 0.0}));
-  const int y1 = static_cast<int>(std::max({static_cast<double>(y), std::ceil(clip.y), 0.0}));
-  const int x2 = static_cast<int>(std::min({static_cast<double>(x) + w, std::floor(clip.right()), static_cast<double>(tw)}));
-  const int y2 = static_cast<int>(std::min({static_cast<double>(y) + h, std::floor(clip.bottom()), static_cast<double>(th)}));
-  if (x2 <= x1 || y2 <= y1) return true;
-  cairo_surface_flush(target);
-  cairo_surface_flush(picture);
-  unsigned char* to = cairo_image_surface_get_data(target);
-  const unsigned char* from = cairo_image_surface_get_data(picture);
-  if (!to || !from) return false;
-  const ptrdiff_t toStride = cairo_image_surface_get_stride(target);
-  const ptrdiff_t fromStride = cairo_image_surface_get_stride(picture);
-  for (int ty = y1; ty < y2; ++ty) {
+  Job job;
+  const Ready ready = prepare(target, picture, Matrix::translation(x, y), alpha, clip, job);
+  if (ready != Ready::Go) return ready == Ready::Nothing;
+  if (ink && ink->rows.size() != static_cast<size_t>(job.src.h)) ink = nullptr;
+  for (int ty = job.y1; ty < job.y2; ++ty) {
     const int py = ty - y;
-    int first = x1, last = x2;
+    int first = job.x1, last = job.x2;
     if (ink) {
       const InkRows::Run run = ink->rows[static_cast<size_t>(py)];
       first = std::max(first, x + run.first);
       last = std::min(last, x + run.last);
     }
     if (first >= last) continue;
-    auto* out = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(ty) * toStride) + first;
-    const auto* in = reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(py) * fromStride) + (first - x);
-    if (a8 < 255) {
-      blendSpan<true>(out, in, last - first, a8);
+    auto* out = reinterpret_cast<uint32_t*>(job.to + static_cast<ptrdiff_t>(ty) * job.toStride) + first;
+    const uint32_t* in = job.src.row(py) + (first - x);
+    if (job.a8 < 255) {
+      blendSpan<true>(out, in, last - first, job.a8);
     } else {
-      blendSpan<false>(out, in, last - first, a8);
+      blendSpan<false>(out, in, last - first, job.a8);
     }
   }
-  cairo_surface_mark_dirty_rectangle(target, x1, y1, x2 - x1, y2 - y1);
+  cairo_surface_mark_dirty_rectangle(target, job.x1, job.y1, job.x2 - job.x1, job.y2 - job.y1);
   return true;
 }
 
 bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRows* ink, const Matrix& toTarget,
                   double alpha, const Rect& clip) {
-  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
-      cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32 || !toTarget.invertible()) {
-    return false;
-  }
-  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
-  const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-  const uint32_t a8 = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  if (w <= 0 || h <= 0 || a8 == 0) return true;
+  Job job;
+  const Ready ready = prepare(target, picture, toTarget, alpha, clip, job);
+  if (ready != Ready::Go) return ready == Ready::Nothing;
+  const int w = job.src.w, h = job.src.h;
+  const int x1 = job.x1, y1 = job.y1, y2 = job.y2;
+  const uint32_t a8 = job.a8;
+  const Source& src = job.src;
   InkRows whole;
   if (!ink || ink->rows.size() != static_cast<size_t>(h)) {
     whole.rows.assign(static_cast<size_t>(h), InkRows::Run{0, w});
     ink = &whole;
   }
-
-  const Rect reach = toTarget.applyToRect(Rect{0, 0, static_cast<double>(w), static_cast<double>(h)});
-  const double left = std::max({std::floor(reach.x), std::ceil(clip.x), 0.0});
-  const double top = std::max({std::floor(reach.y), std::ceil(clip.y), 0.0});
-  const double right = std::min({std::ceil(reach.right()), std::floor(clip.right()), static_cast<double>(tw)});
-  const double bottom = std::min({std::ceil(reach.bottom()), std::floor(clip.bottom()), static_cast<double>(th)});
-  if (!(right > left && bottom > top)) return true;
-  const int x1 = static_cast<int>(left), y1 = static_cast<int>(top), y2 = static_cast<int>(bottom);
-
-  cairo_surface_flush(target);
-  cairo_surface_flush(picture);
-  unsigned char* to = cairo_image_surface_get_data(target);
-  const unsigned char* from = cairo_image_surface_get_data(picture);
-  if (!to || !from) return false;
-  const ptrdiff_t toStride = cairo_image_surface_get_stride(target);
-  const Source src{from, cairo_image_surface_get_stride(picture), w, h};
 
   // Target pixel centres back into the picture, less half a pixel: the
   // integer part is the top-left neighbour, the fraction its weight. (u0,
@@ -282,7 +282,7 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
   const int64_t du = std::llround(inv.a * one), dv = std::llround(inv.b * one);
   const int64_t duRow = std::llround(inv.c * one), dvRow = std::llround(inv.d * one);
   const int64_t fixedU0 = std::llround(u0 * one), fixedV0 = std::llround(v0 * one);
-  const double n = right - left;
+  const double n = job.x2 - job.x1;
 
   // The steps of a target row whose two-by-two neighbourhood meets ink:
   // picture row r's run [first, last) is met while the sample is within
@@ -345,7 +345,7 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
     const int first = static_cast<int>(std::max(0.0, std::floor(lo) - 1));
     const int last = static_cast<int>(std::min(n, std::ceil(hi) + 2));
     const int64_t u = fixedU0 + y * duRow + first * du, v = fixedV0 + y * dvRow + first * dv;
-    auto* out = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * toStride) + x1;
+    auto* out = reinterpret_cast<uint32_t*>(job.to + static_cast<ptrdiff_t>(y) * job.toStride) + x1;
     if (a8 < 255) {
       blendRow<true>(out, first, last, u, v, du, dv, src, a8);
     } else {
