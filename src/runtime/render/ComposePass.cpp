@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -188,7 +189,9 @@ Ready prepare(cairo_surface_t* target, cairo_surface_t* picture, const Matrix& t
     return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
            cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
   };
-  if (!plain(target) || !plain(picture) || !toTarget.invertible()) return Ready::Cannot;
+  const double parts[] = {toTarget.a, toTarget.b, toTarget.c, toTarget.d, toTarget.tx, toTarget.ty};
+  const bool finite = std::all_of(std::begin(parts), std::end(parts), [](double v) { return std::isfinite(v); });
+  if (!plain(target) || !plain(picture) || !finite || !toTarget.invertible()) return Ready::Cannot;
   const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
   job.a8 = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   if (w <= 0 || h <= 0 || job.a8 == 0) return Ready::Nothing;

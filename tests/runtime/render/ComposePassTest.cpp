@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -205,7 +206,7 @@ TEST(ComposePass, PicturesOfAPixelOrTwoAreSampledWithinThem) {
   }
 }
 
-TEST(ComposePass, OtherTargetsAreLeftToCairo) {
+TEST(ComposePass, OtherTargetsAndFlatOrEndlessTransformsAreLeftToCairo) {
   const Surface picture = part();
   Surface alphaOnly{cairo_image_surface_create(CAIRO_FORMAT_A8, 20, 20), &cairo_surface_destroy};
   EXPECT_FALSE(resampleOver(alphaOnly.get(), picture.get(), nullptr, Matrix::fromTransform(0, 0, 1, 1, 10), 1,
@@ -213,6 +214,8 @@ TEST(ComposePass, OtherTargetsAreLeftToCairo) {
   EXPECT_FALSE(copyOver(alphaOnly.get(), picture.get(), nullptr, 0, 0, 1, Rect{0, 0, 20, 20}));
   const Surface target = backdrop(20, 20);
   EXPECT_FALSE(resampleOver(target.get(), picture.get(), nullptr, Matrix{0, 0, 0, 0, 3, 3}, 1, Rect{0, 0, 20, 20}));
+  EXPECT_FALSE(resampleOver(target.get(), picture.get(), nullptr, Matrix{std::numeric_limits<double>::infinity(), 0, 0, 1, 0, 0}, 1,
+                            Rect{0, 0, 20, 20}));
 }
 
 }  // namespace
