@@ -6,6 +6,9 @@
 
 #include "runtime/display/Geometry.h"
 
+// Pictures of the raster cache composed over plain image pixels by our own
+// code, where Cairo's general path would cost several times as much per
+// frame: the straight copy and the resampling of a picture.
 namespace rt {
 
 // Where each row of a picture has ink: columns [first, last) of row y hold
@@ -38,8 +41,8 @@ bool copyOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRows* 
 // `toTarget` maps picture pixels to target pixels; only target pixels
 // inside [clip.x, clip.right()) by [clip.y, clip.bottom()) change. Returns
 // false, drawing nothing, when it cannot draw this case (a target of
-// another kind, a transform that flattens the picture); the caller then
-// draws it through Cairo.
+// another kind, a transform that flattens the picture or is not finite);
+// the caller then draws it through Cairo.
 bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRows* ink, const Matrix& toTarget,
                   double alpha, const Rect& clip);
 

@@ -1,8 +1,6 @@
 #include "runtime/render/DisplayRenderer.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
 #include <cmath>
 
 #include "runtime/display/Bitmap.h"
@@ -13,8 +11,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/ColorMatrixPass.h"
-#include "runtime/render/FilterPass.h"
 #include "runtime/render/ComposePass.h"
+#include "runtime/render/FilterPass.h"
 #include "runtime/render/VectorPainter.h"
 
 namespace rt {
