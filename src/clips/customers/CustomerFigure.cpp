@@ -60,7 +60,7 @@ struct Effect {
   const char* name;
   int from, to;
   std::shared_ptr<const rt::VectorContent> (*art)();
-  double dx, dy;  // from the head's pivot
+  double dx, dy;  // from the head's pivot, in the head's base size
   double bob;     // how far it floats up and down
 };
 
@@ -103,15 +103,15 @@ std::shared_ptr<rt::SymbolDef> buildCustomerFigure() {
       // The sign pops in over a few frames, then bobs.
       const double age = s.frame - e.from;
       const double grow = std::min(1.0, 0.4 + age / 6);
-      at.x += e.dx;
-      at.y += e.dy - e.bob * std::sin(age / 5);
+      at.x += e.dx * HEAD_SCALE;
+      at.y += e.dy * HEAD_SCALE - e.bob * std::sin(age / 5);
       at.rotation = 0;
       at.scaleX = at.scaleY = grow;
       p.keys.push_back(toKey(s.frame, at, s.frame != e.to));
     }
     if (p.keys.empty() || p.keys.front().frame != e.from) {
       Placement at = headOf(restPose());
-      at.x += e.dx, at.y += e.dy, at.rotation = 0;
+      at.x += e.dx * HEAD_SCALE, at.y += e.dy * HEAD_SCALE, at.rotation = 0;
       p.keys.insert(p.keys.begin(), toKey(e.from, at, false));
     }
   }
