@@ -20,7 +20,8 @@ uint64_t stampOf(cairo_surface_t* target) {
 }
 
 bool plainPixels(cairo_surface_t* s) {
-  return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+  return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
+         cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
 }
 }  // namespace
 
@@ -48,8 +49,8 @@ bool BackdropMemory::restore(cairo_surface_t* target, cairo_surface_t* backdrop,
                     last.x == next.x && last.y == next.y && std::equal(last.clip, last.clip + 4, next.clip);
   const int bw = cairo_image_surface_get_width(backdrop), bh = cairo_image_surface_get_height(backdrop);
   // The backdrop covers the frame; a record of some other frame never counts.
-  const bool covers = next.x <= next.clip[0] && next.y <= next.clip[1] && next.x + bw >= next.clip[2] &&
-                      next.y + bh >= next.clip[3];
+  const bool covers =
+      next.x <= next.clip[0] && next.y <= next.clip[1] && next.x + bw >= next.clip[2] && next.y + bh >= next.clip[3];
   const bool plain = plainPixels(target) && plainPixels(backdrop);
   const bool restored = same && covers && plain;
   if (restored) {
@@ -72,9 +73,10 @@ bool BackdropMemory::restore(cairo_surface_t* target, cairo_surface_t* backdrop,
         while (c < last.columns && row[c]) ++c;
         const int px1 = last.clip[0] + run * kTile, px2 = std::min(last.clip[0] + c * kTile, last.clip[2]);
         for (int py = py1; py < py2; ++py) {
-          std::memcpy(to + static_cast<ptrdiff_t>(py) * toStride + static_cast<ptrdiff_t>(px1) * 4,
-                      from + static_cast<ptrdiff_t>(py - next.y) * fromStride + static_cast<ptrdiff_t>(px1 - next.x) * 4,
-                      static_cast<size_t>(px2 - px1) * 4);
+          std::memcpy(
+              to + static_cast<ptrdiff_t>(py) * toStride + static_cast<ptrdiff_t>(px1) * 4,
+              from + static_cast<ptrdiff_t>(py - next.y) * fromStride + static_cast<ptrdiff_t>(px1 - next.x) * 4,
+              static_cast<size_t>(px2 - px1) * 4);
         }
       }
     }

@@ -37,18 +37,27 @@ inline uint32_t scaled(uint32_t x, uint32_t a) {
 // a word, the left one low) weighted by their share of the sample: exact
 // sums, truncated once at the end.
 #if defined(__SSE2__)
+// The pair (128 - w, w) in every 32-bit lane, for each weight w.
+struct WeightPairs {
+  __m128i pair[kWeightMask + 1];
+  WeightPairs() {
+    for (uint32_t w = 0; w <= kWeightMask; ++w) pair[w] = _mm_set1_epi32(static_cast<int>((w << 16) | (128 - w)));
+  }
+};
+const WeightPairs kWeightPairs;
+
 inline uint32_t bilinear(uint64_t top, uint64_t bottom, uint32_t wx, uint32_t wy) {
   const __m128i zero = _mm_setzero_si128();
   // Each channel of the top pixel beside the same of the bottom one.
   const __m128i across = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)),
                                            _mm_cvtsi64_si128(static_cast<long long>(bottom)));
-  const __m128i down = _mm_set1_epi32(static_cast<int>((wy << 16) | (128 - wy)));
+  const __m128i down = kWeightPairs.pair[wy];
   const __m128i left = _mm_madd_epi16(_mm_unpacklo_epi8(across, zero), down);
   const __m128i right = _mm_madd_epi16(_mm_unpackhi_epi8(across, zero), down);
   // The left and right results of each channel side by side, then weighed.
   const __m128i pairs = _mm_packs_epi32(left, right);
   const __m128i sides = _mm_unpacklo_epi16(pairs, _mm_unpackhi_epi64(pairs, pairs));
-  const __m128i sum = _mm_madd_epi16(sides, _mm_set1_epi32(static_cast<int>((wx << 16) | (128 - wx))));
+  const __m128i sum = _mm_madd_epi16(sides, kWeightPairs.pair[wx]);
   const __m128i c = _mm_srli_epi32(sum, 2 * kWeightBits);
   return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(c, c), zero)));
 }
@@ -75,7 +84,9 @@ inline uint64_t pair(const uint32_t* p) {
 }
 inline uint64_t pair(uint32_t left, uint32_t right) { return left | (static_cast<uint64_t>(right) << 32); }
 
-inline uint32_t weightOf(int64_t fixed) { return static_cast<uint32_t>(fixed >> (kFraction - kWeightBits)) & kWeightMask; }
+inline uint32_t weightOf(int64_t fixed) {
+  return static_cast<uint32_t>(fixed >> (kFraction - kWeightBits)) & kWeightMask;
+}
 
 struct Source {
   const unsigned char* data;
@@ -143,7 +154,9 @@ void blendSpan(uint32_t* to, const uint32_t* from, int n, uint32_t a8) {
   const __m128i half = _mm_set1_epi16(0x80), spread = _mm_set1_epi16(0x0101), full = _mm_set1_epi16(0xff);
   const __m128i fade = _mm_set1_epi16(static_cast<short>(a8));
   // x * a / 255 on 16-bit lanes, rounded.
-  auto times = [&](__m128i x, __m128i a) { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), half), spread); };
+  auto times = [&](__m128i x, __m128i a) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), half), spread);
+  };
   auto alphas = [](__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff); };
   for (; i + 4 <= n; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
@@ -183,8 +196,8 @@ struct Job {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 enum class Ready { Cannot, Nothing, Go };
-Ready prepare(cairo_surface_t* target, cairo_surface_t* picture, const Matrix& toTarget, double alpha,
-              const Rect& clip, Job& job) {
+Ready prepare(cairo_surface_t* target, cairo_surface_t* picture, const Matrix& toTarget, double alpha, const Rect& clip,
+              Job& job) {
   auto plain = [](cairo_surface_t* s) {
     return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
            cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
@@ -198,8 +211,8 @@ Ready prepare(cairo_surface_t* target, cairo_surface_t* picture, const Matrix& t
   const Rect reach = toTarget.applyToRect(Rect{0, 0, static_cast<double>(w), static_cast<double>(h)});
   const double x1 = std::max({std::floor(reach.x), std::ceil(clip.x), 0.0});
   const double y1 = std::max({std::floor(reach.y), std::ceil(clip.y), 0.0});
-  const double x2 = std::min({std::ceil(reach.right()), std::floor(clip.right()),
-                              static_cast<double>(cairo_image_surface_get_width(target))});
+  const double x2 = std::min(
+      {std::ceil(reach.right()), std::floor(clip.right()), static_cast<double>(cairo_image_surface_get_width(target))});
   const double y2 = std::min({std::ceil(reach.bottom()), std::floor(clip.bottom()),
                               static_cast<double>(cairo_image_surface_get_height(target))});
   if (!(x2 > x1 && y2 > y1)) return Ready::Nothing;
@@ -301,6 +314,7 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
   const double perU = inv.a != 0 ? 1 / inv.a : 0, perV = inv.b != 0 ? 1 / inv.b : 0;
   constexpr double ever = 1e18;
   const bool acrossEach = perU == 0;
+  int inkTop = h, inkEnd = 0;  // the rows that hold any ink
   for (int r = 0; r < h; ++r) {
     const InkRows::Run run = ink->rows[static_cast<size_t>(r)];
     Limits& l = limits[static_cast<size_t>(r)];
@@ -308,6 +322,8 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
       l = {ever, -ever, ever, -ever};
       continue;
     }
+    inkTop = std::min(inkTop, r);
+    inkEnd = r + 1;
     auto steps = [](double from0, double per, double lo, double hi, double& t1, double& t2) {
       if (per == 0) {
         t1 = -ever, t2 = ever;
@@ -319,6 +335,7 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
     steps(v0, perV, r - 1, r + 1, l.down1, l.down2);
     steps(u0, perU, run.first - 1, run.last, l.across1, l.across2);
   }
+  if (inkTop >= inkEnd) return true;  // a clear picture
   const double driftDown = inv.d * perV, driftAcross = inv.c * perU;
 
   for (int y = y1; y < y2; ++y) {
@@ -326,8 +343,8 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
     const double kDown = y * driftDown, kAcross = y * driftAcross;
     // Only the picture rows the target row passes can be met.
     const double va = rowV, vb = rowV + (n - 1) * inv.b;
-    const int rTop = static_cast<int>(std::clamp(std::floor(std::min(va, vb)), 0.0, static_cast<double>(h)));
-    const int rEnd = static_cast<int>(std::clamp(std::floor(std::max(va, vb)) + 2, 0.0, static_cast<double>(h)));
+    const int rTop = static_cast<int>(std::clamp(std::floor(std::min(va, vb)), inkTop + 0.0, inkEnd + 0.0));
+    const int rEnd = static_cast<int>(std::clamp(std::floor(std::max(va, vb)) + 2, inkTop + 0.0, inkEnd + 0.0));
     double lo = n, hi = -1;
     for (int r = rTop; r < rEnd; ++r) {
       const Limits& l = limits[static_cast<size_t>(r)];

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +70,8 @@ int largestDifference(cairo_surface_t* a, cairo_surface_t* b) {
     for (int x = 0; x < cairo_image_surface_get_width(a); ++x) {
       const uint32_t p = at(a, x, y), q = at(b, x, y);
       for (int shift = 0; shift < 32; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)));
+        worst =
+            std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)));
       }
     }
   }
@@ -212,10 +212,16 @@ TEST(ComposePass, OtherTargetsAndFlatOrEndlessTransformsAreLeftToCairo) {
   EXPECT_FALSE(resampleOver(alphaOnly.get(), picture.get(), nullptr, Matrix::fromTransform(0, 0, 1, 1, 10), 1,
                             Rect{0, 0, 20, 20}));
   EXPECT_FALSE(copyOver(alphaOnly.get(), picture.get(), nullptr, 0, 0, 1, Rect{0, 0, 20, 20}));
-  const Surface target = backdrop(20, 20);
+  const Surface target = backdrop(20, 20), untouched = backdrop(20, 20);
+  // A clear picture draws nothing, and says it is done.
+  const Surface clear = image(6, 6);
+  const InkRows none = inkRowsOf(clear.get());
+  EXPECT_TRUE(
+      resampleOver(target.get(), clear.get(), &none, Matrix::fromTransform(3, 3, 1, 1, 10), 1, Rect{0, 0, 20, 20}));
+  EXPECT_EQ(largestDifference(target.get(), untouched.get()), 0);
   EXPECT_FALSE(resampleOver(target.get(), picture.get(), nullptr, Matrix{0, 0, 0, 0, 3, 3}, 1, Rect{0, 0, 20, 20}));
-  EXPECT_FALSE(resampleOver(target.get(), picture.get(), nullptr, Matrix{std::numeric_limits<double>::infinity(), 0, 0, 1, 0, 0}, 1,
-                            Rect{0, 0, 20, 20}));
+  EXPECT_FALSE(resampleOver(target.get(), picture.get(), nullptr,
+                            Matrix{std::numeric_limits<double>::infinity(), 0, 0, 1, 0, 0}, 1, Rect{0, 0, 20, 20}));
 }
 
 }  // namespace
