@@ -33,6 +33,15 @@ inline uint32_t scaled(uint32_t x, uint32_t a) {
   return rb | ag;
 }
 
+// One pixel blended over the target's, faded to a8 / 255 when kFade.
+template <bool kFade>
+inline void blendOne(uint32_t& to, uint32_t s, uint32_t a8) {
+  if (s == 0) return;
+  if constexpr (kFade) s = scaled(s, a8);
+  const uint32_t sa = s >> 24;
+  to = sa == 255 ? s : s + scaled(to, 255 - sa);
+}
+
 // The four neighbours (top left and right, bottom left and right, two to
 // a word, the left one low) weighted by their share of the sample: exact
 // sums, truncated once at the end.
@@ -108,41 +117,126 @@ struct Source {
   return bilinear(up, down, weightOf(u), weightOf(v));
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time blended over four of the target, faded to a8 / 255
+// when kFade: where all four are clear the target is left as it is, where
+// all four are opaque (and unfaded) they replace it.
+class Over4 {
+ public:
+  explicit Over4(uint32_t a8) : fade_(_mm_set1_epi16(static_cast<short>(a8))) {}
+  template <bool kFade>
+  void blend(uint32_t* to, __m128i s) const {
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero_)) == 0xffff) return;
+    __m128i sLo = _mm_unpacklo_epi8(s, zero_), sHi = _mm_unpackhi_epi8(s, zero_);
+    if constexpr (kFade) {
+      sLo = times(sLo, fade_);
+      sHi = times(sHi, fade_);
+      s = _mm_packus_epi16(sLo, sHi);
+    } else if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi32(-1))) & 0x8888) == 0x8888) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), s);
+      return;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const __m128i dLo = times(_mm_unpacklo_epi8(d, zero_), _mm_xor_si128(alphas(sLo), full_));
+    const __m128i dHi = times(_mm_unpackhi_epi8(d, zero_), _mm_xor_si128(alphas(sHi), full_));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_adds_epu8(s, _mm_packus_epi16(dLo, dHi)));
+  }
+
+ private:
+  // x * a / 255 on 16-bit lanes, rounded.
+  __m128i times(__m128i x, __m128i a) const {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), half_), spread_);
+  }
+  static __m128i alphas(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff); }
+
+  const __m128i zero_ = _mm_setzero_si128();
+  const __m128i half_ = _mm_set1_epi16(0x80), spread_ = _mm_set1_epi16(0x0101), full_ = _mm_set1_epi16(0xff);
+  const __m128i fade_;
+};
+
+// Two samples, at (ua, va) and (ub, vb) in fixed point, from the pairs of
+// neighbours above each (t, the first sample's low) and below (b): as eight
+// 16-bit channels, the first sample's low.
+inline __m128i bilinear2(__m128i t, __m128i b, int64_t ua, int64_t va, int64_t ub, int64_t vb) {
+  const __m128i zero = _mm_setzero_si128();
+  // Each sample's channels, top beside bottom, left neighbour then right.
+  const __m128i sa = _mm_unpacklo_epi8(t, b), sb = _mm_unpackhi_epi8(t, b);
+  const __m128i downA = kWeightPairs.pair[weightOf(va)], downB = kWeightPairs.pair[weightOf(vb)];
+  const __m128i a = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(sa, zero), downA),
+                                    _mm_madd_epi16(_mm_unpackhi_epi8(sa, zero), downA));
+  const __m128i c = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(sb, zero), downB),
+                                    _mm_madd_epi16(_mm_unpackhi_epi8(sb, zero), downB));
+  const __m128i acrossA =
+      _mm_madd_epi16(_mm_unpacklo_epi16(a, _mm_unpackhi_epi64(a, a)), kWeightPairs.pair[weightOf(ua)]);
+  const __m128i acrossB =
+      _mm_madd_epi16(_mm_unpacklo_epi16(c, _mm_unpackhi_epi64(c, c)), kWeightPairs.pair[weightOf(ub)]);
+  return _mm_packs_epi32(_mm_srli_epi32(acrossA, 2 * kWeightBits), _mm_srli_epi32(acrossB, 2 * kWeightBits));
+}
+
+// Four samples, a step (du, dv) apart from (u, v), each with all four of
+// its neighbours inside the picture.
+inline __m128i sample4(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv) {
+  const int64_t u1 = u + du, u2 = u1 + du, u3 = u2 + du, v1 = v + dv, v2 = v1 + dv, v3 = v2 + dv;
+  auto at = [&src](int64_t su, int64_t sv, ptrdiff_t down) {
+    return src.data + ((sv >> kFraction) + down) * src.stride + (su >> kFraction) * 4;
+  };
+  auto pairs = [&](int64_t ua, int64_t va, int64_t ub, int64_t vb, ptrdiff_t down) {
+    return _mm_set_epi64x(static_cast<long long>(pair(reinterpret_cast<const uint32_t*>(at(ub, vb, down)))),
+                          static_cast<long long>(pair(reinterpret_cast<const uint32_t*>(at(ua, va, down)))));
+  };
+  const __m128i t01 = pairs(u, v, u1, v1, 0), t23 = pairs(u2, v2, u3, v3, 0);
+  const __m128i b01 = pairs(u, v, u1, v1, 1), b23 = pairs(u2, v2, u3, v3, 1);
+  // Inside a flat fill all sixteen neighbours are one colour.
+  const __m128i one = _mm_shuffle_epi32(t01, 0);
+  const __m128i odd = _mm_or_si128(_mm_or_si128(_mm_xor_si128(t01, one), _mm_xor_si128(t23, one)),
+                                   _mm_or_si128(_mm_xor_si128(b01, one), _mm_xor_si128(b23, one)));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(odd, _mm_setzero_si128())) == 0xffff) return one;
+  return _mm_packus_epi16(bilinear2(t01, b01, u, v, u1, v1), bilinear2(t23, b23, u2, v2, u3, v3));
+}
+#endif
+
+// The sample at (u, v), fixed point, of the pixels around it.
+inline uint32_t sampleAt(const Source& src, int64_t u, int64_t v) {
+  const int64_t ix = u >> kFraction, iy = v >> kFraction;
+  const uint32_t *top = src.row(iy), *bottom = src.row(iy + 1);
+  if (top && bottom && ix >= 0 && ix + 1 < src.w) {
+    const uint64_t up = pair(top + ix), down = pair(bottom + ix);
+    const auto s = static_cast<uint32_t>(up);
+    // Inside a flat fill all four are one colour.
+    if (up == down && s == static_cast<uint32_t>(up >> 32)) return s;
+    return bilinear(up, down, weightOf(u), weightOf(v));
+  }
+  if (ix < -1 || ix >= src.w || (!top && !bottom)) return 0;
+  return edgeSample(top, bottom, ix, src.w, u, v);
+}
+
 // Samples steps [first, last) of one target row, the sample starting at
 // (u, v) and moving (du, dv) each step, all in fixed point, and blends them
 // over `out`, faded to a8 / 255 when kFade.
 template <bool kFade>
 void blendRow(uint32_t* out, int first, int last, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
               uint32_t a8) {
-  // The two picture rows under the sample change only as it crosses rows;
-  // ix in [0, fast) has both neighbours across inside the picture.
-  int64_t rowY = std::numeric_limits<int64_t>::min();
-  const uint32_t *top = nullptr, *bottom = nullptr;
-  uint64_t fast = 0;
-  for (int t = first; t < last; ++t, u += du, v += dv) {
-    const int64_t iy = v >> kFraction;
-    if (iy != rowY) {
-      rowY = iy;
-      top = src.row(iy);
-      bottom = src.row(iy + 1);
-      fast = top && bottom ? static_cast<uint64_t>(src.w - 1) : 0;
+  int t = first;
+#if defined(__SSE2__)
+  // Four steps at a time while every neighbour of theirs lies inside the
+  // picture: no branch for each pixel. (Positions move one way along a row,
+  // so the first and the last step bound the others.)
+  const Over4 over(a8);
+  while (t + 4 <= last) {
+    const int64_t ix = u >> kFraction, ixLast = (u + 3 * du) >> kFraction;
+    const int64_t iy = v >> kFraction, iyLast = (v + 3 * dv) >> kFraction;
+    if (std::min(ix, ixLast) >= 0 && std::max(ix, ixLast) + 1 < src.w && std::min(iy, iyLast) >= 0 &&
+        std::max(iy, iyLast) + 1 < src.h) {
+      over.template blend<kFade>(out + t, sample4(src, u, v, du, dv));
+      t += 4, u += 4 * du, v += 4 * dv;
+      continue;
     }
-    const int64_t ix = u >> kFraction;
-    uint32_t s;
-    if (static_cast<uint64_t>(ix) < fast) {
-      const uint64_t up = pair(top + ix), down = pair(bottom + ix);
-      s = static_cast<uint32_t>(up);
-      // Inside a flat fill all four are one colour.
-      if (up != down || s != static_cast<uint32_t>(up >> 32)) s = bilinear(up, down, weightOf(u), weightOf(v));
-    } else {
-      if (ix < -1 || ix >= src.w) continue;
-      s = edgeSample(top, bottom, ix, src.w, u, v);
-    }
-    if (s == 0) continue;
-    if constexpr (kFade) s = scaled(s, a8);
-    const uint32_t sa = s >> 24;
-    out[t] = sa == 255 ? s : s + scaled(out[t], 255 - sa);
+    // At the picture's edge: one step by itself.
+    blendOne<kFade>(out[t], sampleAt(src, u, v), a8);
+    ++t, u += du, v += dv;
   }
+#endif
+  for (; t < last; ++t, u += du, v += dv) blendOne<kFade>(out[t], sampleAt(src, u, v), a8);
 }
 
 // Blends `n` pixels of `from` over `to`, faded to a8 / 255 when kFade.
@@ -150,39 +244,11 @@ template <bool kFade>
 void blendSpan(uint32_t* to, const uint32_t* from, int n, uint32_t a8) {
   int i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i half = _mm_set1_epi16(0x80), spread = _mm_set1_epi16(0x0101), full = _mm_set1_epi16(0xff);
-  const __m128i fade = _mm_set1_epi16(static_cast<short>(a8));
-  // x * a / 255 on 16-bit lanes, rounded.
-  auto times = [&](__m128i x, __m128i a) {
-    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), half), spread);
-  };
-  auto alphas = [](__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff); };
-  for (; i + 4 <= n; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xffff) continue;
-    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
-    if constexpr (kFade) {
-      sLo = times(sLo, fade);
-      sHi = times(sHi, fade);
-      s = _mm_packus_epi16(sLo, sHi);
-    } else if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi32(-1))) & 0x8888) == 0x8888) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), s);
-      continue;
-    }
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-    const __m128i dLo = times(_mm_unpacklo_epi8(d, zero), _mm_xor_si128(alphas(sLo), full));
-    const __m128i dHi = times(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(alphas(sHi), full));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_adds_epu8(s, _mm_packus_epi16(dLo, dHi)));
-  }
+  const Over4 over(a8);
+  for (; i + 4 <= n; i += 4)
+    over.template blend<kFade>(to + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
 #endif
-  for (; i < n; ++i) {
-    uint32_t s = from[i];
-    if (s == 0) continue;
-    if constexpr (kFade) s = scaled(s, a8);
-    const uint32_t sa = s >> 24;
-    to[i] = sa == 255 ? s : s + scaled(to[i], 255 - sa);
-  }
+  for (; i < n; ++i) blendOne<kFade>(to[i], from[i], a8);
 }
 
 // What both passes work on: the pixels of both surfaces, the fade, and the
