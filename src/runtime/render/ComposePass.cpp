@@ -366,42 +366,51 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
   const int64_t fixedU0 = std::llround(u0 * one), fixedV0 = std::llround(v0 * one);
   const double n = job.x2 - job.x1;
 
-  // The steps of a target row whose two-by-two neighbourhood meets ink:
-  // picture row r's run [first, last) is met while the sample is within
-  // (r - 1, r + 1) down and (first - 1, last) across. Along target row y
-  // those limits fall on steps limit - y * drift, worked out here once for
-  // each row of the picture. Without a turn the sample keeps to its column
-  // along a row, and across is tested per target row instead.
-  struct Limits {
+  // The steps of a target row whose two-by-two neighbourhood meets ink,
+  // found a band of picture rows at a time: band k (rows [kB, kB + B)) with
+  // the ink of its rows in columns [first, last) is met while the sample is
+  // within (kB - 1, kB + B) down and (first - 1, last) across. Along target
+  // row y those limits fall on steps limit - y * drift, worked out here once
+  // for each band. Without a turn the sample keeps to its column along a
+  // row, and across is tested per target row instead.
+  constexpr int kBand = 4;
+  struct Band {
+    InkRows::Run run;
     double down1, down2, across1, across2;
   };
-  thread_local std::vector<Limits> limits;
-  limits.resize(static_cast<size_t>(h));
-  const double perU = inv.a != 0 ? 1 / inv.a : 0, perV = inv.b != 0 ? 1 / inv.b : 0;
-  constexpr double ever = 1e18;
-  const bool acrossEach = perU == 0;
+  thread_local std::vector<Band> bands;
+  const int bandCount = (h + kBand - 1) / kBand;
+  bands.assign(static_cast<size_t>(bandCount), Band{{w, 0}, 0, 0, 0, 0});
   int inkTop = h, inkEnd = 0;  // the rows that hold any ink
   for (int r = 0; r < h; ++r) {
     const InkRows::Run run = ink->rows[static_cast<size_t>(r)];
-    Limits& l = limits[static_cast<size_t>(r)];
-    if (run.first >= run.last) {
-      l = {ever, -ever, ever, -ever};
-      continue;
-    }
+    if (run.first >= run.last) continue;
     inkTop = std::min(inkTop, r);
     inkEnd = r + 1;
-    auto steps = [](double from0, double per, double lo, double hi, double& t1, double& t2) {
-      if (per == 0) {
-        t1 = -ever, t2 = ever;
-        return;
-      }
-      t1 = (lo - from0) * per, t2 = (hi - from0) * per;
-      if (t1 > t2) std::swap(t1, t2);
-    };
-    steps(v0, perV, r - 1, r + 1, l.down1, l.down2);
-    steps(u0, perU, run.first - 1, run.last, l.across1, l.across2);
+    InkRows::Run& band = bands[static_cast<size_t>(r / kBand)].run;
+    band = {std::min(band.first, run.first), std::max(band.last, run.last)};
   }
   if (inkTop >= inkEnd) return true;  // a clear picture
+  const double perU = inv.a != 0 ? 1 / inv.a : 0, perV = inv.b != 0 ? 1 / inv.b : 0;
+  constexpr double ever = 1e18;
+  const bool acrossEach = perU == 0;
+  auto steps = [](double from0, double per, double lo, double hi, double& t1, double& t2) {
+    if (per == 0) {
+      t1 = -ever, t2 = ever;
+      return;
+    }
+    t1 = (lo - from0) * per, t2 = (hi - from0) * per;
+    if (t1 > t2) std::swap(t1, t2);
+  };
+  for (int k = 0; k < bandCount; ++k) {
+    Band& band = bands[static_cast<size_t>(k)];
+    if (band.run.first >= band.run.last) {
+      band.down1 = ever, band.down2 = -ever;
+      continue;
+    }
+    steps(v0, perV, k * kBand - 1, k * kBand + kBand, band.down1, band.down2);
+    steps(u0, perU, band.run.first - 1, band.run.last, band.across1, band.across2);
+  }
   const double driftDown = inv.d * perV, driftAcross = inv.c * perU;
 
   for (int y = y1; y < y2; ++y) {
@@ -411,16 +420,16 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
     const double va = rowV, vb = rowV + (n - 1) * inv.b;
     const int rTop = static_cast<int>(std::clamp(std::floor(std::min(va, vb)), inkTop + 0.0, inkEnd + 0.0));
     const int rEnd = static_cast<int>(std::clamp(std::floor(std::max(va, vb)) + 2, inkTop + 0.0, inkEnd + 0.0));
+    if (rTop >= rEnd) continue;
     double lo = n, hi = -1;
-    for (int r = rTop; r < rEnd; ++r) {
-      const Limits& l = limits[static_cast<size_t>(r)];
-      double t1 = std::max(l.down1 - kDown, 0.0), t2 = std::min(l.down2 - kDown, n);
+    for (int k = rTop / kBand; k <= (rEnd - 1) / kBand; ++k) {
+      const Band& band = bands[static_cast<size_t>(k)];
+      double t1 = std::max(band.down1 - kDown, 0.0), t2 = std::min(band.down2 - kDown, n);
       if (acrossEach) {
-        const InkRows::Run run = ink->rows[static_cast<size_t>(r)];
-        if (!(rowU > run.first - 1 && rowU < run.last)) continue;
+        if (!(rowU > band.run.first - 1 && rowU < band.run.last)) continue;
       } else {
-        t1 = std::max(t1, l.across1 - kAcross);
-        t2 = std::min(t2, l.across2 - kAcross);
+        t1 = std::max(t1, band.across1 - kAcross);
+        t2 = std::min(t2, band.across2 - kAcross);
       }
       if (t1 > t2) continue;
       lo = std::min(lo, t1);
