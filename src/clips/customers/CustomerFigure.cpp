@@ -137,8 +137,26 @@ void placeHolders(rt::SymbolDef& def, const std::vector<PoseSample>& samples, bo
     } else {
       p.inlineSymbol = emptyHolder();
     }
+    if (h == BOOK || h == MUG) {
+      // A prop is on the timeline only across the poses that show it, so it
+      // comes into view afresh each time one of them begins: the comic book
+      // then picks a new cover.
+      int from = 0, to = 0;
+      for (size_t i = 0; i < samples.size(); ++i) {
+        if (solved[i][static_cast<size_t>(h)].alpha <= 0) continue;
+        if (from == 0) from = samples[i].frame;
+        to = samples[i].frame;
+      }
+      if (from == 0) {
+        def.placements.pop_back();
+        continue;
+      }
+      p.firstFrame = from;
+      p.lastFrame = to;
+    }
     p.keys.reserve(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
+      if (samples[i].frame < p.firstFrame || samples[i].frame > p.lastFrame) continue;
       p.keys.push_back(toKey(samples[i].frame, solved[i][static_cast<size_t>(h)], samples[i].tween));
     }
   }

@@ -213,6 +213,24 @@ TEST_F(FigureTest, TheComicCoverIsNeverTheBlankFrame) {
   draws.push(0.9);
   book->gotoAndStop("comics");
   EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(book->getChildByName("comic"))->currentFrame(), 5);
+  // On a figure: a customer who reads comics, stands a while and reads them
+  // again (as the lobby hands them out) gets a fresh cover.
+  rt::ClipPtr fig = buildCustomerFigure("Bertram");
+  const auto cover = [&] {
+    auto comic = std::dynamic_pointer_cast<rt::Clip>(fig->findByPath("book.comic"));
+    return comic ? comic->currentFrame() : 0;
+  };
+  for (const auto& [r, expected] : {std::pair{0.1, 2}, std::pair{0.9, 5}}) {
+    fig->gotoAndPlay("initreadpaper1");
+    draws.push(r);
+    std::dynamic_pointer_cast<rt::Clip>(fig->getChildByName("book"))->gotoAndStop("comics");
+    play(*fig, 60);  // into the next reading segment: the same book
+    EXPECT_EQ(cover(), expected);
+    fig->gotoAndPlay("initstand");
+    play(*fig, 2);
+    EXPECT_FALSE(fig->getChildByName("book")) << "the book shows only while reading";
+  }
+  EXPECT_EQ(draws.pending(), 0u);
   varovaZadi::ComicBookProp::useRandom(nullptr);
 }
 
