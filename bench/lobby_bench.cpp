@@ -2,7 +2,10 @@
 // (walking, standing, talking, reacting), through the raster cache at
 // 640x480 and at 1920x1080. The figures are the game's own, dressed from
 // the cast; each frame the figures advance as the stage would advance them.
-// Usage: lobby_bench [FRAMES]
+// Usage: lobby_bench [FRAMES [640x480|1920x1080]]
+//   FRAMES   frames per run (default 240)
+//   a size   only that size (for profilers such as valgrind --tool=callgrind,
+//            whose counts are steadier)
 #include <sched.h>
 
 #include <algorithm>
@@ -102,7 +105,9 @@ int main(int argc, char** argv) {
   std::printf("lobby: 10 customer figures animating, %d frames per run\n", frames);
   std::printf("%-10s %14s %10s\n", "size", "cached (ms)", "goal (ms)");
   const int sizes[][3] = {{640, 480, 1}, {1920, 1080, 4}};
+  const std::string only = argc > 2 ? argv[2] : "";
   for (const auto& size : sizes) {
+    if (!only.empty() && only != std::to_string(size[0]) + "x" + std::to_string(size[1])) continue;
     std::printf("%4dx%-5d %14.3f %10d\n", size[0], size[1], run(*system, size[0], size[1], frames), size[2]);
   }
   return 0;
