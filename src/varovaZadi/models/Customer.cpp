@@ -82,6 +82,14 @@ void Customer::joinLayer(const rt::DisplayObjectPtr& stationClip, const char* la
   holder->addChildAt(clip, 0);
 }
 
+void Customer::walkInFromTheRight(const OrderScreen& lobby, const char* layer, double scale, double y, double slotX) {
+  joinLayer(lobby.clip, layer);
+  clip->setScale(scale);
+  clip->setY(y);
+  clip->setX(lobby.offScreenX);
+  targetX = slotX;
+}
+
 void Customer::showLogo(int frame) {
   if (!clip) return;
   // A body part without a logo is left as it is.
@@ -113,11 +121,8 @@ void Customer::enterOrderLine() {
   OrderScreen* lobby = gameObj.orderScreen.get();
   const size_t n = manager ? manager->orderline.size() : 0;
   if (lobby) {
-    joinLayer(lobby->clip, "orderline_holder");
-    clip->setScale(lobby->orderLineScale);
-    clip->setY(lobby->orderLineTargetY);
-    clip->setX(lobby->offScreenX);
-    targetX = lobby->orderLineTargetX + lobby->customerSpacing * static_cast<double>(n);
+    walkInFromTheRight(*lobby, "orderline_holder", lobby->orderLineScale, lobby->orderLineTargetY,
+                       lobby->orderLineTargetX + lobby->customerSpacing * static_cast<double>(n));
   }
   walkDir = -1;
   isWalking = true;
@@ -202,11 +207,8 @@ void Customer::moveToWaitLine() {
   CustomerManager* manager = gameObj.customerManager.get();
   const size_t n = manager ? manager->waitline.size() : 0;
   if (lobby) {
-    joinLayer(lobby->clip, "waitline_holder");
-    clip->setScale(lobby->waitLineScale);
-    clip->setY(lobby->waitLineTargetY);
-    clip->setX(lobby->offScreenX);
-    targetX = lobby->waitLineTargetX + lobby->customerSpacing * static_cast<double>(n);
+    walkInFromTheRight(*lobby, "waitline_holder", lobby->waitLineScale, lobby->waitLineTargetY,
+                       lobby->waitLineTargetX + lobby->customerSpacing * static_cast<double>(n));
   }
   walkDir = -1;
   isWalking = true;

@@ -8,6 +8,8 @@
 
 namespace varovaZadi {
 
+class OrderScreen;
+
 class GameModule;
 
 // One visiting customer, from its spawn until it leaves with its burger: who
@@ -68,6 +70,9 @@ class Customer : public std::enable_shared_from_this<Customer> {
   void stopWalkStep();
   // Puts the figure behind the others in a layer of a station's clip.
   void joinLayer(const rt::DisplayObjectPtr& stationClip, const char* layer);
+  // Sets the figure at the lobby's right edge in a line's layer, bound for
+  // its slot in that line.
+  void walkInFromTheRight(const OrderScreen& lobby, const char* layer, double scale, double y, double slotX);
   void showLogo(int frame);
   bool isFirstInOrderLine() const;
   double clock() const;
