@@ -110,18 +110,18 @@ std::shared_ptr<rt::SymbolDef> buildPerfectStamp() {
 std::shared_ptr<rt::SymbolDef> buildScoreBubbles() {
   ClipMaker clip(ScoreBubblesClip::SYMBOL, ScoreBubblesClip::LAST_FRAME);
   clip.label(2, "reveal").stop(1);
-  struct Spec {
+  struct Score {
     const char* name;
     uint32_t colour;
     std::shared_ptr<const rt::VectorContent> icon;
     double x;
     int at;
   };
-  const Spec specs[] = {{"order_score", UI_BLUE, clockIcon(), 40, 2},
-                        {"grill_score", UI_ORANGE, grillIcon(), 114, 14},
-                        {"build_score", UI_GREEN, burgerIcon(), 188, 26},
-                        {"drink_score", UI_PURPLE, cupIcon(), 262, 38}};
-  for (const Spec& s : specs) popIn(clip.nest(s.name, bubble(s.name, s.colour, s.icon), s.x, 0), s.x, 0, s.at);
+  const Score scores[] = {{"order_score", UI_BLUE, clockIcon(), 40, 2},
+                          {"grill_score", UI_ORANGE, grillIcon(), 114, 14},
+                          {"build_score", UI_GREEN, burgerIcon(), 188, 26},
+                          {"drink_score", UI_PURPLE, cupIcon(), 262, 38}};
+  for (const Score& s : scores) popIn(clip.nest(s.name, bubble(s.name, s.colour, s.icon), s.x, 0), s.x, 0, s.at);
   popIn(clip.nest("total_score", totalBanner(), 114, 58), 114, 58, 44, 1.15);
   auto& stamp = clip.place("perfect", "scorePerfectStamp", 114, 116);
   keys(stamp, {key(1, 114, 116, 2.4, 0, false, -12), key(80, 114, 116, 2.4, 0, true, -12),
