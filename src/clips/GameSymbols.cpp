@@ -5,6 +5,7 @@
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
 #include "clips/kitchen/KitchenSymbols.h"
+#include "clips/serving/ServingSymbols.h"
 
 namespace varovaZadi {
 
@@ -14,6 +15,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerKitchenSymbols(library);
   registerCustomerSymbols(library);
   registerHudSymbols(library);
+  registerServingSymbols(library);
 }
 
 }  // namespace varovaZadi

@@ -6,7 +6,11 @@
 
 #include "support/FakeTrayTicket.h"
 #include "support/KitchenDay.h"
+#include "varovaZadi/data/UserData.h"
+#include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/Customer.h"
+#include "varovaZadi/screens/GiveOrderScreen.h"
 
 using testsupport::KitchenDay;
 using varovaZadi::GameModule;
@@ -25,7 +29,8 @@ std::vector<std::string> partTypes(const varovaZadi::Burger& burger) {
 // window with one flip, a burger built of bun, patty, cheese, lettuce,
 // ketchup and bun, and the tray sent out with its ticket. Every piece is
 // moved, and every station reached, by pointer presses, drags and
-// releases; the ticket is the stand-in until the order tickets exist.
+// releases; the ticket is the stand-in until the order tickets exist. The
+// customer waiting for it is served and the order graded.
 TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   KitchenDay day;
   GameModule& game = day.game();
@@ -101,13 +106,41 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   EXPECT_EQ(day.burger().getToppingNames(order),
             (std::vector<std::string>{"bun_heel", "medium", "cheese", "lettuce", "ketchup", "bun_top"}));
 
-  // The ticket on the tray sends it out. Others still wait in the lobby, so
-  // the player is sent back to build the next burger, on an empty counter.
+  // The customer who ordered it waits in the lobby, as the counter left
+  // them, with another still to come.
+  varovaZadi::CustomerManager& customers = *game.customerManager;
+  customers.customerLineup.resize(static_cast<size_t>(customers.totalCustomers));
+  customers.customerLineup.insert(customers.customerLineup.end(), {11, 12});
+  customers.addCustomer(11);
+  std::shared_ptr<varovaZadi::Customer> customer = customers.orderline.back();
+  customer->order = order;
+  customer->timeOrderTaken = game.controls->gameplayTimer;
+  customer->moveToLeaveLine();
+
+  // The ticket on the tray sends it out, the customer is served and graded,
+  // and the player is sent back to build the next burger, on an empty counter.
   auto ticket = std::make_shared<testsupport::FakeTrayTicket>(1, 11);
   game.ticketManager->tickets.push_back(ticket);
   ASSERT_TRUE(ticket->dropOnTray(day.burger()));
   ASSERT_TRUE(day.reaches("giveOrder", 120));
+  const varovaZadi::GradeResult& grade = game.giveOrderScreen->grade;
+  EXPECT_EQ(game.giveOrderScreen->currentCustomer, customer);
+  // Cooked in its window, flipped once, served warm and stacked straight:
+  // a perfect order, for a customer with no seal and no stars.
+  EXPECT_EQ(grade.waitScore, 100);
+  EXPECT_EQ(grade.grillScore, 100);
+  EXPECT_EQ(grade.buildScore, 100);
+  EXPECT_TRUE(grade.perfect);
+  EXPECT_EQ(grade.customerReaction, "overjoyed");
+  EXPECT_EQ(grade.totalScore, 100);
+  EXPECT_EQ(grade.tipCents, 300);
+  EXPECT_EQ(grade.coinFrame, 6);
+  EXPECT_TRUE(game.giveOrderScreen->clip->findByPath("bubbles.perfect")->visible());
+  EXPECT_EQ(game.userData->getTipsToday(), grade.tipCents);
+  EXPECT_EQ(game.userData->getCustomerTotalOrders(11), 1);
+  ASSERT_TRUE(day.reaches("build", 400));
   ASSERT_TRUE(day.settled("build"));
+  EXPECT_FALSE(customer->clip) << "the served customer has gone";
   EXPECT_TRUE(ticket->destroyed);
   EXPECT_TRUE(game.ticketManager->outOfTickets());
   EXPECT_TRUE(patty->isDestroyed());

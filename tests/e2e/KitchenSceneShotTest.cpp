@@ -49,24 +49,9 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   ASSERT_TRUE(day.goTo("build"));
   day.shootIfAsked("kitchen_build_" + size);
   varovaZadi::Burger& burger = day.burger();
-  const auto place = [&](const std::shared_ptr<varovaZadi::BurgerPart>& part, double x) {
-    const double height = burger.getNextHeight();
-    part->clip->setPosition(x, part->type == "bun_heel" && burger.parts.empty() ? 0 : -height - part->padding);
-    burger.addPart(part);
-  };
-  const auto topping = [&](const std::string& tag, double x) {
-    auto piece = varovaZadi::BurgerTopping::create(day.game(), tag, burger.clip, 0, 0, false);
-    place(piece, x);
-    if (piece->hasAlignFrames) piece->clip->gotoAndStop(burger.alignmentFrameFor(*piece));
-    piece->onBurger = true;
-  };
+  const auto topping = [&](const std::string& tag, double x) { day.stackTopping(tag, x); };
   topping("bun_heel", 0);
-  auto patty = day.pattyInStack(2600);
-  day.grill().removeFromCookedStack(patty.get());
-  burger.clip->addChild(patty->clip);
-  patty->clip->setScale(0.93);
-  patty->clipWidth = 95.79;
-  place(patty, 4);
+  day.stackPatty(2600, 4);
   topping("cheese", -3);
   topping("bacon", 2);
   topping("lettuce", -6);

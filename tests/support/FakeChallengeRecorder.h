@@ -34,6 +34,13 @@ class FakeChallengeRecorder : public varovaZadi::ChallengeRecorder {
   }
   void recordPlayingMinigame() override { calls.push_back("recordPlayingMinigame"); }
   void recordEarningPrize() override { calls.push_back("recordEarningPrize"); }
+  void recordServeOrder(const std::string& name, double wait, double grill, double build, double drink, double points,
+                        const std::vector<std::string>& items, const std::string& hat) override {
+    std::string call = "recordServeOrder " + name + " " + num(wait) + " " + num(grill) + " " + num(build) + " " +
+                       num(drink) + " " + num(points) + " [";
+    for (size_t i = 0; i < items.size(); ++i) call += (i > 0 ? "," : "") + items[i];
+    calls.push_back(call + "] " + hat);
+  }
 
   bool called(const std::string& call) const {
     for (const auto& c : calls)

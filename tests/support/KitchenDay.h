@@ -16,6 +16,7 @@
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerPatty.h"
+#include "varovaZadi/models/BurgerTopping.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
@@ -109,6 +110,32 @@ class KitchenDay {
     patty->topTime = total / 2;
     patty->updateBurgerGraphic();
     g.addToCookedStack(patty);
+    return patty;
+  }
+
+  // Puts a piece on top of the counter's burger where it would have landed,
+  // its left edge at burger x; a topping of a kind with alignment looks
+  // takes the look for where it lies.
+  void stackOnBurger(const std::shared_ptr<varovaZadi::BurgerPart>& part, double x) {
+    varovaZadi::Burger& b = burger();
+    const double height = b.getNextHeight();
+    part->clip->setPosition(x, part->type == "bun_heel" && b.parts.empty() ? 0 : -height - part->padding);
+    b.addPart(part);
+  }
+  void stackTopping(const std::string& tag, double x) {
+    auto piece = varovaZadi::BurgerTopping::create(game(), tag, burger().clip, 0, 0, false);
+    stackOnBurger(piece, x);
+    if (piece->hasAlignFrames) piece->clip->gotoAndStop(burger().alignmentFrameFor(*piece));
+    piece->onBurger = true;
+  }
+  // A patty of that cook total, from the cooked stack onto the burger.
+  std::shared_ptr<varovaZadi::BurgerPatty> stackPatty(double total, double x) {
+    auto patty = pattyInStack(total);
+    grill().removeFromCookedStack(patty.get());
+    burger().clip->addChild(patty->clip);
+    patty->clip->setScale(varovaZadi::BuildScreen::toppingScale);
+    patty->clipWidth = varovaZadi::BurgerPatty::clipNormalWidth * varovaZadi::BuildScreen::toppingScale;
+    stackOnBurger(patty, x);
     return patty;
   }
 

@@ -154,6 +154,15 @@ inline constexpr uint32_t UI_PURPLE = 0x9b59b6;  // badges, developer buttons
 inline constexpr uint32_t UI_YELLOW = 0xffd23f;  // what is chosen, lit
 inline constexpr uint32_t UI_GREY = 0xb9b2a8;    // what is off or not yet to be had
 
+// --- Awards ---------------------------------------------------------------
+// A customer's award seals, and the blue ribbon of the food critic.
+inline constexpr uint32_t SEAL_BRONZE = 0xd98a4a;
+inline constexpr uint32_t SEAL_SILVER = 0xcfd8e2;
+inline constexpr uint32_t SEAL_GOLD = GOLD;
+inline constexpr uint32_t RIBBON_BLUE = 0x3a7fd8;
+// The prize tickets that good service earns.
+inline constexpr uint32_t PRIZE_TICKET = 0xff9a3c;
+
 // --- Mixing ---------------------------------------------------------------
 // `a` moved towards `b` by `t` (0: a, 1: b), channel by channel.
 constexpr uint32_t mix(uint32_t a, uint32_t b, double t) {

@@ -26,6 +26,12 @@ class ChallengeRecorder {
   virtual void recordFurniture(const std::string& tag, const std::string& type, bool reward) = 0;
   virtual void recordPlayingMinigame() = 0;
   virtual void recordEarningPrize() = 0;
+  // One served order: the customer's name, the three scores and the drink
+  // score (always 0), its points, the ordered items the burger got right and
+  // the hat the worker wears.
+  virtual void recordServeOrder(const std::string& customerName, double waitScore, double grillScore,
+                                double buildScore, double drinkScore, double points,
+                                const std::vector<std::string>& rightItems, const std::string& hat) = 0;
 };
 
 }  // namespace varovaZadi

@@ -34,6 +34,9 @@ class ChallengeManager : public ChallengeRecorder {
   void recordFurniture(const std::string&, const std::string&, bool) override {}
   void recordPlayingMinigame() override {}
   void recordEarningPrize() override {}
+  // Until the badges are built a served order moves no tally.
+  void recordServeOrder(const std::string&, double, double, double, double, double, const std::vector<std::string>&,
+                        const std::string&) override {}
 
   GameModule& gameObj;
 

@@ -187,14 +187,13 @@ TEST_F(StationDay, TheOrderReachesTheGiveOrderStationWhateverThePlayerPressesMea
       ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition; }, 30));
       tap(order);  // where the button was, shown or not
     }
-    ASSERT_TRUE(arrived("giveOrder"));
+    ASSERT_TRUE(h.stepUntil([&] { return hud().currentStation == "giveOrder"; }, 200));
     EXPECT_TRUE(g.giveOrderScreen->isActive);
 
-    // Stands in for the presentation: the burger goes with its ticket, and
-    // after the day's last customer the player is sent to the lobby.
-    h.step(30);
+    // The stand-in delivery put no ticket on the burger, so the station has
+    // nobody to serve and sends the player on by itself: after the day's
+    // last customer, to the lobby.
     g.ticketManager->removeTicket(ticket.get());
-    hud().startTransition("order");
     ASSERT_TRUE(arrived("order"));
     EXPECT_TRUE(dayEnded());
     ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickQuit"));

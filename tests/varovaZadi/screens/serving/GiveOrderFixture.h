@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/FakeChallengeRecorder.h"
+#include "support/FakeTrayTicket.h"
+#include "support/KitchenDay.h"
+#include "support/PartOf.h"
+#include "varovaZadi/managers/CustomerManager.h"
+#include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/BurgerTopping.h"
+#include "varovaZadi/models/Customer.h"
+#include "varovaZadi/screens/GiveOrderScreen.h"
+
+// A day 2 at the build station whose customers come only when a test sends
+// them, and hand-overs of burgers to them on the tray with a ticket.
+class GiveOrderTest : public ::testing::Test {
+ protected:
+  GiveOrderTest() {
+    day.game().challengeManager = &badges;
+    // The customers spawned so far are all of the day's lineup.
+    manager().customerLineup.resize(static_cast<size_t>(manager().totalCustomers));
+    EXPECT_TRUE(day.goTo("build"));
+  }
+
+  varovaZadi::GameModule& game() { return day.game(); }
+  varovaZadi::CustomerManager& manager() { return *game().customerManager; }
+  varovaZadi::GiveOrderScreen& station() { return *game().giveOrderScreen; }
+
+  template <class T = rt::Clip>
+  std::shared_ptr<T> at(const std::string& path) {
+    return testsupport::partOf<T>(*station().clip, path);
+  }
+
+  // A customer of that number who has ordered and walks back into the
+  // lobby; with `more`, customers still to come after it.
+  std::shared_ptr<varovaZadi::Customer> ordered(int number, int more = 0) {
+    manager().customerLineup.push_back(number);
+    for (int i = 0; i < more; ++i) manager().customerLineup.push_back(number + 1 + i);
+    manager().addCustomer(number);
+    auto c = manager().orderline.back();
+    c->timeOrderTaken = game().controls->gameplayTimer;
+    c->moveToLeaveLine();
+    return c;
+  }
+
+  // Puts a heel and a top bun on the counter's burger, brings the tray in
+  // and drops a ticket for that customer on it.
+  std::shared_ptr<testsupport::FakeTrayTicket> deliver(int customerNumber) {
+    for (const char* tag : {"bun_heel", "bun_top"}) {
+      auto piece = varovaZadi::BurgerTopping::create(game(), tag, day.burger().clip, 0, 0, false);
+      day.burger().addPart(piece);
+    }
+    day.build().addTray();
+    EXPECT_TRUE(day.h.stepUntil([&] { return !day.burger().animatingTrayIn; }, 30));
+    auto ticket = std::make_shared<testsupport::FakeTrayTicket>(++tickets_, customerNumber);
+    game().ticketManager->tickets.push_back(ticket);
+    EXPECT_TRUE(ticket->dropOnTray(day.burger()));
+    return ticket;
+  }
+
+  // Steps to the frame on which the station is activated: frame 1 of the
+  // presentation.
+  bool untilActive() { return day.h.stepUntil([&] { return station().isActive; }, 120); }
+  // Frames from the activation frame (1) to the one that asks the display
+  // for the next station, which is given back.
+  int framesToLeave(std::string* to = nullptr, int limit = 400) {
+    int frames = 1;
+    while (frames < limit && game().hud->transitionToScreen != "build" && game().hud->transitionToScreen != "order") {
+      day.h.step();
+      ++frames;
+    }
+    if (to) *to = game().hud->transitionToScreen;
+    return frames;
+  }
+
+  testsupport::KitchenDay day;
+  testsupport::FakeChallengeRecorder badges;
+  int tickets_ = 0;
+};
