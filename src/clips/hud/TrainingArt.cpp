@@ -65,13 +65,13 @@ const Frame STEPS[] = {
     {"It's cooked! Drag the patty onto the plate on the right.", 320, 72, 360, {{563, 372, 90}}},
     {"The patty is ready. Press BUILD to make the burger.", 320, 72, 360, {AT_BUILD}},
     {"Drag the bottom bun onto the counter.", 330, 100, 320, {}},
-    {"Drag the patty from under the lamp onto the bun.", 330, 100, 340, {{168, 276, 90}}},
+    {"Drag the cooked patty from its plate onto the bun.", 330, 100, 340, {{168, 276, 90}}},
     {"Add a slice of cheese.", 330, 100, 300, {}},
     {"Now add the lettuce.", 330, 100, 300, {}},
     {"Squirt some mustard: drag the yellow bottle over the burger.", 330, 100, 340, {}},
     {"Finish it with the top bun!", 330, 100, 300, {}},
     {"Drag the ticket onto the tray to serve the order!", 300, 100, 340, {}},
-    {"Let's see what the customer thinks of it...", 320, 80, 360, {}},
+    {"Let's see what the customer thinks of it...", 270, 44, 300, {}},
     {"Great job! Press ORDER to go back to the lobby and greet the next customer.", 320, 112, 380, {AT_ORDER}},
 };
 static_assert(std::size(STEPS) == 25);
