@@ -51,8 +51,8 @@ const Frame STEPS[] = {
      {AT_BUILD}},
     {"Burgers are stacked up here. Press ORDER to go back to the lobby.", 320, 100, 380, {AT_ORDER}},
     {"Here comes your first customer! Wait while they walk up to the counter.", 320, 100, 380, {}},
-    {"Press TAKE ORDER to hear what they would like.", 500, 146, 260, {{284, 146, 180}}},
-    {"Listen closely! Everything they ask for is written on the ticket.", 250, 404, 400, {}},
+    {"Press TAKE ORDER to hear what they would like.", 500, 168, 260, {{266, 150, 180}}},
+    {"Listen closely! Everything they ask for is written on the ticket.", 300, 390, 400, {}},
     {"Drag the ticket from the hanger up onto the rail to keep it for later.", 330, 150, 300, {{492, 150, 0}}},
     {"Now press GRILL to start cooking!", 290, 112, 360, {AT_GRILL}},
     {"Drag the ticket from the rail back onto the hanger, so you can read it while you cook.", 345, 140, 300,
@@ -71,7 +71,7 @@ const Frame STEPS[] = {
     {"Squirt some mustard: drag the yellow bottle over the burger.", 330, 100, 340, {}},
     {"Finish it with the top bun!", 330, 100, 300, {}},
     {"Drag the ticket onto the tray to serve the order!", 300, 100, 340, {}},
-    {"Let's see what the customer thinks of it...", 270, 44, 300, {}},
+    {"Let's see what the customer thinks of it...", 345, 36, 280, {}},
     {"Great job! Press ORDER to go back to the lobby and greet the next customer.", 320, 112, 380, {AT_ORDER}},
 };
 static_assert(std::size(STEPS) == 25);
@@ -82,8 +82,8 @@ struct Hint {
 };
 
 const Hint HINTS[] = {
-    {"critic", {"Quillo the food critic is here! Serve him a great burger to win the Blue Ribbon.", 250, 404, 400, {}}},
-    {"closer", {"The last customer of the day is a closer: a regular who wants the order just right!", 250, 404, 400, {}}},
+    {"critic", {"Quillo the food critic is here! Serve him a great burger to win the Blue Ribbon.", 300, 390, 400, {}}},
+    {"closer", {"The last customer of the day is a closer: a regular who wants the order just right!", 300, 390, 400, {}}},
     {"ribbon", {"You won the Blue Ribbon! For three days it hangs in the lobby and customers tip extra.", 320, 100, 400, {}}},
     {"boost", {"Hold BOOST to cook faster! Watch out: patties burn faster too.", 330, 72, 360, {{236, 418, 90}}}},
     {"inventory", {"Open your storage to put new things in the lobby.", 320, 360, 360, {}}},
