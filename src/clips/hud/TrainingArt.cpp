@@ -53,7 +53,7 @@ const Frame STEPS[] = {
     {"Here comes your first customer! Wait while they walk up to the counter.", 320, 100, 380, {}},
     {"Press TAKE ORDER to hear what they would like.", 500, 168, 260, {{266, 150, 180}}},
     {"Listen closely! Everything they ask for is written on the ticket.", 300, 390, 400, {}},
-    {"Drag the ticket from the hanger up onto the rail to keep it for later.", 330, 150, 300, {{492, 150, 0}}},
+    {"Drag the ticket from the hanger up onto the rail to keep it for later.", 280, 150, 300, {{492, 150, 0}}},
     {"Now press GRILL to start cooking!", 290, 112, 360, {AT_GRILL}},
     {"Drag the ticket from the rail back onto the hanger, so you can read it while you cook.", 345, 140, 300,
      {{558, 66, -90}}},
