@@ -7,15 +7,20 @@
 //                                              figure, posed on LABEL
 //   symbol_sheet --poses CLIPNAME [--after N] ...  one customer through every
 //                                              label of the figure
+//   figures also take [--only A,B,...] (names or labels to show),
+//   [--columns N] and [--parade] (the parade's figure)
 //
 // Posed figures play N frames (default 0) from the label first, so a
 // one-shot shows where it ends up.
 //
 // PATTERN matches whole names, with * for any run of characters and ? for
-// one ("customer_*_body", "sample_?tar"); "a*|b*" matches either. Each symbol is scaled to fit its
-// cell unless --scale fixes one scale for all.
+// one ("customer_*_body", "sample_?tar"); "a*|b*" matches either. Each
+// symbol is scaled to fit its cell unless --scale fixes one scale for all; a
+// cell is --cell points square at least and grows to hold what it shows at
+// that scale.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -25,6 +30,7 @@
 #include "clips/GameSymbols.h"
 #include "clips/customers/CastTraits.h"
 #include "clips/customers/CustomerBuilder.h"
+#include "clips/customers/ParadeFigure.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -55,6 +61,9 @@ struct Options {
   std::string cast;   // --cast: the label
   std::string poses;  // --poses: the clip name
   int after = 0;
+  std::vector<std::string> only;  // --only: the figures' names or labels to show
+  int columns = 0;                // --columns: figures to a row (0: up to 11)
+  bool parade = false;            // --parade: the parade's figure instead
 };
 
 bool parseInt(const std::string& s, int* out) {
@@ -94,6 +103,16 @@ bool parse(int argc, char** argv, Options* o, std::string* error) {
       o->poses = value();
     } else if (a == "--after") {
       if (!parseInt(value(), &o->after) || o->after < 0) return (*error = "--after wants a frame count"), false;
+    } else if (a == "--only") {
+      std::stringstream in(value());
+      for (std::string part; std::getline(in, part, ',');) {
+        if (!part.empty()) o->only.push_back(part);
+      }
+      if (o->only.empty()) return (*error = "--only wants names or labels like stand,look"), false;
+    } else if (a == "--parade") {
+      o->parade = true;
+    } else if (a == "--columns") {
+      if (!parseInt(value(), &o->columns) || o->columns < 1) return (*error = "--columns wants a count"), false;
     } else if (a == "--assets") {
       o->assets = value();
     } else if (!a.empty() && a[0] == '-') {
@@ -123,31 +142,139 @@ std::shared_ptr<TextField> caption(const std::string& text, double width) {
 }
 
 // A light checkerboard shows what is transparent.
-std::shared_ptr<Shape> cellBackground(double size) {
+std::shared_ptr<Shape> cellBackground(double w, double h) {
   auto s = std::make_shared<Shape>();
   Graphics& g = s->graphics();
   g.beginFill(0xffffff);
-  g.drawRect(0, 0, size, size);
+  g.drawRect(0, 0, w, h);
   g.endFill();
   g.beginFill(0xece6de);
-  for (int y = 0; y < size; y += 10)
-    for (int x = (y / 10) % 2 * 10; x < size; x += 20) g.drawRect(x, y, 10, 10);
+  for (int y = 0; y < h; y += 10)
+    for (int x = (y / 10) % 2 * 10; x < w; x += 20) g.drawRect(x, y, std::min(10.0, w - x), std::min(10.0, h - y));
   g.endFill();
   g.lineStyle(1, 0xb0a090);
-  g.drawRect(0.5, 0.5, size - 1, size - 1);
+  g.drawRect(0.5, 0.5, w - 1, h - 1);
   return s;
 }
 
-// Dressed customer figures in a grid, fitted to their cells by one scale so
-// that sizes compare.
+// The cell's own area, which limits what its picture shows.
+std::shared_ptr<Shape> cellMask(double w, double h) {
+  auto s = std::make_shared<Shape>();
+  s->graphics().beginFill(0xffffff);
+  s->graphics().drawRect(0, 0, w, h);
+  s->graphics().endFill();
+  return s;
+}
+
+// One picture of the sheet: a symbol on one frame, or a posed figure, with
+// its bounds in its own space.
+struct Cell {
+  std::string caption;
+  ClipPtr clip;
+  Rect bounds;
+};
+
+Rect boundsOf(const ClipPtr& clip) {
+  const Rect b = clip->getBounds(clip.get());
+  return b.isEmpty() ? Rect{0, 0, 1, 1} : b;
+}
+
+Rect unionOf(const std::vector<Cell>& cells) {
+  BoundsAccumulator all;
+  for (const Cell& c : cells) {
+    all.add(Point{c.bounds.x, c.bounds.y});
+    all.add(Point{c.bounds.right(), c.bounds.bottom()});
+  }
+  return all.rect();
+}
+
+// Lays the cells out `columns` to a row (0: as many as fill about 2400
+// points) and writes the sheet. A cell is at
+// least --cell square and grows to hold what it shows at a fixed --scale,
+// so that no picture reaches into its neighbours. With `together` every
+// picture shares one scale and one floor line (figures compare in size);
+// otherwise each is fitted and centred in its cell.
+int writeSheet(const Options& o, RenderSystem& system, std::vector<Cell>& cells, size_t columns, bool together,
+               const char* what) {
+  constexpr double kMargin = 8;  // room for outlines, which the bounds leave out
+  const double label = 18, pad = 6;
+  const Rect all = unionOf(cells);
+  double cellW = o.cell, cellH = o.cell;
+  if (o.scale > 0) {
+    double widest = all.width, tallest = all.height;
+    if (!together) {
+      widest = tallest = 0;
+      for (const Cell& c : cells) widest = std::max(widest, c.bounds.width), tallest = std::max(tallest, c.bounds.height);
+    }
+    cellW = std::max(cellW, std::ceil(widest * o.scale + 2 * kMargin));
+    cellH = std::max(cellH, std::ceil(tallest * o.scale + 2 * kMargin));
+  }
+  const double pitchX = cellW + pad, pitchY = cellH + label + pad;
+  if (columns == 0) columns = std::clamp<size_t>(static_cast<size_t>(2400 / pitchX), 1, cells.size());
+  const size_t rows = (cells.size() + columns - 1) / columns;
+  const double width = pad + pitchX * static_cast<double>(columns);
+  const double height = pad + pitchY * static_cast<double>(rows);
+  if (width > 16384 || height > 16384) {
+    std::fprintf(stderr, "symbol-sheet: %zu by %zu cells of %.0fx%.0f is too large a sheet; show fewer or smaller\n",
+                 columns, rows, cellW, cellH);
+    return 1;
+  }
+  const double shared = o.scale > 0 ? o.scale
+                                    : std::min((cellW - 2 * kMargin) / std::max(1.0, all.width),
+                                               (cellH - 2 * kMargin) / std::max(1.0, all.height));
+  auto root = std::make_shared<Sprite>();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    Cell& c = cells[i];
+    auto holder = std::make_shared<Sprite>();
+    holder->setPosition(pad + pitchX * static_cast<double>(i % columns), pad + pitchY * static_cast<double>(i / columns));
+    holder->addChild(cellBackground(cellW, cellH));
+    if (together) {
+      // Centred as the whole group is, standing on the cell's floor.
+      c.clip->setScale(shared);
+      c.clip->setPosition(cellW / 2 - (all.x + all.width / 2) * shared, cellH - kMargin - all.bottom() * shared);
+    } else {
+      const Rect& b = c.bounds;
+      const double s = o.scale > 0 ? o.scale
+                                   : std::min({4.0, (cellW - kMargin) / std::max(1.0, b.width),
+                                               (cellH - kMargin) / std::max(1.0, b.height)});
+      c.clip->setScale(s);
+      c.clip->setPosition(cellW / 2 - (b.x + b.width / 2) * s, cellH / 2 - (b.y + b.height / 2) * s);
+    }
+    // Nothing is drawn outside the cell, whatever its size.
+    auto mask = cellMask(cellW, cellH);
+    holder->addChild(mask);
+    c.clip->setMask(mask);
+    holder->addChild(c.clip);
+    auto text = caption(c.caption, cellW + pad);
+    text->setPosition(-pad / 2, cellH + 1);
+    holder->addChild(text);
+    root->addChild(holder);
+  }
+  FrameSurface frame(static_cast<int>(width), static_cast<int>(height));
+  frame.render(*root, system.renderer(), 0xf7f1e8);
+  std::string error;
+  if (!frame.writePng(o.out, &error)) {
+    std::fprintf(stderr, "symbol-sheet: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%s: %zu %s\n", o.out.c_str(), cells.size(), what);
+  return 0;
+}
+
+bool wanted(const Options& o, const std::string& caption) {
+  return o.only.empty() || std::find(o.only.begin(), o.only.end(), caption) != o.only.end();
+}
+
+// Dressed customer figures in a grid, one scale for all so that sizes compare.
 int figureSheet(const Options& o, RenderSystem& system) {
-  struct Cell {
-    std::string caption;
-    ClipPtr clip;
-  };
   std::vector<Cell> cells;
+  auto dressed = [&](const std::string& clipName) -> ClipPtr {
+    if (!o.parade) return varovaZadi::buildCustomerFigure(clipName);
+    ClipPtr fig = SymbolLibrary::shared().createClip(varovaZadi::figure::PARADE_FIGURE);
+    return fig && varovaZadi::buildCustomer(*fig, clipName) ? fig : nullptr;
+  };
   auto posed = [&](const std::string& clipName, const std::string& label) -> ClipPtr {
-    ClipPtr fig = varovaZadi::buildCustomerFigure(clipName);
+    ClipPtr fig = dressed(clipName);
     if (!fig) return nullptr;
     if (!fig->gotoAndPlay(label)) return nullptr;
     for (int i = 0; i < o.after; ++i) fig->advance();
@@ -156,52 +283,26 @@ int figureSheet(const Options& o, RenderSystem& system) {
   };
   if (!o.cast.empty()) {
     for (const std::string& n : varovaZadi::figure::castNames()) {
-      if (ClipPtr c = posed(n, o.cast)) cells.push_back({n, c});
+      if (!wanted(o, n)) continue;
+      if (ClipPtr c = posed(n, o.cast)) cells.push_back({n, c, boundsOf(c)});
     }
   } else {
-    ClipPtr probe = varovaZadi::buildCustomerFigure(o.poses);
+    ClipPtr probe = dressed(o.poses);
     if (!probe) {
       std::fprintf(stderr, "symbol-sheet: no customer \"%s\"\n", o.poses.c_str());
       return 1;
     }
     for (const auto& [frame, label] : probe->labels()) {
-      if (ClipPtr c = posed(o.poses, label)) cells.push_back({label, c});
+      if (!wanted(o, label)) continue;
+      if (ClipPtr c = posed(o.poses, label)) cells.push_back({label, c, boundsOf(c)});
     }
   }
   if (cells.empty()) {
     std::fprintf(stderr, "symbol-sheet: nothing to show\n");
     return 1;
   }
-  const double cell = o.cell, label = 18, pad = 6;
-  const size_t columns = std::min<size_t>(11, cells.size());
-  const size_t rows = (cells.size() + columns - 1) / columns;
-  const int width = static_cast<int>(pad + (cell + pad) * static_cast<double>(columns));
-  const int height = static_cast<int>(pad + (cell + label + pad) * static_cast<double>(rows));
-  // The standing figure is about 330 tall with its hair and hats.
-  const double s = o.scale > 0 ? o.scale : (cell - 8) / 360;
-  auto root = std::make_shared<Sprite>();
-  for (size_t i = 0; i < cells.size(); ++i) {
-    auto holder = std::make_shared<Sprite>();
-    holder->setPosition(pad + (cell + pad) * static_cast<double>(i % columns),
-                        pad + (cell + label + pad) * static_cast<double>(i / columns));
-    holder->addChild(cellBackground(cell));
-    cells[i].clip->setScale(s);
-    cells[i].clip->setPosition(cell / 2 - 70 * s, cell - 8 - 318 * s);
-    holder->addChild(cells[i].clip);
-    auto text = caption(cells[i].caption, cell + pad);
-    text->setPosition(-pad / 2, cell + 1);
-    holder->addChild(text);
-    root->addChild(holder);
-  }
-  FrameSurface frame(width, height);
-  frame.render(*root, system.renderer(), 0xf7f1e8);
-  std::string error;
-  if (!frame.writePng(o.out, &error)) {
-    std::fprintf(stderr, "symbol-sheet: %s\n", error.c_str());
-    return 1;
-  }
-  std::printf("%s: %zu figures\n", o.out.c_str(), cells.size());
-  return 0;
+  const size_t columns = std::min<size_t>(o.columns > 0 ? static_cast<size_t>(o.columns) : 11, cells.size());
+  return writeSheet(o, system, cells, columns, true, "figures");
 }
 
 }  // namespace
@@ -212,7 +313,8 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, &o, &error)) {
     std::fprintf(stderr,
                  "symbol-sheet: %s\nusage: symbol-sheet PATTERN [--frames 1,5,10|all] [--out FILE.png] [--cell 160] "
-                 "[--scale S] [--assets DIR]\n",
+                 "[--scale S] [--assets DIR]\n"
+                 "       symbol-sheet --cast LABEL | --poses CLIPNAME [--after N] [--only A,B] [--columns N] [--parade] ...\n",
                  error.c_str());
     return 2;
   }
@@ -247,70 +349,45 @@ int main(int argc, char** argv) {
   }
 
   // One row per symbol, one column per frame.
-  struct Row {
-    std::string name;
-    std::vector<int> frames;
-  };
-  std::vector<Row> rows;
+  std::vector<Cell> cells;
   size_t columns = 1;
+  std::vector<std::vector<Cell>> rows;
   for (const std::string& n : names) {
     ClipPtr probe = library.createClip(n);
     if (!probe) continue;
-    Row r{n, {}};
+    std::vector<int> frames;
     if (o.allFrames) {
-      for (int f = 1; f <= probe->totalFrames(); ++f) r.frames.push_back(f);
+      for (int f = 1; f <= probe->totalFrames(); ++f) frames.push_back(f);
     } else {
       // Frames past a symbol's end show its last frame, once.
       for (int f : o.frames) {
         const int shown = std::min(f, probe->totalFrames());
-        if (std::find(r.frames.begin(), r.frames.end(), shown) == r.frames.end()) r.frames.push_back(shown);
+        if (std::find(frames.begin(), frames.end(), shown) == frames.end()) frames.push_back(shown);
       }
     }
-    columns = std::max(columns, r.frames.size());
-    rows.push_back(std::move(r));
+    std::vector<Cell>& row = rows.emplace_back();
+    for (int f : frames) {
+      ClipPtr clip = library.createClip(n);
+      clip->gotoAndStop(f);
+      row.push_back({n + " @" + std::to_string(f), clip, boundsOf(clip)});
+    }
+    columns = std::max(columns, row.size());
   }
-  const double cell = o.cell, label = 18, pad = 6;
-  const double pitchX = cell + pad, pitchY = cell + label + pad;
-  // Symbols shown at one frame each wrap into a grid, so that a whole family
-  // fits one sheet; several frames keep one symbol to a row.
-  const size_t wrap = columns == 1 ? std::clamp<size_t>(static_cast<size_t>(2400 / pitchX), 1, rows.size()) : 1;
-  const size_t lines = (rows.size() + wrap - 1) / wrap;
-  const int width = static_cast<int>(pad + pitchX * static_cast<double>(std::max(columns, wrap)));
-  const int height = static_cast<int>(pad + pitchY * static_cast<double>(lines));
-  if (width > 16384 || height > 16384) {
-    std::fprintf(stderr, "symbol-sheet: %zu symbols by %zu frames is too large a sheet; narrow the pattern\n",
-                 rows.size(), columns);
-    return 1;
+  // Several frames keep one symbol to a row, short rows padded with empty
+  // cells; symbols shown at one frame each wrap into a grid, so that a whole
+  // family fits one sheet.
+  if (columns == 1) {
+    for (std::vector<Cell>& row : rows) cells.push_back(std::move(row.front()));
+    return writeSheet(o, *system, cells, 0, false, "cells");
   }
-
-  auto root = std::make_shared<Sprite>();
-  for (size_t r = 0; r < rows.size(); ++r) {
-    for (size_t c = 0; c < rows[r].frames.size(); ++c) {
-      const int frame = rows[r].frames[c];
-      auto holder = std::make_shared<Sprite>();
-      const size_t col = c + r % wrap, line = r / wrap;
-      holder->setPosition(pad + pitchX * static_cast<double>(col), pad + pitchY * static_cast<double>(line));
-      holder->addChild(cellBackground(cell));
-      ClipPtr clip = library.createClip(rows[r].name);
-      clip->gotoAndStop(frame);
-      const Rect b = clip->getBounds(clip.get());
-      const double s = o.scale > 0 ? o.scale
-                                   : std::min({4.0, (cell - 8) / std::max(1.0, b.width), (cell - 8) / std::max(1.0, b.height)});
-      clip->setScale(s);
-      clip->setPosition(cell / 2 - (b.x + b.width / 2) * s, cell / 2 - (b.y + b.height / 2) * s);
-      holder->addChild(clip);
-      auto text = caption(rows[r].name + " @" + std::to_string(frame), cell + pad);
-      text->setPosition(-pad / 2, cell + 1);
-      holder->addChild(text);
-      root->addChild(holder);
+  for (std::vector<Cell>& row : rows) {
+    for (size_t i = 0; i < columns; ++i) {
+      if (i < row.size()) {
+        cells.push_back(std::move(row[i]));
+      } else {
+        cells.push_back({"", std::make_shared<Clip>(), Rect{0, 0, 1, 1}});
+      }
     }
   }
-  FrameSurface frame(width, height);
-  frame.render(*root, system->renderer(), 0xf7f1e8);
-  if (!frame.writePng(o.out, &error)) {
-    std::fprintf(stderr, "symbol-sheet: %s\n", error.c_str());
-    return 1;
-  }
-  std::printf("%s: %zu symbols, %zu frames each at most\n", o.out.c_str(), rows.size(), columns);
-  return 0;
+  return writeSheet(o, *system, cells, columns, false, "cells");
 }

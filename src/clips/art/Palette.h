@@ -27,35 +27,94 @@ inline constexpr uint32_t NIGHT = 0x1a0f08;
 inline constexpr uint32_t GROUND_SHADOW = 0x000000;
 
 // --- Faces and people -----------------------------------------------------
+// Skin tones from the fairest to the deepest.
+inline constexpr uint32_t SKIN_PORCELAIN = 0xffe4d2;
 inline constexpr uint32_t SKIN_PALE = 0xffdcb8;
 inline constexpr uint32_t SKIN_PEACH = 0xffcf9e;  // the workers
 inline constexpr uint32_t SKIN_SAND = 0xf1b98a;
+inline constexpr uint32_t SKIN_HONEY = 0xe2a676;
 inline constexpr uint32_t SKIN_TAN = 0xc68a5a;
+inline constexpr uint32_t SKIN_BRONZE = 0xb27446;
 inline constexpr uint32_t SKIN_BROWN = 0x8d5a3a;
 inline constexpr uint32_t SKIN_DEEP = 0x5e3a24;
-inline constexpr uint32_t SKIN_TONES[] = {SKIN_PALE, SKIN_PEACH, SKIN_SAND, SKIN_TAN, SKIN_BROWN, SKIN_DEEP};
+inline constexpr uint32_t SKIN_TONES[] = {SKIN_PORCELAIN, SKIN_PALE,   SKIN_PEACH, SKIN_SAND, SKIN_HONEY,
+                                          SKIN_TAN,       SKIN_BRONZE, SKIN_BROWN, SKIN_DEEP};
 inline constexpr uint32_t CHEEK = 0xff8f8f;  // blush, drawn see-through
 inline constexpr uint32_t NOSE_RUDDY = 0xf2a07a;
-inline constexpr uint32_t LIPS = 0xd83a4a;
+inline constexpr uint32_t LIPS = 0xd83a4a;   // lipstick
+inline constexpr uint32_t MOUTH_INSIDE = 0x7a2630;
+inline constexpr uint32_t TONGUE = 0xff7b86;
+inline constexpr uint32_t TEAR = 0x8fd3ff;   // tears and drops of sweat
+inline constexpr uint32_t BUBBLE_GUM = 0xff8fc4;
 
 inline constexpr uint32_t HAIR_BLACK = 0x222222;
 inline constexpr uint32_t HAIR_DARK_BROWN = 0x3b2314;
+inline constexpr uint32_t HAIR_COFFEE = 0x5a3622;
 inline constexpr uint32_t HAIR_BROWN = 0x7a4a24;
 inline constexpr uint32_t HAIR_AUBURN = 0xc2562b;
+inline constexpr uint32_t HAIR_GINGER = 0xe2732d;
 inline constexpr uint32_t HAIR_BLONDE = 0xffd23f;
+inline constexpr uint32_t HAIR_PLATINUM = 0xf6e7b6;
 inline constexpr uint32_t HAIR_GREY = 0xc9c4bc;
-inline constexpr uint32_t HAIR_COLOURS[] = {HAIR_BLACK, HAIR_DARK_BROWN, HAIR_BROWN, HAIR_AUBURN, HAIR_BLONDE, HAIR_GREY};
+inline constexpr uint32_t HAIR_WHITE = 0xf3f0ea;
+inline constexpr uint32_t HAIR_PINK = 0xff7eb6;
+inline constexpr uint32_t HAIR_COLOURS[] = {HAIR_BLACK, HAIR_DARK_BROWN, HAIR_COFFEE,   HAIR_BROWN, HAIR_AUBURN, HAIR_GINGER,
+                                            HAIR_BLONDE, HAIR_PLATINUM,  HAIR_GREY,     HAIR_WHITE, HAIR_PINK};
+
+// Clothes. The first eighteen are named after the colours of the customers'
+// photos; the people wear them.
+inline constexpr uint32_t CLOTH_LIME = 0x8cc63f;
+inline constexpr uint32_t CLOTH_PURPLE = 0x8e5cc9;
+inline constexpr uint32_t CLOTH_YELLOW_ORANGE = 0xf7a823;
+inline constexpr uint32_t CLOTH_SEAFOAM = 0x5fd3b5;
+inline constexpr uint32_t CLOTH_EMERALD = 0x2fa866;
+inline constexpr uint32_t CLOTH_LIGHT_RED = 0xf2665a;
+inline constexpr uint32_t CLOTH_MID_RED = 0xd9413a;
+inline constexpr uint32_t CLOTH_DEEP_RED = 0x9e1f2c;
+inline constexpr uint32_t CLOTH_SKY_BLUE = 0x6cc4f0;
+inline constexpr uint32_t CLOTH_PINK = 0xf27ab0;
+inline constexpr uint32_t CLOTH_QUARROW = 0x2bb3b3;  // a teal
+inline constexpr uint32_t CLOTH_BROWN = 0x8a5a36;
+inline constexpr uint32_t CLOTH_YELLOW = 0xf7d53c;
+inline constexpr uint32_t CLOTH_BLUE_PURPLE = 0x6a62d6;
+inline constexpr uint32_t CLOTH_DUSTY_BLUE = 0x6f93b8;
+inline constexpr uint32_t CLOTH_FIRE = 0xf26a1b;
+inline constexpr uint32_t CLOTH_MID_BLUE = 0x3b7fd9;
+inline constexpr uint32_t CLOTH_FOREST = 0x2e7d4a;
+inline constexpr uint32_t CLOTH_RED = 0xe8473b;     // scarves, bow ties, headphones
+inline constexpr uint32_t CLOTH_NAVY = 0x2d3a66;
+inline constexpr uint32_t CLOTH_DENIM = 0x4b5a8c;
+inline constexpr uint32_t CLOTH_KHAKI = 0xc9a66b;
+inline constexpr uint32_t CLOTH_TAUPE = 0x9a8878;
+inline constexpr uint32_t CLOTH_CHARCOAL = 0x3d3a40;
+inline constexpr uint32_t CLOTH_BLACK = 0x2b2220;   // a black belt, an eye patch
+inline constexpr uint32_t CLOTH_SHADE = 0xd9d4cc;   // the folds of white cloth: gloves, a chef's hat
+inline constexpr uint32_t STRAW = 0xf0d27a;
+inline constexpr uint32_t PEARL = 0xfffaf0;
+inline constexpr uint32_t FLOWER_PINK = 0xff6b8a;
+inline constexpr uint32_t GEM_BLUE = 0x6fd0ff;
+inline constexpr uint32_t LENS_DARK = 0x2d2a33;    // sunglasses
+inline constexpr uint32_t BRASS = 0x8a6a3a;        // old spectacles, goggles' rims
+inline constexpr uint32_t GILT = 0xc9a227;         // a monocle's rim and chain
+inline constexpr uint32_t SHOES = 0x5a3522;        // brown leather
+inline constexpr uint32_t SHOE_BLACK = 0x2e2a2a;
+inline constexpr uint32_t SHOE_RED = 0xd8322e;
+inline constexpr uint32_t SHOE_WHITE = 0xf4f1ec;
 
 // The shop's uniform.
 inline constexpr uint32_t UNIFORM_SHIRT = 0xe8473b;
 inline constexpr uint32_t UNIFORM_CAP_BRIM = 0xc73028;
 inline constexpr uint32_t APRON = 0xfff6e6;
 inline constexpr uint32_t NAME_TAG = 0xffe2b8;
-inline constexpr uint32_t TROUSERS = 0x4b5a8c;
-inline constexpr uint32_t SHOES = 0x5a3522;
+inline constexpr uint32_t TROUSERS = CLOTH_DENIM;
 inline constexpr uint32_t SUIT_GREY = 0x6b6f7a;
 inline constexpr uint32_t SHIRT_BLUE = 0x4aa3df;
 inline constexpr uint32_t SHIRT_PURPLE = 0x9b59b6;
+
+// Award seals: bronze, silver and gold.
+inline constexpr uint32_t MEDAL_BRONZE = 0xc8834a;
+inline constexpr uint32_t MEDAL_SILVER = 0xc9ced6;
+inline constexpr uint32_t MEDAL_GOLD = 0xf2c230;
 
 // --- The shop -------------------------------------------------------------
 inline constexpr uint32_t SHOP_RED = 0xe8473b;        // awnings, signs, red buttons
@@ -142,8 +201,18 @@ inline constexpr uint32_t MAYO = 0xfff8e6;
 inline constexpr uint32_t BBQ_SAUCE = 0x6a2a14;
 inline constexpr uint32_t SPECIAL_SAUCE = 0xf28c5a;
 inline constexpr uint32_t COLA = 0x5a2a16;
+inline constexpr uint32_t COFFEE = 0x7a4a24;
 inline constexpr uint32_t PLATE = 0xffffff;
 inline constexpr uint32_t PLATE_WELL = 0xf3e6cf;
+
+// --- Reading and feelings -----------------------------------------------
+inline constexpr uint32_t NEWSPRINT = 0xf4f1ea;
+// The little signs over a customer's head: hearts, a raincloud, anger.
+inline constexpr uint32_t HEART = 0xff3f66;
+inline constexpr uint32_t RAIN_CLOUD = 0x9aa3b5;
+inline constexpr uint32_t RAIN = 0x5aa6e8;
+inline constexpr uint32_t ANGER = 0xff3b2f;
+inline constexpr uint32_t MUSIC_NOTE = 0x7a3fd1;
 
 // --- Buttons and signs ----------------------------------------------------
 inline constexpr uint32_t UI_GREEN = 0x6fcf3a;   // go, yes, play

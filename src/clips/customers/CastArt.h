@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "clips/art/Path.h"
 #include "clips/customers/CastTraits.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/SymbolDef.h"
@@ -17,35 +18,19 @@ namespace varovaZadi::figure {
 
 using Art = std::shared_ptr<const rt::VectorContent>;
 
-// Path text written in numbers, optionally in a frame of its own: with a
-// frame, (u, v) in -1..1 spans the box centred at (cx, cy) with half sizes
-// (sx, sy).
-class D {
- public:
-  D() = default;
-  D(double cx, double cy, double sx, double sy) : cx_(cx), cy_(cy), sx_(sx), sy_(sy) {}
-  D& M(double x, double y);
-  D& L(double x, double y);
-  D& Q(double cx, double cy, double x, double y);
-  D& C(double c1x, double c1y, double c2x, double c2y, double x, double y);
-  D& Z();
-  // A closed ellipse.
-  D& O(double cx, double cy, double rx, double ry);
-  operator std::string() const { return text_; }  // NOLINT: reads as the path it is
-  const std::string& str() const { return text_; }
+// A closed ellipse as a path, for ovals outlined in a colour of their own.
+art::Path oval(double cx, double cy, double rx, double ry);
+// A drawing enlarged by `k` about the origin, its lines as wide as they were.
+Art grown(const Art& art, double k);
 
- private:
-  void point(double x, double y);
-  std::string text_;
-  double cx_ = 0, cy_ = 0, sx_ = 1, sy_ = 1;
-};
-
-// A colour a share of the way towards black (shade > 0) or white (< 0).
-uint32_t shade(uint32_t rgb, double amount);
-
-// The face's box in head space for a face shape.
+// A box to draw in: (u, v) in -1..1 spans the box centred at (cx, cy) with
+// half sizes (rx, ry), so that one outline fits faces of every shape.
 struct FaceBox {
   double cx, cy, rx, ry;
+  double x(double u) const { return cx + u * rx; }
+  double y(double v) const { return cy + v * ry; }
+  // A path drawn in the box's units, placed in the drawing.
+  art::Path place(const art::Path& p) const { return p.scaled(rx, ry).translated(cx, cy); }
 };
 FaceBox faceBox(Face face);
 // Eyes and mouth ride on the face: their centres for a face shape.

@@ -1,67 +1,20 @@
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "clips/customers/CastArt.h"
 
 namespace varovaZadi::figure {
 
-void D::point(double x, double y) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f %.2f ", cx_ + x * sx_, cy_ + y * sy_);
-  text_ += buf;
-}
+art::Path oval(double cx, double cy, double rx, double ry) { return art::Path().arc(cx, cy, rx, ry, 0, 360).close(); }
 
-D& D::M(double x, double y) {
-  text_ += "M";
-  point(x, y);
-  return *this;
-}
-
-D& D::L(double x, double y) {
-  text_ += "L";
-  point(x, y);
-  return *this;
-}
-
-D& D::Q(double cx, double cy, double x, double y) {
-  text_ += "Q";
-  point(cx, cy);
-  point(x, y);
-  return *this;
-}
-
-D& D::C(double c1x, double c1y, double c2x, double c2y, double x, double y) {
-  text_ += "C";
-  point(c1x, c1y);
-  point(c2x, c2y);
-  point(x, y);
-  return *this;
-}
-
-D& D::Z() {
-  text_ += "Z ";
-  return *this;
-}
-
-D& D::O(double cx, double cy, double rx, double ry) {
-  constexpr double k = 0.5523;
-  M(cx - rx, cy);
-  C(cx - rx, cy - ry * k, cx - rx * k, cy - ry, cx, cy - ry);
-  C(cx + rx * k, cy - ry, cx + rx, cy - ry * k, cx + rx, cy);
-  C(cx + rx, cy + ry * k, cx + rx * k, cy + ry, cx, cy + ry);
-  C(cx - rx * k, cy + ry, cx - rx, cy + ry * k, cx - rx, cy);
-  return Z();
-}
-
-uint32_t shade(uint32_t rgb, double amount) {
-  const double target = amount > 0 ? 0 : 255;
-  const double k = std::min(1.0, std::fabs(amount));
-  auto ch = [&](int shift) {
-    const double v = (rgb >> shift) & 0xff;
-    return static_cast<uint32_t>(std::lround(v + (target - v) * k)) & 0xff;
-  };
-  return (ch(16) << 16) | (ch(8) << 8) | ch(0);
+Art grown(const Art& art, double k) {
+  if (!art) return art;
+  auto out = std::make_shared<rt::VectorContent>(*art);
+  for (rt::VectorPath& path : out->paths) {
+    for (rt::PathCommand& c : path.commands) {
+      c.c1 = {c.c1.x * k, c.c1.y * k};
+      c.c2 = {c.c2.x * k, c.c2.y * k};
+      c.to = {c.to.x * k, c.to.y * k};
+    }
+  }
+  return out;
 }
 
 FaceBox faceBox(Face face) {
@@ -84,24 +37,24 @@ FaceSpots faceSpots(Face face) {
 
 double shoulderHalf(Build b) {
   switch (b) {
-    case Build::Slim: return 24;
-    case Build::Regular: return 28;
-    case Build::Stout: return 31;
-    case Build::Big: return 38;
-    case Build::Child: return 22;
+    case Build::Slim: return 31;
+    case Build::Regular: return 36;
+    case Build::Stout: return 38;
+    case Build::Big: return 46;
+    case Build::Child: return 28;
   }
-  return 28;
+  return 36;
 }
 
 double hipHalf(Build b) {
   switch (b) {
-    case Build::Slim: return 22;
-    case Build::Regular: return 26;
-    case Build::Stout: return 36;
-    case Build::Big: return 40;
-    case Build::Child: return 21;
+    case Build::Slim: return 29;
+    case Build::Regular: return 34;
+    case Build::Stout: return 44;
+    case Build::Big: return 48;
+    case Build::Child: return 27;
   }
-  return 26;
+  return 34;
 }
 
 }  // namespace varovaZadi::figure

@@ -4,6 +4,7 @@
 
 #include "clips/customers/CastArt.h"
 #include "clips/customers/CastTraits.h"
+#include "clips/customers/CustomerRig.h"
 #include "clips/art/ArtKit.h"
 
 namespace varovaZadi::figure {
@@ -39,7 +40,7 @@ std::shared_ptr<rt::SymbolDef> body(const std::string& name, const CastTraits& t
     logo.startStopped().stop(1).stop(2);
     logo.draw("art", logoArt(t, false), 0, 0, 1, 1);
     logo.draw("art", logoArt(t, true), 0, 0, 2, 2);
-    clip.nest("logo", logo.done(), 8, -54);
+    clip.nest("logo", logo.done(), 8, -46);
   }
   return clip.done();
 }
@@ -68,20 +69,20 @@ std::shared_ptr<rt::SymbolDef> buildCastPart(const std::string& symbol) {
     if (symbol.rfind(stem, 0) != 0) continue;
     const std::string part = symbol.substr(stem.size());
     if (part == "_body") return body(symbol, t);
-    if (part == "_head") return single(symbol, headArt(t));
+    if (part == "_head") return single(symbol, grown(headArt(t), HEAD_SCALE));
     if (part == "_neck") return single(symbol, neckArt(t));
     if (part == "_upperarm") return single(symbol, upperArmArt(t));
     if (part == "_forearm") return single(symbol, forearmArt(t));
     if (part == "_hair") {
-      if (Art a = hairArt(t)) return single(symbol, a);
+      if (Art a = hairArt(t)) return single(symbol, grown(a, HEAD_SCALE));
       return nullptr;
     }
     if (part == "_back_hair") {
-      if (Art a = backHairArt(t)) return single(symbol, a);
+      if (Art a = backHairArt(t)) return single(symbol, grown(a, HEAD_SCALE));
       return nullptr;
     }
-    if (part == "_eyes") return drawings(symbol, 10, [&](int f) { return eyesArt(t, f); });
-    if (part == "_mouth") return drawings(symbol, 22, [&](int f) { return mouthArt(t, f); });
+    if (part == "_eyes") return drawings(symbol, 10, [&](int f) { return grown(eyesArt(t, f), HEAD_SCALE); });
+    if (part == "_mouth") return drawings(symbol, 22, [&](int f) { return grown(mouthArt(t, f), HEAD_SCALE); });
     if (part == "_foot") return drawings(symbol, 3, [&](int f) { return legArt(t, f); });
     if (part == "_hand") return drawings(symbol, 2, [&](int f) { return handArt(t, true, f); });
     if (part == "_hand2") return drawings(symbol, 3, [&](int f) { return handArt(t, false, f); });

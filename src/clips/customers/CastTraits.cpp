@@ -1,25 +1,29 @@
 #include "clips/customers/CastTraits.h"
 
+#include "clips/art/Palette.h"
+
 namespace varovaZadi::figure {
 
 namespace {
 
+using namespace art::palette;
+
 // Skin tones.
-constexpr uint32_t PORCELAIN = 0xffe4d2, LIGHT = 0xffd3ad, PEACH = 0xf6c497, TAN = 0xe2a676, GOLDEN = 0xd4955e,
-                   BROWN = 0xb27446, DEEP = 0x8c5632, DARK = 0x6c4026;
+constexpr uint32_t PORCELAIN = SKIN_PORCELAIN, LIGHT = SKIN_PALE, PEACH = SKIN_PEACH, TAN = SKIN_HONEY,
+                   GOLDEN = SKIN_TAN, BROWN = SKIN_BRONZE, DEEP = SKIN_BROWN;
 // Hair.
-constexpr uint32_t BLACK = 0x2b2220, DARKBROWN = 0x5a3622, CHESTNUT = 0x8a562c, AUBURN = 0xa9442a,
-                   GINGER = 0xe2732d, BLONDE = 0xf2c64c, PLATINUM = 0xf6e7b6, GREY = 0xb5b0aa, WHITE = 0xf3f0ea,
-                   PINKHAIR = 0xff7eb6, TEALHAIR = 0x35b9b0;
-// Clothes, after the roster's photo colours and a few more.
-constexpr uint32_t LIME = 0x8cc63f, PURPLE = 0x8e5cc9, YELLOWORANGE = 0xf7a823, SEAFOAM = 0x5fd3b5,
-                   EMERALD = 0x2fa866, LIGHTRED = 0xf2665a, MIDRED = 0xd9413a, DEEPRED = 0x9e1f2c,
-                   SKYBLUE = 0x6cc4f0, PINK = 0xf27ab0, QUARROW = 0x2bb3b3, CLOTHBROWN = 0x8a5a36,
-                   YELLOW = 0xf7d53c, BLUEPURPLE = 0x6a62d6, DUSTYBLUE = 0x6f93b8, FIRE = 0xf26a1b,
-                   MIDBLUE = 0x3b7fd9, FOREST = 0x2e7d4a, NAVY = 0x2d3a66, DENIM = 0x4b5a8c, KHAKI = 0xc9a66b,
-                   CHARCOAL = 0x3d3a40, CREAM = 0xfff6e6, SNOW = 0xffffff, GOLD = 0xf2c230, TAUPE = 0x9a8878,
-                   SHOEBROWN = 0x5a3522, SHOEBLACK = 0x2e2a2a, SHOERED = 0xd8322e, SHOEWHITE = 0xf4f1ec,
-                   WORKERRED = 0xe8473b;
+constexpr uint32_t BLACK = HAIR_BLACK, DARKBROWN = HAIR_COFFEE, CHESTNUT = HAIR_BROWN, AUBURN = HAIR_AUBURN,
+                   GINGER = HAIR_GINGER, BLONDE = HAIR_BLONDE, PLATINUM = HAIR_PLATINUM, GREY = HAIR_GREY,
+                   SILVER = HAIR_WHITE, PINKHAIR = HAIR_PINK;
+// Clothes, short names so that the table reads in rows.
+constexpr uint32_t LIME = CLOTH_LIME, PURPLE = CLOTH_PURPLE, YELLOWORANGE = CLOTH_YELLOW_ORANGE,
+                   SEAFOAM = CLOTH_SEAFOAM, EMERALD = CLOTH_EMERALD, LIGHTRED = CLOTH_LIGHT_RED,
+                   MIDRED = CLOTH_MID_RED, DEEPRED = CLOTH_DEEP_RED, SKYBLUE = CLOTH_SKY_BLUE, PINK = CLOTH_PINK,
+                   QUARROW = CLOTH_QUARROW, CLOTHBROWN = CLOTH_BROWN, YELLOW = CLOTH_YELLOW,
+                   BLUEPURPLE = CLOTH_BLUE_PURPLE, DUSTYBLUE = CLOTH_DUSTY_BLUE, FIRE = CLOTH_FIRE,
+                   MIDBLUE = CLOTH_MID_BLUE, FOREST = CLOTH_FOREST, NAVY = CLOTH_NAVY, DENIM = CLOTH_DENIM,
+                   KHAKI = CLOTH_KHAKI, CHARCOAL = CLOTH_CHARCOAL, SNOW = WHITE, TAUPE = CLOTH_TAUPE,
+                   SHOEBROWN = SHOES, SHOEBLACK = SHOE_BLACK, SHOERED = SHOE_RED, SHOEWHITE = SHOE_WHITE;
 
 using B = Build;
 using F = Face;
@@ -38,14 +42,14 @@ using Hd = Hand;
 const std::vector<CastTraits> kCast = {
     // The critic: a quill in his beret, a monocle, a bow tie, a pencil moustache.
     {"Quillo", PORCELAIN, H::Swept, BLACK, B::Slim, F::Long, T::Jacket, EMERALD, SNOW, P::Plain, L::Trousers, CHARCOAL, SHOEBLACK, Ht::Beret, FOREST, E::Monocle, Bd::Moustache, N::BowTie, Hd::Bare, false, false, false, false, 0},
-    {"Tammet", TAN, H::Short, DARKBROWN, B::Stout, F::Wide, T::Hoodie, LIGHTRED, CREAM, P::Plain, L::Trousers, DENIM, SHOEWHITE, Ht::Beanie, CHARCOAL, E::None, Bd::Full, N::None, Hd::Bare, false, false, false, false, 0},
+    {"Tammet", TAN, H::Short, DARKBROWN, B::Stout, F::Wide, T::Hoodie, LIGHTRED, CREAM_LIGHT, P::Plain, L::Trousers, DENIM, SHOEWHITE, Ht::Beanie, CHARCOAL, E::None, Bd::Full, N::None, Hd::Bare, false, false, false, false, 0},
     // A surfer in a flowered shirt and a lei.
     {"Makoa", DEEP, H::Wavy, BLACK, B::Regular, F::Round, T::Shirt, YELLOWORANGE, SNOW, P::Flowers, L::Shorts, SKYBLUE, SHOEBROWN, Ht::None, 0, E::None, Bd::None, N::Lei, Hd::Bare, false, false, false, false, 0},
-    {"Ellory", LIGHT, H::Updo, AUBURN, B::Slim, F::Oval, T::Gown, PURPLE, 0xc9a0f0, P::Plain, L::Bare, LIGHT, PURPLE, Ht::None, 0, E::None, Bd::None, N::Pearls, Hd::Bare, true, true, false, false, 0},
+    {"Ellory", LIGHT, H::Updo, AUBURN, B::Slim, F::Oval, T::Gown, PURPLE, lighter(PURPLE, 0.45), P::Plain, L::Bare, LIGHT, PURPLE, Ht::None, 0, E::None, Bd::None, N::Pearls, Hd::Bare, true, true, false, false, 0},
     // A princess of the shop: long golden hair and a tiara.
-    {"Ysolde", PEACH, H::Long, BLONDE, B::Slim, F::Oval, T::Gown, PINK, 0xffc2dc, P::Plain, L::Bare, PEACH, PINK, Ht::Tiara, GOLD, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
+    {"Ysolde", PEACH, H::Long, BLONDE, B::Slim, F::Oval, T::Gown, PINK, lighter(PINK, 0.5), P::Plain, L::Bare, PEACH, PINK, Ht::Tiara, GOLD, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
     // The old gardener.
-    {"Grover", TAN, H::Receding, GREY, B::Stout, F::Square, T::Overalls, LIME, 0xf2e6c8, P::Plaid, L::Trousers, LIME, SHOEBROWN, Ht::StrawHat, 0xf0d27a, E::None, Bd::Full, N::None, Hd::Bare, false, false, false, true, 0},
+    {"Grover", TAN, H::Receding, GREY, B::Stout, F::Square, T::Overalls, LIME, CREAM_DIM, P::Plaid, L::Trousers, LIME, SHOEBROWN, Ht::StrawHat, STRAW, E::None, Bd::Full, N::None, Hd::Bare, false, false, false, true, 0},
     // The mechanic: ginger, freckled, cap on backwards.
     {"Rusty", LIGHT, H::Spiky, GINGER, B::Regular, F::Round, T::Overalls, DUSTYBLUE, SNOW, P::Plain, L::Trousers, DUSTYBLUE, SHOEBLACK, Ht::CapBack, MIDRED, E::None, Bd::Stubble, N::None, Hd::Bare, false, false, true, false, 'R'},
     {"Anouk", PEACH, H::Bob, BLACK, B::Slim, F::Oval, T::Tee, SNOW, MIDRED, P::Stripes, L::Trousers, NAVY, SHOERED, Ht::None, 0, E::None, Bd::None, N::Scarf, Hd::Bare, true, true, false, false, 0},
@@ -68,14 +72,14 @@ const std::vector<CastTraits> kCast = {
     {"Sayumi", PORCELAIN, H::TwinBuns, BLACK, B::Slim, F::Round, T::Cardigan, YELLOW, SNOW, P::Plain, L::Bare, PORCELAIN, MIDRED, Ht::None, 0, E::RoundGlasses, Bd::None, N::None, Hd::Bare, true, false, false, false, 0},
     {"Ilse", LIGHT, H::Braids, BLONDE, B::Regular, F::Round, T::Sweater, YELLOW, SNOW, P::Plain, L::Trousers, DENIM, SHOEBROWN, Ht::None, 0, E::None, Bd::None, N::None, Hd::Bare, true, false, true, false, 0},
     // The grandmother with her pearls and reading glasses.
-    {"Henrietta", LIGHT, H::Bun, WHITE, B::Stout, F::Round, T::Cardigan, BLUEPURPLE, 0xe6e0ff, P::Plain, L::Bare, 0xd9c7b8, SHOEBROWN, Ht::None, 0, E::Glasses, Bd::None, N::Pearls, Hd::Bare, true, true, false, true, 0},
+    {"Henrietta", LIGHT, H::Bun, SILVER, B::Stout, F::Round, T::Cardigan, BLUEPURPLE, lighter(BLUEPURPLE, 0.8), P::Plain, L::Bare, lighter(TAUPE, 0.55), SHOEBROWN, Ht::None, 0, E::Glasses, Bd::None, N::Pearls, Hd::Bare, true, true, false, true, 0},
     {"Renzo", TAN, H::Quiff, BLACK, B::Regular, F::Square, T::Jacket, QUARROW, SNOW, P::Plain, L::Trousers, CHARCOAL, SHOEBLACK, Ht::None, 0, E::Sunglasses, Bd::None, N::None, Hd::Bare, false, false, false, false, 0},
     // Big, bald, bearded and in stripes like an old-time strongman.
     {"BigGusto", PEACH, H::Bald, DARKBROWN, B::Big, F::Wide, T::Tank, LIGHTRED, SNOW, P::Stripes, L::Trousers, CHARCOAL, SHOEBLACK, Ht::None, 0, E::None, Bd::Curled, N::None, Hd::Bare, false, false, false, false, 0},
     // The bird-watcher.
     {"Wrenna", PEACH, H::Bob, CHESTNUT, B::Regular, F::Oval, T::Jacket, SKYBLUE, KHAKI, P::Plain, L::Shorts, KHAKI, SHOEBROWN, Ht::Bucket, KHAKI, E::None, Bd::None, N::Binoculars, Hd::Bare, true, false, true, false, 0},
     {"Ashford", PORCELAIN, H::SidePart, CHESTNUT, B::Slim, F::Long, T::Jacket, SKYBLUE, SNOW, P::Plaid, L::Trousers, TAUPE, SHOEBROWN, Ht::FlatCap, TAUPE, E::None, Bd::Moustache, N::Tie, Hd::Bare, false, false, false, false, 0},
-    {"Junie", GOLDEN, H::Long, DARKBROWN, B::Slim, F::Oval, T::Dress, SEAFOAM, SNOW, P::Flowers, L::Bare, GOLDEN, SHOEWHITE, Ht::StrawHat, 0xf6dc8c, E::None, Bd::None, N::None, Hd::Bare, true, true, true, false, 0},
+    {"Junie", GOLDEN, H::Long, DARKBROWN, B::Slim, F::Oval, T::Dress, SEAFOAM, SNOW, P::Flowers, L::Bare, GOLDEN, SHOEWHITE, Ht::StrawHat, lighter(STRAW, 0.25), E::None, Bd::None, N::None, Hd::Bare, true, true, true, false, 0},
     // The pilot with goggles and a scarf.
     {"Ferris", LIGHT, H::Short, CHESTNUT, B::Regular, F::Square, T::Jacket, CLOTHBROWN, QUARROW, P::Plain, L::Trousers, KHAKI, SHOEBROWN, Ht::Pilot, CLOTHBROWN, E::Goggles, Bd::None, N::Scarf, Hd::Gloves, false, false, false, false, 0},
     {"Lurra", BROWN, H::Long, BLACK, B::Regular, F::Oval, T::Sweater, YELLOWORANGE, MIDRED, P::Stripes, L::Trousers, DENIM, SHOEBROWN, Ht::None, 0, E::None, Bd::None, N::Beads, Hd::Bare, true, true, false, false, 0},
@@ -87,14 +91,14 @@ const std::vector<CastTraits> kCast = {
     {"Pirra", TAN, H::Long, DARKBROWN, B::Regular, F::Oval, T::Shirt, SNOW, PURPLE, P::Plain, L::Trousers, CHARCOAL, SHOEBLACK, Ht::Bandana, PURPLE, E::Eyepatch, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
     {"Dorian", PORCELAIN, H::Swept, BLACK, B::Slim, F::Long, T::Coat, CHARCOAL, MIDRED, P::Plain, L::Trousers, CHARCOAL, SHOEBLACK, Ht::None, 0, E::None, Bd::None, N::Scarf, Hd::Bare, false, false, false, false, 0},
     // The fairy with her flower crown.
-    {"Fay", PORCELAIN, H::Wavy, PLATINUM, B::Slim, F::Oval, T::Dress, DUSTYBLUE, 0xd6e8ff, P::Plain, L::Bare, PORCELAIN, SHOEWHITE, Ht::FlowerCrown, PINK, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
+    {"Fay", PORCELAIN, H::Wavy, PLATINUM, B::Slim, F::Oval, T::Dress, DUSTYBLUE, lighter(DUSTYBLUE, 0.7), P::Plain, L::Bare, PORCELAIN, SHOEWHITE, Ht::FlowerCrown, PINK, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
     // The Vesparos all wear deep red: father, grandfather, mother, son.
     {"PieroVesparo", TAN, H::Swept, DARKBROWN, B::Regular, F::Square, T::Jacket, DEEPRED, SNOW, P::Plain, L::Trousers, CHARCOAL, SHOEBLACK, Ht::None, 0, E::None, Bd::Curled, N::Tie, Hd::Bare, false, false, false, false, 0},
     {"Pippa", LIGHT, H::Pigtails, GINGER, B::Slim, F::Round, T::Overalls, SKYBLUE, SNOW, P::Plain, L::Bare, LIGHT, SHOERED, Ht::None, 0, E::None, Bd::None, N::None, Hd::Bare, true, false, true, false, 0},
     // The scholar.
     {"Anselm", PEACH, H::Bald, GREY, B::Regular, F::Long, T::Sweater, BLUEPURPLE, SNOW, P::Plain, L::Trousers, CHARCOAL, SHOEBROWN, Ht::None, 0, E::RoundGlasses, Bd::Full, N::None, Hd::Bare, false, false, false, true, 0},
     // The ballerina.
-    {"Odette", PORCELAIN, H::Bun, DARKBROWN, B::Slim, F::Oval, T::Tutu, FOREST, 0xa6e3b8, P::Plain, L::Bare, 0xffd9e2, FOREST, Ht::None, 0, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
+    {"Odette", PORCELAIN, H::Bun, DARKBROWN, B::Slim, F::Oval, T::Tutu, FOREST, lighter(FOREST, 0.6), P::Plain, L::Bare, lighter(PINK, 0.7), FOREST, Ht::None, 0, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
     {"Dalby", BROWN, H::Short, BLACK, B::Regular, F::Round, T::Hoodie, SKYBLUE, SNOW, P::Plain, L::Trousers, CHARCOAL, SHOEWHITE, Ht::Cap, NAVY, E::None, Bd::None, N::Headphones, Hd::Bare, false, false, false, false, 0},
     {"Tessaly", DEEP, H::Braids, BLACK, B::Slim, F::Long, T::Sweater, SEAFOAM, SNOW, P::Plain, L::Trousers, NAVY, SHOEBROWN, Ht::Headscarf, SEAFOAM, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
     // The rocker.
@@ -102,9 +106,9 @@ const std::vector<CastTraits> kCast = {
     {"Tamsin", GOLDEN, H::Bob, BLONDE, B::Regular, F::Round, T::Sweater, LIME, SNOW, P::Plain, L::Bare, GOLDEN, SHOEBROWN, Ht::Headband, PINK, E::Glasses, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
     {"Cyril", LIGHT, H::SidePart, GINGER, B::Slim, F::Long, T::Vest, LIGHTRED, SNOW, P::Plain, L::Trousers, KHAKI, SHOEBROWN, Ht::None, 0, E::Glasses, Bd::None, N::BowTie, Hd::Bare, false, false, true, false, 0},
     {"Mae", BROWN, H::Curly, GREY, B::Stout, F::Round, T::Cardigan, YELLOWORANGE, SNOW, P::Plain, L::Bare, BROWN, SHOEBROWN, Ht::None, 0, E::None, Bd::None, N::Beads, Hd::Bare, true, true, false, true, 0},
-    {"TullioVesparo", TAN, H::Receding, WHITE, B::Stout, F::Wide, T::Vest, DEEPRED, SNOW, P::Plain, L::Trousers, CHARCOAL, SHOEBLACK, Ht::None, 0, E::RoundGlasses, Bd::Curled, N::BowTie, Hd::Bare, false, false, false, true, 0},
+    {"TullioVesparo", TAN, H::Receding, SILVER, B::Stout, F::Wide, T::Vest, DEEPRED, SNOW, P::Plain, L::Trousers, CHARCOAL, SHOEBLACK, Ht::None, 0, E::RoundGlasses, Bd::Curled, N::BowTie, Hd::Bare, false, false, false, true, 0},
     // Striped like a bee, antennae and all.
-    {"Beatrix", PEACH, H::Pixie, PINKHAIR, B::Regular, F::Round, T::Dress, MIDRED, YELLOW, P::Stripes, L::Bare, 0x3d3a40, SHOEBLACK, Ht::Antennae, CHARCOAL, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
+    {"Beatrix", PEACH, H::Pixie, PINKHAIR, B::Regular, F::Round, T::Dress, MIDRED, YELLOW, P::Stripes, L::Bare, CHARCOAL, SHOEBLACK, Ht::Antennae, CHARCOAL, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
     // The fisherman.
     {"Lennart", LIGHT, H::Short, BLONDE, B::Big, F::Square, T::Sweater, DUSTYBLUE, SNOW, P::Stripes, L::Trousers, NAVY, SHOEBLACK, Ht::Beanie, NAVY, E::None, Bd::Full, N::None, Hd::Bare, false, false, false, false, 0},
     {"Hoppa", TAN, H::Ponytail, CHESTNUT, B::Slim, F::Oval, T::Tank, LIME, SNOW, P::Plain, L::Shorts, CHARCOAL, SHOEWHITE, Ht::Headband, LIME, E::None, Bd::None, N::None, Hd::Bare, true, false, false, false, 0},
@@ -114,7 +118,7 @@ const std::vector<CastTraits> kCast = {
     // The cowboy.
     {"Belmiro", GOLDEN, H::Short, DARKBROWN, B::Regular, F::Square, T::Vest, YELLOWORANGE, SNOW, P::Plain, L::Trousers, DENIM, SHOEBROWN, Ht::Cowboy, CLOTHBROWN, E::None, Bd::Moustache, N::Scarf, Hd::Bare, false, false, false, false, 0},
     // The sea captain.
-    {"CaptainHalsa", PEACH, H::Short, WHITE, B::Stout, F::Square, T::Coat, NAVY, GOLD, P::Plain, L::Trousers, NAVY, SHOEBLACK, Ht::Captain, NAVY, E::None, Bd::Full, N::None, Hd::Bare, false, false, false, true, 0},
+    {"CaptainHalsa", PEACH, H::Short, SILVER, B::Stout, F::Square, T::Coat, NAVY, GOLD, P::Plain, L::Trousers, NAVY, SHOEBLACK, Ht::Captain, NAVY, E::None, Bd::Full, N::None, Hd::Bare, false, false, false, true, 0},
     {"Paquito", BROWN, H::Curly, BLACK, B::Regular, F::Round, T::Jersey, EMERALD, SNOW, P::Plain, L::Shorts, SNOW, SHOEBLACK, Ht::Headband, SNOW, E::None, Bd::None, N::None, Hd::Bare, false, false, false, false, '9'},
     // The fortune teller.
     {"Zelmira", TAN, H::Long, BLACK, B::Regular, F::Oval, T::Shirt, PINK, GOLD, P::Dots, L::Bare, TAN, GOLD, Ht::Headscarf, PURPLE, E::None, Bd::None, N::Beads, Hd::Bare, true, true, false, false, 0},
@@ -124,7 +128,7 @@ const std::vector<CastTraits> kCast = {
     {"OrnellaVesparo", TAN, H::Updo, DARKBROWN, B::Slim, F::Oval, T::Dress, DEEPRED, SNOW, P::Plain, L::Bare, TAN, DEEPRED, Ht::None, 0, E::None, Bd::None, N::Pearls, Hd::Bare, true, true, false, false, 0},
     // The superfan: team shirt, painted cheeks, a foam finger.
     {"DrilloFan", PEACH, H::Short, CHESTNUT, B::Regular, F::Round, T::Jersey, PURPLE, YELLOW, P::Plain, L::Trousers, DENIM, SHOEWHITE, Ht::Cap, YELLOW, E::None, Bd::None, N::None, Hd::FoamFinger, false, false, false, false, 'D'},
-    {"Hortense", LIGHT, H::Curly, GREY, B::Stout, F::Round, T::Coat, FIRE, YELLOW, P::Plain, L::Bare, LIGHT, 0x3d8a4a, Ht::RainHat, FIRE, E::Glasses, Bd::None, N::None, Hd::Bare, true, true, false, true, 0},
+    {"Hortense", LIGHT, H::Curly, GREY, B::Stout, F::Round, T::Coat, FIRE, YELLOW, P::Plain, L::Bare, LIGHT, darker(EMERALD, 0.15), Ht::RainHat, FIRE, E::Glasses, Bd::None, N::None, Hd::Bare, true, true, false, true, 0},
     // The little one, propeller cap and all.
     {"LittleLorenzo", TAN, H::Curly, DARKBROWN, B::Child, F::Round, T::Tee, DEEPRED, SNOW, P::Plain, L::Shorts, NAVY, SHOERED, Ht::Propeller, YELLOW, E::None, Bd::None, N::None, Hd::Bare, false, false, true, false, 'V'},
     {"Gwen", LIGHT, H::Ponytail, BLONDE, B::Slim, F::Oval, T::Polo, SEAFOAM, SNOW, P::Plain, L::Bare, LIGHT, SHOEWHITE, Ht::Visor, SNOW, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
@@ -133,8 +137,8 @@ const std::vector<CastTraits> kCast = {
     // The mascot: the chain's own chef, in its colours.
     {"VantuBrisko", PEACH, H::Short, DARKBROWN, B::Big, F::Round, T::Chef, MIDBLUE, SNOW, P::Plain, L::Trousers, CHARCOAL, SHOEBLACK, Ht::ChefHat, SNOW, E::None, Bd::Curled, N::Scarf, Hd::Gloves, false, false, false, false, 'V'},
     // The two workers, as the front end draws them.
-    {"Dwight", PEACH, H::Short, 0x7a4a24, B::Regular, F::Round, T::Apron, WORKERRED, CREAM, P::Plain, L::Trousers, DENIM, SHOEBROWN, Ht::Worker, WORKERRED, E::None, Bd::None, N::None, Hd::Bare, false, false, false, false, 0},
-    {"Loretta", PEACH, H::Ponytail, 0xc2562b, B::Slim, F::Round, T::Apron, WORKERRED, CREAM, P::Plain, L::Trousers, DENIM, SHOEBROWN, Ht::Worker, WORKERRED, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
+    {"Dwight", SKIN_PEACH, H::Short, HAIR_BROWN, B::Regular, F::Round, T::Apron, UNIFORM_SHIRT, APRON, P::Plain, L::Trousers, TROUSERS, SHOES, Ht::Worker, UNIFORM_SHIRT, E::None, Bd::None, N::None, Hd::Bare, false, false, false, false, 0},
+    {"Loretta", SKIN_PEACH, H::Ponytail, HAIR_AUBURN, B::Slim, F::Round, T::Apron, UNIFORM_SHIRT, APRON, P::Plain, L::Trousers, TROUSERS, SHOES, Ht::Worker, UNIFORM_SHIRT, E::None, Bd::None, N::None, Hd::Bare, true, true, false, false, 0},
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clips/customers/CastArt.h"
 #include "clips/art/ArtKit.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/Random.h"
@@ -11,6 +10,8 @@
 namespace varovaZadi {
 
 namespace {
+
+using namespace art::palette;
 
 rt::Random* g_random = nullptr;
 
@@ -21,14 +22,12 @@ rt::Random& draws() {
 
 // A cover: a bold title band, a hero's burst and a price corner.
 std::shared_ptr<const rt::VectorContent> cover(uint32_t back, uint32_t band, uint32_t burst) {
-  using figure::D;
   art::Pen pen;
   pen.rect(-17, -23, 34, 46, 3, back, 3);
   pen.rect(-15, -21, 30, 10, 2, band, 0);
-  pen.path(D().M(0, -8).L(4, -1).L(12, -3).L(6, 3).L(10, 11).L(2, 7).L(-4, 14).L(-4, 6).L(-12, 6).L(-6, 0).L(-11, -6).L(-3, -3).Z(),
-           burst, 2.4);
-  pen.line(D().M(-12, -16).L(10, -16), 2.6, 0xffffff);
-  pen.rect(9, 15, 6, 6, 1, 0xffffff, 1.6);
+  pen.path("M0 -8 L4 -1 L12 -3 L6 3 L10 11 L2 7 L-4 14 L-4 6 L-12 6 L-6 0 L-11 -6 L-3 -3 Z", burst, 2.4);
+  pen.line("M-12 -16 L10 -16", 2.6, WHITE);
+  pen.rect(9, 15, 6, 6, 1, WHITE, 1.6);
   return pen.done();
 }
 
@@ -51,7 +50,7 @@ void ComicBookProp::registerSymbol(rt::SymbolLibrary& library) {
   library.registerBuilder(SYMBOL, [] {
     art::ClipMaker clip(SYMBOL, 5);
     const uint32_t looks[COVERS][3] = {
-        {0xffd84d, 0xe8473b, 0x4aa3df}, {0x4aa3df, 0xffd84d, 0xe8473b}, {0x7ed957, 0x8e5cc9, 0xffd84d}, {0xf27ab0, 0x3b7fd9, 0xffffff}};
+        {GOLD, SHOP_RED, UI_BLUE}, {UI_BLUE, GOLD, SHOP_RED}, {UI_GREEN, CLOTH_PURPLE, GOLD}, {CLOTH_PINK, CLOTH_MID_BLUE, WHITE}};
     for (int i = 0; i < COVERS; ++i) clip.draw("cover", cover(looks[i][0], looks[i][1], looks[i][2]), 0, 0, i + 2, i + 2);
     return clip.done();
   });

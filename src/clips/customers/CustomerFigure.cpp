@@ -60,7 +60,7 @@ struct Effect {
   const char* name;
   int from, to;
   std::shared_ptr<const rt::VectorContent> (*art)();
-  double dx, dy;  // from the head's pivot
+  double dx, dy;  // from the head's pivot, in the head's base size
   double bob;     // how far it floats up and down
 };
 
@@ -103,15 +103,15 @@ std::shared_ptr<rt::SymbolDef> buildCustomerFigure() {
       // The sign pops in over a few frames, then bobs.
       const double age = s.frame - e.from;
       const double grow = std::min(1.0, 0.4 + age / 6);
-      at.x += e.dx;
-      at.y += e.dy - e.bob * std::sin(age / 5);
+      at.x += e.dx * HEAD_SCALE;
+      at.y += e.dy * HEAD_SCALE - e.bob * std::sin(age / 5);
       at.rotation = 0;
       at.scaleX = at.scaleY = grow;
       p.keys.push_back(toKey(s.frame, at, s.frame != e.to));
     }
     if (p.keys.empty() || p.keys.front().frame != e.from) {
       Placement at = headOf(restPose());
-      at.x += e.dx, at.y += e.dy, at.rotation = 0;
+      at.x += e.dx * HEAD_SCALE, at.y += e.dy * HEAD_SCALE, at.rotation = 0;
       p.keys.insert(p.keys.begin(), toKey(e.from, at, false));
     }
   }
@@ -137,8 +137,26 @@ void placeHolders(rt::SymbolDef& def, const std::vector<PoseSample>& samples, bo
     } else {
       p.inlineSymbol = emptyHolder();
     }
+    if (h == BOOK || h == MUG) {
+      // A prop is on the timeline only across the poses that show it, so it
+      // comes into view afresh each time one of them begins: the comic book
+      // then picks a new cover.
+      int from = 0, to = 0;
+      for (size_t i = 0; i < samples.size(); ++i) {
+        if (solved[i][static_cast<size_t>(h)].alpha <= 0) continue;
+        if (from == 0) from = samples[i].frame;
+        to = samples[i].frame;
+      }
+      if (from == 0) {
+        def.placements.pop_back();
+        continue;
+      }
+      p.firstFrame = from;
+      p.lastFrame = to;
+    }
     p.keys.reserve(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
+      if (samples[i].frame < p.firstFrame || samples[i].frame > p.lastFrame) continue;
       p.keys.push_back(toKey(samples[i].frame, solved[i][static_cast<size_t>(h)], samples[i].tween));
     }
   }

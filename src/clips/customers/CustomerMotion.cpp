@@ -43,7 +43,7 @@ K thinking() { return K().front(46, 134).head(5); }
 // Holding a mug in front of the chest.
 K holdMug() { return K().mug().front(28, 92, -6).back(-6, 14); }
 // Raising the mug to the lips.
-K sip() { return K().mug().front(50, 122, -32).back(-6, 14).head(7); }
+K sip() { return K().mug().front(66, 112, 24).back(-6, 14).head(7); }
 // Both hands up front holding the reading.
 K reading() { return K().book().front(30, 84, 10).back(36, 80, 10).head(-9); }
 // Hands on an arcade cabinet's buttons.
@@ -119,8 +119,9 @@ Keys look() {
   return {{395, settle()}, {396, K()}, {406, in}, {420, K(in).head(-7)}, {434, K(in).head(-8)}};
 }
 
-// Arms flung up in a V.
-K armsUp() { return K().front(158, 14).back(166, 16).head(6).lean(3); }
+// Arms flung up in a V, clear of the face: the front arm up behind the
+// head's far side, the back arm up in front of it.
+K armsUp() { return K().front(-148, 22).back(150, -22).head(6).lean(3); }
 
 Keys overjoyed(int first, int last) {
   const K crouch = K().hips(0, 7).breath(0.94).front(-12, 30).back(-14, 30).head(-3);
@@ -169,8 +170,8 @@ Keys pissed() {
 
 Keys portrait() {
   // Proud, a hand on the hip and a wave for the camera, then the wave comes down.
-  const K pose = K().front(-42, 102).back(150, 22).head(4);
-  return {{1511, pose}, {1526, K(pose).back(140, 36)}, {1534, pose}, {1546, K().front(-42, 102).head(2)},
+  const K pose = K().front(-42, 102).back(150, -12).head(4);
+  return {{1511, pose}, {1526, K(pose).back(140, -40)}, {1534, pose}, {1546, K().front(-42, 102).head(2)},
           {1570, K().front(-42, 102).head(2)}};
 }
 
@@ -213,9 +214,9 @@ Keys readpaper(int first, int last, int n) {
 Keys dance(int first, int last, int n) {
   const K up = K().hips(0, -7).legs(8, -8);
   const K down = K().hips(0, 3).breath(0.96);
-  K armsA = K().front(140, 30).back(30, 60);
-  K armsB = K().front(30, 60).back(140, 30);
-  if (n == 3) armsA = K().front(120, 40).back(120, 40).lean(-6), armsB = K(armsA).lean(6);
+  K armsA = K().front(-140, 26).back(30, 60);
+  K armsB = K().front(30, 60).back(146, -24);
+  if (n == 3) armsA = K().front(-100, 30).back(100, -30).lean(-6), armsB = K(armsA).lean(6);
   if (n == 4) armsA = K(armsUp()), armsB = K(armsUp()).lean(-4);
   auto with = [](K base, const K& motion) {
     base.p.x = motion.p.x, base.p.y = motion.p.y, base.p.squash = motion.p.squash;

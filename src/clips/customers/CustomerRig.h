@@ -14,17 +14,21 @@
 namespace varovaZadi::figure {
 
 inline constexpr double HIP_X = 70;
-inline constexpr double HIP_Y = 222;
+inline constexpr double HIP_Y = 234;
 inline constexpr double FLOOR_Y = 315;
 // Joints in the torso's own space, which turns about the hips.
-inline constexpr double NECK_X = -2, NECK_Y = -88;
-inline constexpr double HEAD_X = -2, HEAD_Y = -100;
-inline constexpr double FRONT_SHOULDER_X = 12, FRONT_SHOULDER_Y = -80;
-inline constexpr double BACK_SHOULDER_X = -16, BACK_SHOULDER_Y = -80;
-inline constexpr double FRONT_HIP_X = 9, BACK_HIP_X = -11, LEG_TOP_Y = -2;
-inline constexpr double UPPERARM = 44;
-inline constexpr double FOREARM = 40;
+inline constexpr double NECK_X = -2, NECK_Y = -76;
+inline constexpr double HEAD_X = -2, HEAD_Y = -76;
+inline constexpr double FRONT_SHOULDER_X = 22, FRONT_SHOULDER_Y = -66;
+inline constexpr double BACK_SHOULDER_X = -24, BACK_SHOULDER_Y = -66;
+inline constexpr double FRONT_HIP_X = 11, BACK_HIP_X = -13, LEG_TOP_Y = -2;
+inline constexpr double UPPERARM = 34;
+inline constexpr double FOREARM = 30;
 inline constexpr double LEG = FLOOR_Y - HIP_Y - LEG_TOP_Y;
+// The head's parts are drawn at a base size and enlarged by this about the
+// neck, their lines kept as wide as the body's: the one knob for how big the
+// heads are against the bodies.
+inline constexpr double HEAD_SCALE = 1.22;
 
 // The holders, back to front: the order they stand in the figure.
 enum Holder {

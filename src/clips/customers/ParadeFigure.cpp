@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "clips/customers/CastArt.h"
 #include "clips/customers/CustomerFigure.h"
 #include "clips/customers/CustomerMotion.h"
 #include "clips/customers/CustomerRig.h"
@@ -96,17 +95,19 @@ Keys walkWith(int first, int length, double fArm, double fElbow, double bArm, do
   return k;
 }
 
-// A hand waving overhead: the forearm swings to and fro.
+// A hand waving overhead, clear of the face (the front arm up on the far
+// side of the head, the back arm on the near side): the forearm swings to
+// and fro.
 void wave(Keys& k, int first, int last, bool front) {
   std::vector<Pose> poses = samplePoses(k, first, last);
   Keys out;
   for (int f = first; f <= last; f += 4) {
     Pose p = poses[static_cast<size_t>(f - first)];
-    const double swing = ((f - first) / 4) % 2 ? 38 : 6;
+    const double swing = ((f - first) / 4) % 2 ? 34 : 0;
     if (front) {
-      p.fArm = 152, p.fElbow = swing;
+      p.fArm = -150, p.fElbow = swing;
     } else {
-      p.bArm = 156, p.bElbow = swing;
+      p.bArm = 150, p.bElbow = -swing;
     }
     out.push_back({f, p});
   }
@@ -133,8 +134,9 @@ Keys keysFor(const ParadePose& p) {
     wave(k, p.first, p.jumpAt, false);
     return k;
   }
-  if (p.label == "walkbanner") return walkWith(p.first, 30, 62, 66, 56, 74, false, false);
-  if (p.label == "walkbaton") return walkWith(p.first, 60, 118, 44, 0, 0, false, true);
+  // The banner held high beside the head, the baton twirled above it.
+  if (p.label == "walkbanner") return walkWith(p.first, 30, -104, 44, 56, 74, false, false);
+  if (p.label == "walkbaton") return walkWith(p.first, 60, -132, 24, 0, 0, false, true);
   if (p.label == "stand") return stillKeys(p.first, p.jumpAt);
   Keys k = stillKeys(p.first, p.jumpAt);
   wave(k, p.first, p.jumpAt, true);
@@ -146,18 +148,18 @@ Keys keysFor(const ParadePose& p) {
 std::shared_ptr<rt::SymbolDef> buildParadeFlag() {
   art::ClipMaker inside(std::string(PARADE_FLAG) + "/inside", 3);
   inside.label(1, "gold").label(2, "silver").label(3, "bronze").startStopped().stop(1).stop(2).stop(3);
-  const uint32_t colors[3] = {0xf2c230, 0xc9ced6, 0xc8834a};
+  const uint32_t colors[3] = {art::palette::MEDAL_GOLD, art::palette::MEDAL_SILVER, art::palette::MEDAL_BRONZE};
   for (int i = 0; i < 3; ++i) {
     art::Pen cloth;
-    cloth.path(D().M(0, 0).L(70, 4).Q(64, 24, 72, 44).L(0, 40).Z(), colors[i], 3.2);
-    cloth.circle(30, 20, 11, shade(colors[i], 0.15), 2.6);
-    cloth.path(D().M(30, 12).L(33, 18).L(39, 19).L(34, 23).L(36, 29).L(30, 26).L(24, 29).L(26, 23).L(21, 19).L(27, 18).Z(),
-               0xffffff, 0);
+    cloth.path(art::Path().move(0, 0).line(70, 4).quad(64, 24, 72, 44).line(0, 40).close(), colors[i], 3.2);
+    cloth.circle(30, 20, 11, art::palette::darker(colors[i], 0.15), 2.6);
+    cloth.path(art::Path().move(30, 12).line(33, 18).line(39, 19).line(34, 23).line(36, 29).line(30, 26).line(24, 29).line(26, 23).line(21, 19).line(27, 18).close(),
+               art::palette::WHITE, 0);
     inside.draw("cloth", cloth.done(), 0, 0, i + 1, i + 1);
   }
   art::ClipMaker flag(PARADE_FLAG, 1);
   art::Pen pole;
-  pole.rect(-3, -120, 6, 150, 3, 0x8a5a36, 2.6).circle(0, -122, 6, 0xf2c230, 2.6);
+  pole.rect(-3, -120, 6, 150, 3, art::palette::WOOD_DARK, 2.6).circle(0, -122, 6, art::palette::MEDAL_GOLD, 2.6);
   flag.draw("pole", pole.done());
   flag.nest("inside", inside.done(), 3, -114);
   return flag.done();
@@ -201,7 +203,7 @@ std::shared_ptr<rt::SymbolDef> buildParadeFigure() {
     flag.keys.push_back(k);
   }
   art::Pen baton;
-  baton.rect(-40, -3, 80, 6, 3, 0xffffff, 2.6).circle(-40, 0, 6, 0xe8473b, 2.6).circle(40, 0, 6, 0xe8473b, 2.6);
+  baton.rect(-40, -3, 80, 6, 3, art::palette::WHITE, 2.6).circle(-40, 0, 6, art::palette::CLOTH_RED, 2.6).circle(40, 0, 6, art::palette::CLOTH_RED, 2.6);
   auto batonDef = std::make_shared<rt::SymbolDef>();
   batonDef->name = std::string(PARADE_FIGURE) + "/baton";
   batonDef->source = "code";

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "clips/customers/CastTraits.h"
 #include "clips/customers/ComicBookProp.h"
 #include "clips/customers/CustomerBuilder.h"
+#include "clips/customers/CustomerRig.h"
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/customers/ParadeFigure.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -143,6 +147,55 @@ TEST_F(FigureTest, TheCastIsTheRosterWithBothWorkersEachWithEveryPartAndNoTwoAli
   for (const auto& p : fresh.check()) ADD_FAILURE() << p.toString();
 }
 
+// How far a point lies outside a box (0 inside it).
+double outside(const rt::Rect& r, rt::Point p) {
+  const double dx = std::max({r.x - p.x, 0.0, p.x - r.right()});
+  const double dy = std::max({r.y - p.y, 0.0, p.y - r.bottom()});
+  return std::hypot(dx, dy);
+}
+
+// What the lobby and the counters place by: every customer stands on the
+// floor line. And what a player reads first: in the poses held for them
+// (the reactions' ends, the photo poses) the front arm, drawn over the
+// head, keeps clear of the eyes and the mouth.
+TEST_F(FigureTest, EveryoneStandsOnTheFloorAndHeldPosesShowTheFace) {
+  for (const std::string& name : varovaZadi::figure::castNames()) {
+    rt::ClipPtr fig = buildCustomerFigure(name);
+    ASSERT_TRUE(fig) << name;
+    fig->gotoAndStop("stand");
+    const rt::Rect all = fig->getBounds(fig.get());
+    EXPECT_NEAR(all.bottom(), varovaZadi::figure::FLOOR_Y, 3) << name;
+  }
+  const char* const heldPoses[] = {"look",  "overjoyed", "happy",           "decent",  "worried",
+                                   "upset", "pissed",    "overjoyedposter", "portrait"};
+  // Builds from broad to narrow, and the child.
+  for (const char* name : {"VantuBrisko", "Henrietta", "Ysolde", "LittleLorenzo"}) {
+    rt::ClipPtr fig = buildCustomerFigure(name);
+    ASSERT_TRUE(fig);
+    for (const char* label : heldPoses) {
+      fig->gotoAndPlay(label);
+      play(*fig, 150);  // long enough for every one-shot to end
+      if (std::string(label) == "portrait") fig->gotoAndStop("portrait");  // as the photo shows it
+      // The arm's bone: shoulder, elbow and wrist are where its holders stand.
+      std::vector<rt::Point> bone;
+      const char* joints[] = {"front_upperarm", "front_forearm", "fronthand"};
+      for (int j = 0; j + 1 < 3; ++j) {
+        auto from = fig->getChildByName(joints[j]), to = fig->getChildByName(joints[j + 1]);
+        for (double t = 0; t <= 1; t += 0.125) {
+          bone.push_back({from->x() + (to->x() - from->x()) * t, from->y() + (to->y() - from->y()) * t});
+        }
+      }
+      for (const char* feature : {"eyes", "mouth"}) {
+        const rt::Rect face = fig->findByPath(std::string(feature) + ".clip")->getBounds(fig.get());
+        double nearest = 1e9;
+        for (rt::Point p : bone) nearest = std::min(nearest, outside(face, p));
+        // The arm's own thickness and a little air.
+        EXPECT_GT(nearest, 12) << name << " " << label << ": the front arm over the " << feature;
+      }
+    }
+  }
+}
+
 TEST_F(FigureTest, TheComicCoverIsNeverTheBlankFrame) {
   rt::ScriptedRandom draws;
   varovaZadi::ComicBookProp::useRandom(&draws);
@@ -160,6 +213,24 @@ TEST_F(FigureTest, TheComicCoverIsNeverTheBlankFrame) {
   draws.push(0.9);
   book->gotoAndStop("comics");
   EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(book->getChildByName("comic"))->currentFrame(), 5);
+  // On a figure: a customer who reads comics, stands a while and reads them
+  // again (as the lobby hands them out) gets a fresh cover.
+  rt::ClipPtr fig = buildCustomerFigure("Bertram");
+  const auto cover = [&] {
+    auto comic = std::dynamic_pointer_cast<rt::Clip>(fig->findByPath("book.comic"));
+    return comic ? comic->currentFrame() : 0;
+  };
+  for (const auto& [r, expected] : {std::pair{0.1, 2}, std::pair{0.9, 5}}) {
+    fig->gotoAndPlay("initreadpaper1");
+    draws.push(r);
+    std::dynamic_pointer_cast<rt::Clip>(fig->getChildByName("book"))->gotoAndStop("comics");
+    play(*fig, 60);  // into the next reading segment: the same book
+    EXPECT_EQ(cover(), expected);
+    fig->gotoAndPlay("initstand");
+    play(*fig, 2);
+    EXPECT_FALSE(fig->getChildByName("book")) << "the book shows only while reading";
+  }
+  EXPECT_EQ(draws.pending(), 0u);
   varovaZadi::ComicBookProp::useRandom(nullptr);
 }
 

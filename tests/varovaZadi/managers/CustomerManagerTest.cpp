@@ -54,6 +54,38 @@ TEST_F(CustomerManagerTest, TheTutorialDayHasItsTwoCustomers) {
   EXPECT_EQ(make()->customerLineup, (std::vector<int>{11, 12}));
 }
 
+TEST_F(CustomerManagerTest, TheTutorialCallsItsCustomersInAndNothingIsTimed) {
+  user().currentDay = 1;
+  game.training = true;
+  game.trainingStep = 1;
+  game.controls.make();
+  double& clock = game.controls->gameplayTimer;
+  CustomerManager* m = day();
+  m->startSpawningCustomers();
+  EXPECT_EQ(m->totalCustomers, 0);
+  // However long the first steps take, nobody comes before step 4.
+  for (int step = 1; step <= 3; ++step) {
+    game.trainingStep = step;
+    clock += 5000;
+    m->updateManager();
+  }
+  EXPECT_EQ(m->totalCustomers, 0);
+  game.trainingStep = 4;
+  m->updateManager();
+  m->updateManager();
+  ASSERT_EQ(m->totalCustomers, 1);
+  EXPECT_EQ(m->orderline.front()->customerType, 11);
+  // Once the tutorial is over the second walks in on the next frame.
+  game.trainingStep = 12;
+  game.training = false;
+  m->updateManager();
+  ASSERT_EQ(m->totalCustomers, 2);
+  EXPECT_EQ(m->orderline.back()->customerType, 12);
+  m->updateManager();
+  EXPECT_EQ(m->totalCustomers, 2);
+  m->destroy();
+}
+
 TEST_F(CustomerManagerTest, LineupSizeFollowsTheRankAndEndsWithTheDaysCloser) {
   unlockOnly({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
   revealEveryTopping();
