@@ -218,17 +218,17 @@ GradeResult OrderGrade::grade(const GradeInput& input) {
   note(log, "Drink Score: " + num(r.drinkScore) + "%");
   note(log, kDashes);
 
-  r.tipScore = tipScore(input, r.waitScore, r.grillScore, r.buildScore, log);
-  r.customerReaction = reactionFor(r.tipScore);
-  r.coinFrame = coinFrameFor(r.tipScore);
+  r.useForTipScore = tipScore(input, r.waitScore, r.grillScore, r.buildScore, log);
+  r.customerReaction = reactionFor(r.useForTipScore);
+  r.coinFrame = coinFrameFor(r.useForTipScore);
 
   const int s = input.stars;
-  if (r.tipScore >= 80 && s < 5) r.earnStarNumber = s + 1;
-  else if (r.tipScore < 60 && s > 0) r.loseStarNumber = s;
+  if (r.useForTipScore >= 80 && s < 5) r.earnStarNumber = s + 1;
+  else if (r.useForTipScore < 60 && s > 0) r.loseStarNumber = s;
   const bool fifthStar = r.earnStarNumber == 5;
 
   const double pointBonus = fifthStar ? 2 : extraPercentagePerBadge * input.seal;
-  r.totalScore = static_cast<int>(std::max(0.0, orZero(roundHalfUp(r.tipScore * (1 + pointBonus)))));
+  r.totalScore = static_cast<int>(std::max(0.0, orZero(roundHalfUp(r.useForTipScore * (1 + pointBonus)))));
 
   double maximum = maxTip + extraTipPerBadge * input.seal;
   if (input.ribbon) maximum += extraTipForRibbon;
@@ -239,7 +239,7 @@ GradeResult OrderGrade::grade(const GradeInput& input) {
     maximum += extraTipForFamily;
     note(log, "Bonus tip for Vesparos!");
   }
-  const double tip = roundHalfUp(r.tipScore / 100.0 * maximum - (100 - r.tipScore) / 100.0 * maximum);
+  const double tip = roundHalfUp(r.useForTipScore / 100.0 * maximum - (100 - r.useForTipScore) / 100.0 * maximum);
   r.tipCents = fifthStar ? fifthStarTip : static_cast<int>(std::max(0.0, orZero(tip)));
   r.tipText = tipText(r.tipCents);
 

@@ -59,7 +59,7 @@ struct GradeResult {
   int drinkScore = 0;
   // The total after the closer's rescale and the critic poster; the
   // reaction, stars, tip and coins follow it.
-  int tipScore = 0;
+  int useForTipScore = 0;
   // The points earned.
   int totalScore = 0;
   std::string customerReaction;

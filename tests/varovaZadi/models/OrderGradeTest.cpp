@@ -87,7 +87,7 @@ TEST(OrderGradeTest, WholeOrderFromStartToTip) {
   EXPECT_EQ(r.grillScore, 100);
   EXPECT_EQ(r.buildScore, 100);
   EXPECT_EQ(r.drinkScore, 0);
-  EXPECT_EQ(r.tipScore, 98);
+  EXPECT_EQ(r.useForTipScore, 98);
   EXPECT_EQ(r.customerReaction, "overjoyed");
   EXPECT_EQ(r.earnStarNumber, 3);
   EXPECT_EQ(r.loseStarNumber, 0);
@@ -191,7 +191,7 @@ TEST(OrderGradeTest, GrillingWithoutAnythingToJudgeIsZero) {
   EXPECT_EQ(OrderGrade::gradeGrilling(noPatty), 0);
   const GradeResult r = OrderGrade::grade(noPatty);
   EXPECT_EQ(r.grillScore, 0);
-  EXPECT_EQ(r.tipScore, 66);
+  EXPECT_EQ(r.useForTipScore, 66);
 
   // A patty never cooked on either side has no share: it spoils the whole
   // score, not only its own pair. A warmth that is not a number costs its
@@ -300,7 +300,7 @@ TEST(OrderGradeTest, TotalReactionStarsPointsTipAndCoins) {
     in.ribbon = c.ribbon;
     const GradeResult r = OrderGrade::grade(in);
     SCOPED_TRACE(c.score);
-    EXPECT_EQ(r.tipScore, c.score);
+    EXPECT_EQ(r.useForTipScore, c.score);
     EXPECT_EQ(r.customerReaction, c.reaction);
     EXPECT_EQ(r.earnStarNumber, c.earn);
     EXPECT_EQ(r.loseStarNumber, c.lose);
@@ -349,11 +349,11 @@ TEST(OrderGradeTest, ClosersAndTheCritic) {
   in.customerNumber = 1;
   in.hasBonusFurniture = bonuses({{"customer", "quillo"}});
   GradeResult critic = OrderGrade::grade(in);
-  EXPECT_EQ(critic.tipScore, 80);
+  EXPECT_EQ(critic.useForTipScore, 80);
   EXPECT_EQ(critic.earnStarNumber, 1);
   in.now += 300;  // waiting 67: a total of 89
   critic = OrderGrade::grade(in);
-  EXPECT_EQ(critic.tipScore, 77);
+  EXPECT_EQ(critic.useForTipScore, 77);
   EXPECT_EQ(critic.earnStarNumber, 0);
 }
 

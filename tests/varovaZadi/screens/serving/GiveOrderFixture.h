@@ -54,6 +54,18 @@ class GiveOrderTest : public ::testing::Test {
       auto piece = varovaZadi::BurgerTopping::create(game(), tag, day.burger().clip, 0, 0, false);
       day.burger().addPart(piece);
     }
+    return trayAndTicket(customerNumber);
+  }
+  // The customer orders a medium patty in a bun and gets it well made, if
+  // cold: scores 100, 80 and 100.
+  std::shared_ptr<testsupport::FakeTrayTicket> deliverWellMade(varovaZadi::Customer& customer) {
+    customer.order = {{"bun_heel", {}}, {"patty", 4}, {"bun_top", {}}};
+    day.stackTopping("bun_heel", 0);
+    day.stackPatty(2600, 4);
+    day.stackTopping("bun_top", 0);
+    return trayAndTicket(customer.customerType);
+  }
+  std::shared_ptr<testsupport::FakeTrayTicket> trayAndTicket(int customerNumber) {
     day.build().addTray();
     EXPECT_TRUE(day.h.stepUntil([&] { return !day.burger().animatingTrayIn; }, 30));
     auto ticket = std::make_shared<testsupport::FakeTrayTicket>(++tickets_, customerNumber);

@@ -76,7 +76,7 @@ TEST_F(GiveOrderTest, AnOrderIsGradedAtOnceAndRevealedStepByStep) {
   // fails, and the day's sums already hold it.
   const auto& grade = station().grade;
   EXPECT_EQ(grade.grillScore, 0);
-  EXPECT_LT(grade.tipScore, 60);
+  EXPECT_LT(grade.useForTipScore, 60);
   EXPECT_EQ(grade.loseStarNumber, 3);
   EXPECT_EQ(game().userData->getCustomerTotalOrders(number), 1);
   EXPECT_EQ(at<rt::TextField>("bubbles.grill_score.score_txt")->text(), "0%");
@@ -108,6 +108,53 @@ TEST_F(GiveOrderTest, AnOrderIsGradedAtOnceAndRevealedStepByStep) {
   EXPECT_EQ(at<rt::Clip>("tipjar.clip.coins")->currentFrame(),
             GiveOrderScreen::jarFillFrame(game().userData->getTipsToday()));
   EXPECT_EQ(at<rt::TextField>("starburst.burst.money")->text(), grade.tipText);
+}
+
+TEST_F(GiveOrderTest, TheReactionShowsAndSavesTheStarsSealsAndRibbonWon) {
+  struct Case {
+    const char* why;
+    int number;
+    double stars, seal;
+    bool wellMade;
+    std::vector<int> starFrames;
+    bool award, fireworks, ribbon;
+    double savedStars, savedSeal;
+  };
+  const Case cases[] = {
+      {"a fifth star raises the seal", 30, 4, 1, true, {2, 2, 2, 2, 3}, true, true, false, 0, 2},
+      {"a fifth star at gold starts a new row", 31, 4, 3, true, {2, 2, 2, 2, 3}, false, true, false, 0, 3},
+      {"a poor order loses every star", 32, 2, 0, false, {4, 4, 1, 1, 1}, false, false, false, 0, 0},
+      // Last: the ribbon stays won for the days after.
+      {"the critic's star pins the ribbon on", 1, 0, 0, true, {3, 1, 1, 1, 1}, false, true, true, 1, 0},
+  };
+  varovaZadi::UserData& user = *game().userData;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    auto customer = ordered(c.number, 1);
+    user.earnCustomerStar(c.number, c.stars);
+    user.customerSeals[static_cast<size_t>(c.number)] = c.seal;
+    if (c.wellMade) {
+      deliverWellMade(*customer);
+    } else {
+      deliver(c.number);
+    }
+    ASSERT_TRUE(untilActive());
+    ASSERT_TRUE(day.h.stepUntil([&] { return station().currentStep == std::string(GiveOrderScreen::REACT); }, 200));
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_EQ(at<rt::Clip>("stars.star" + std::to_string(i))->currentFrame(), c.starFrames[static_cast<size_t>(i - 1)])
+          << "star " << i;
+    }
+    EXPECT_EQ(at<rt::Clip>("stars.award")->isPlaying(), c.award);
+    if (c.award) {
+      EXPECT_EQ(at<rt::Clip>("stars.award.seal")->currentFrame(), c.savedSeal);
+    }
+    EXPECT_EQ(at<rt::Clip>("stars.fireworks")->isPlaying(), c.fireworks);
+    EXPECT_EQ(at<rt::Clip>("stars.ribbon")->isPlaying(), c.ribbon);
+    EXPECT_EQ(user.getCustomerStars(c.number), c.savedStars);
+    EXPECT_EQ(user.getCustomerSeal(c.number), c.savedSeal);
+    EXPECT_EQ(user.hasRibbon(), c.ribbon);
+    ASSERT_TRUE(day.h.stepUntil([&] { return !station().isActive && day.game().hud->currentStation == "build"; }, 300));
+  }
 }
 
 TEST(GiveOrderJar, FillFollowsTodaysTips) {
