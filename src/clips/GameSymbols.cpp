@@ -6,6 +6,7 @@
 #include "clips/hud/HudSymbols.h"
 #include "clips/kitchen/KitchenSymbols.h"
 #include "clips/serving/ServingSymbols.h"
+#include "clips/tickets/TicketSymbols.h"
 
 namespace varovaZadi {
 
@@ -16,6 +17,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerCustomerSymbols(library);
   registerHudSymbols(library);
   registerServingSymbols(library);
+  registerTicketSymbols(library);
 }
 
 }  // namespace varovaZadi

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeTrayTicket.h"
 #include "support/KitchenDay.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/CustomerManager.h"
@@ -119,9 +118,9 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
 
   // The ticket on the tray sends it out, the customer is served and graded,
   // and the player is sent back to build the next burger, on an empty counter.
-  auto ticket = std::make_shared<testsupport::FakeTrayTicket>(1, 11);
-  game.ticketManager->tickets.push_back(ticket);
-  ASSERT_TRUE(ticket->dropOnTray(day.burger()));
+  auto ticket = day.ticketFor(11);
+  day.dropTicket(*ticket, {148, 328});
+  ASSERT_TRUE(ticket->isOnTray);
   ASSERT_TRUE(day.reaches("giveOrder", 120));
   const varovaZadi::GradeResult& grade = game.giveOrderScreen->grade;
   EXPECT_EQ(game.giveOrderScreen->currentCustomer, customer);
@@ -141,7 +140,7 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   ASSERT_TRUE(day.reaches("build", 400));
   ASSERT_TRUE(day.settled("build"));
   EXPECT_FALSE(customer->clip) << "the served customer has gone";
-  EXPECT_TRUE(ticket->destroyed);
+  EXPECT_TRUE(ticket->isDestroyed);
   EXPECT_TRUE(game.ticketManager->outOfTickets());
   EXPECT_TRUE(patty->isDestroyed());
   EXPECT_EQ(game.buildScreen->currentBurger->getPartsTotal(), 0);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/FakeTrayTicket.h"
 #include "support/KitchenDay.h"
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/managers/CustomerManager.h"
@@ -47,9 +46,9 @@ TEST_P(ServingScenes, AHandOverFromLookToTip) {
   varovaZadi::Burger& burger = day.burger();
   day.build().addTray();
   ASSERT_TRUE(day.h.stepUntil([&] { return !burger.animatingTrayIn; }, 30));
-  auto ticket = std::make_shared<testsupport::FakeTrayTicket>(1, number);
-  game.ticketManager->tickets.push_back(ticket);
-  ASSERT_TRUE(ticket->dropOnTray(burger));
+  auto ticket = day.ticketFor(number);
+  day.dropTicket(*ticket, {148, 328});
+  ASSERT_TRUE(ticket->isOnTray);
   ASSERT_TRUE(day.h.stepUntil([&] { return game.giveOrderScreen->isActive; }, 120));
   day.h.step(20);
   day.shootIfAsked("serving_look_" + size);

@@ -14,9 +14,11 @@
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerManager.h"
+#include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerPatty.h"
 #include "varovaZadi/models/BurgerTopping.h"
+#include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
@@ -151,6 +153,20 @@ class KitchenDay {
       driver().moveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
     driver().releaseAt(to);
+  }
+  // The order's ticket as the counter leaves it: written, frozen and hanging
+  // on the hanger.
+  std::shared_ptr<varovaZadi::Ticket> ticketFor(int customer) {
+    auto ticket = game().ticketManager->addTicket(customer);
+    for (int i = 0; i < static_cast<int>(ticket->order.size()); ++i) ticket->drawTicketDetails(i);
+    h.stepUntil([&] { return !ticket->isMoving; }, 30);
+    ticket->finishDrawingTicket();
+    return ticket;
+  }
+  // Takes a ticket by its peg and lets go of it at a point of the game's
+  // stage (the tray's spot lies at (148, 328)), in a few steps.
+  void dropTicket(const varovaZadi::Ticket& ticket, rt::Point at) {
+    dragFrom(ticket.clip->localToGlobal({0, 0}), ticket.clip->parent()->localToGlobal(at), 2);
   }
   void tap(rt::Point at) {
     driver().pressAt(at);

@@ -1,39 +1,43 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <vector>
-
-#include "varovaZadi/models/TrayTicket.h"
 
 namespace varovaZadi {
 
 class GameModule;
+class Ticket;
 
-// Stands in for the ticket manager until the tickets are built: it keeps
-// whatever tickets it is given (none in play yet) and removes them as the
-// real keeper does.
+// The day's keeper of order tickets: it numbers them from 1 each day, keeps
+// every live ticket in the order they were made, and knows which one hangs
+// on the hanger. The day cannot end while it holds a ticket, so a ticket
+// leaves only with its burger after the hand-over, or when the day is torn
+// down.
 class TicketManager {
  public:
-  explicit TicketManager(GameModule& game) : gameObj(game) {}
-  int openTicketCount() const { return static_cast<int>(tickets.size()); }
+  explicit TicketManager(GameModule& game);
+  ~TicketManager();
+  TicketManager(const TicketManager&) = delete;
+  TicketManager& operator=(const TicketManager&) = delete;
+
+  // A new ticket for the customer, numbered next, on the hanger; the ticket
+  // hanging there goes to the rail. None once the keeper is torn down.
+  std::shared_ptr<Ticket> addTicket(int customerType);
+  // Destroys the ticket and forgets it; nothing for one it does not keep.
+  void removeTicket(const Ticket* ticket);
   bool outOfTickets() const { return tickets.empty(); }
-  // Destroys the ticket and forgets it; nothing for a ticket it does not keep.
-  void removeTicket(TrayTicket* ticket) {
-    auto it = std::find_if(tickets.begin(), tickets.end(), [ticket](const auto& t) { return t.get() == ticket; });
-    if (it == tickets.end()) return;
-    std::shared_ptr<TrayTicket> kept = *it;
-    tickets.erase(it);
-    kept->destroy();
-  }
-  void destroy() {
-    std::vector<std::shared_ptr<TrayTicket>> all;
-    all.swap(tickets);
-    for (const auto& t : all) t->destroy();
-  }
+  int openTicketCount() const { return static_cast<int>(tickets.size()); }
+  // Destroys every live ticket; from then on the keeper keeps none.
+  void destroy();
 
   GameModule& gameObj;
-  std::vector<std::shared_ptr<TrayTicket>> tickets;
+  Ticket* hangerTicket = nullptr;
+  int ticketNumber = 0;
+  std::vector<std::shared_ptr<Ticket>> tickets;
+
+ private:
+  void keepToEndOfTick(std::shared_ptr<Ticket> ticket);
+  bool destroyed_ = false;
 };
 
 }  // namespace varovaZadi

@@ -13,7 +13,7 @@
 #include "varovaZadi/models/BurgerPatty.h"
 #include "varovaZadi/models/CookRules.h"
 #include "varovaZadi/models/KitchenPieces.h"
-#include "varovaZadi/models/TrayTicket.h"
+#include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
 
@@ -152,13 +152,13 @@ bool Burger::canTakeTicket() const {
   return trayClip && !animatingTrayIn && !animatingTrayOut && !attachedTicket && !incomingTicket && !destroyed_;
 }
 
-bool Burger::reserveTray(TrayTicket* ticket) {
+bool Burger::reserveTray(Ticket* ticket) {
   if (!ticket || !canTakeTicket()) return false;
   incomingTicket = ticket;
   return true;
 }
 
-void Burger::attachTicket(TrayTicket* ticket) {
+void Burger::attachTicket(Ticket* ticket) {
   if (gameObj.hud) gameObj.hud->disableStationButtons();
   attachedTicket = ticket;
   if (incomingTicket == ticket) incomingTicket = nullptr;

@@ -12,7 +12,7 @@
 namespace varovaZadi {
 
 class GameModule;
-class TrayTicket;
+class Ticket;
 
 // The burger being built on the build station's counter and, once its top
 // bun has landed, the tray that carries it to the customer with its ticket.
@@ -73,8 +73,8 @@ class Burger {
   // and no ticket is attached or on its way into it.
   bool canTakeTicket() const;
   // Keeps the tray for a ticket gliding into it; false when it cannot take one.
-  bool reserveTray(TrayTicket* ticket);
-  void attachTicket(TrayTicket* ticket);
+  bool reserveTray(Ticket* ticket);
+  void attachTicket(Ticket* ticket);
   void startDeliveringTray();
   void moveToGiveOrder();
   // The ordered items the burger got right, each once, in burger order.
@@ -93,9 +93,9 @@ class Burger {
   double burgerTargetY = 0;
   bool animatingTrayIn = false;
   bool animatingTrayOut = false;
-  TrayTicket* attachedTicket = nullptr;
+  Ticket* attachedTicket = nullptr;
   // The ticket gliding into the tray, which holds it for that ticket alone.
-  TrayTicket* incomingTicket = nullptr;
+  Ticket* incomingTicket = nullptr;
 
  private:
   void startMotion();

@@ -16,7 +16,7 @@
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/models/StarOutcome.h"
-#include "varovaZadi/models/TrayTicket.h"
+#include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/CounterBackdrop.h"
 #include "varovaZadi/screens/GameHUD.h"
@@ -97,7 +97,7 @@ void GiveOrderScreen::activateScreen() {
   if (gameObj.grillScreen) gameObj.grillScreen->removeAllBurgerHUDs();
   Burger* served = burger();
   if (served) served->moveToGiveOrder();
-  const TrayTicket* ticket = served ? served->attachedTicket : nullptr;
+  const Ticket* ticket = served ? served->attachedTicket : nullptr;
   if (ticket && gameObj.customerManager) currentCustomer = gameObj.customerManager->getWaitingCustomer(ticket->customerType);
 
   shouldAnimateMeter = false;

@@ -18,7 +18,7 @@
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
-#include "varovaZadi/models/TrayTicket.h"
+#include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
@@ -136,11 +136,6 @@ class StandInDelivery {
   int slideLeft_ = 0;
 };
 
-class TrayTicketStandIn : public varovaZadi::TrayTicket {
- public:
-  void destroy() override {}
-};
-
 struct HandOver {
   const char* why;
   int glideFrames;
@@ -165,8 +160,8 @@ TEST_F(StationDay, TheOrderReachesTheGiveOrderStationWhateverThePlayerPressesMea
     // The player stands at the build station with the burger on its tray.
     ASSERT_TRUE(tapShown("build_btn"));
     ASSERT_TRUE(arrived("build"));
-    auto ticket = std::make_shared<TrayTicketStandIn>();
-    g.ticketManager->tickets.push_back(ticket);
+    // The order's ticket, whose burger is about to leave.
+    auto ticket = g.ticketManager->addTicket(2);
     nobodyLeft();  // this is the day's last order
     const rt::Point grill = spotOf("grill_btn");
     const rt::Point order = spotOf("order_btn");

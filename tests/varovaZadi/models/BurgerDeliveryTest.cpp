@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "support/FakeTrayTicket.h"
 #include "support/KitchenDay.h"
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/BurgerTopping.h"
+#include "varovaZadi/models/Ticket.h"
 
-using testsupport::FakeTrayTicket;
 using testsupport::KitchenDay;
 
 namespace {
@@ -24,24 +23,26 @@ class Delivery : public ::testing::Test {
     day.build().addTray();
     day.h.stepUntil([&] { return !day.burger().animatingTrayIn; }, 30);
   }
-  std::shared_ptr<FakeTrayTicket> ticket(int number) {
-    auto t = std::make_shared<FakeTrayTicket>(number, 11);
-    day.game().ticketManager->tickets.push_back(t);
-    return t;
-  }
 
   KitchenDay day;
 };
 
 TEST_F(Delivery, TheTrayTakesOneTicketAndTheOtherStaysOnTheRail) {
-  auto first = ticket(1);
-  auto second = ticket(2);
+  auto second = day.ticketFor(12);
+  second->moveToLine(200);
+  auto first = day.ticketFor(11);
+  ASSERT_TRUE(day.h.stepUntil([&] { return !second->isMoving; }, 30));
   EXPECT_TRUE(day.burger().canTakeTicket());
-  ASSERT_TRUE(first->dropOnTray(day.burger(), {148, 240}));
-  // Dropped while the first still glides in: the tray is already spoken for.
+  // Let go of at the zone's far corner, it glides a while into the tray.
+  day.dropTicket(*first, {270, 335});
+  EXPECT_EQ(day.burger().incomingTicket, first.get());
   EXPECT_FALSE(day.burger().canTakeTicket());
-  EXPECT_FALSE(second->dropOnTray(day.burger()));
-  EXPECT_TRUE(second->onRail);
+  // Dropped while the first still glides in: the tray is already spoken for.
+  day.dropTicket(*second, {148, 328});
+  EXPECT_TRUE(first->isMoving);
+  EXPECT_FALSE(second->isOnTray);
+  ASSERT_TRUE(day.h.stepUntil([&] { return !second->isMoving; }, 30));
+  EXPECT_EQ(second->clip->y(), 20);
 
   ASSERT_TRUE(day.h.stepUntil([&] { return day.burger().attachedTicket != nullptr; }, 30));
   EXPECT_EQ(day.burger().attachedTicket, first.get());
@@ -50,16 +51,17 @@ TEST_F(Delivery, TheTrayTakesOneTicketAndTheOtherStaysOnTheRail) {
   // Back at the build station the burger went with its ticket; the other
   // ticket is still open, so the day cannot end without it.
   ASSERT_TRUE(day.settled("build"));
-  EXPECT_TRUE(first->destroyed);
-  EXPECT_FALSE(second->destroyed);
+  EXPECT_TRUE(first->isDestroyed);
+  EXPECT_FALSE(second->isDestroyed);
   EXPECT_EQ(day.game().ticketManager->openTicketCount(), 1);
   EXPECT_EQ(day.burger().getPartsTotal(), 0);
   EXPECT_FALSE(day.burger().trayClip);
 }
 
 TEST_F(Delivery, TheRequestForTheGiveOrderStationWaitsForAFadeUnderWay) {
-  auto only = ticket(1);
-  ASSERT_TRUE(only->dropOnTray(day.burger()));
+  auto only = day.ticketFor(11);
+  day.dropTicket(*only, {148, 328});
+  ASSERT_TRUE(only->isOnTray);
   ASSERT_TRUE(day.h.stepUntil([&] { return day.burger().animatingTrayOut; }, 30));
   day.h.step(8);
   // The player had asked for the grill just before the station buttons went.

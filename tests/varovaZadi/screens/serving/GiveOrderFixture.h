@@ -6,13 +6,13 @@
 #include <string>
 
 #include "support/FakeChallengeRecorder.h"
-#include "support/FakeTrayTicket.h"
 #include "support/KitchenDay.h"
 #include "support/PartOf.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/BurgerTopping.h"
 #include "varovaZadi/models/Customer.h"
+#include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
 
 // A day 2 at the build station whose customers come only when a test sends
@@ -49,7 +49,7 @@ class GiveOrderTest : public ::testing::Test {
 
   // Puts a heel and a top bun on the counter's burger, brings the tray in
   // and drops a ticket for that customer on it.
-  std::shared_ptr<testsupport::FakeTrayTicket> deliver(int customerNumber) {
+  std::shared_ptr<varovaZadi::Ticket> deliver(int customerNumber) {
     for (const char* tag : {"bun_heel", "bun_top"}) {
       auto piece = varovaZadi::BurgerTopping::create(game(), tag, day.burger().clip, 0, 0, false);
       day.burger().addPart(piece);
@@ -58,19 +58,19 @@ class GiveOrderTest : public ::testing::Test {
   }
   // The customer orders a medium patty in a bun and gets it well made, if
   // cold: scores 100, 80 and 100.
-  std::shared_ptr<testsupport::FakeTrayTicket> deliverWellMade(varovaZadi::Customer& customer) {
+  std::shared_ptr<varovaZadi::Ticket> deliverWellMade(varovaZadi::Customer& customer) {
     customer.order = {{"bun_heel", {}}, {"patty", 4}, {"bun_top", {}}};
     day.stackTopping("bun_heel", 0);
     day.stackPatty(2600, 4);
     day.stackTopping("bun_top", 0);
     return trayAndTicket(customer.customerType);
   }
-  std::shared_ptr<testsupport::FakeTrayTicket> trayAndTicket(int customerNumber) {
+  std::shared_ptr<varovaZadi::Ticket> trayAndTicket(int customerNumber) {
     day.build().addTray();
     EXPECT_TRUE(day.h.stepUntil([&] { return !day.burger().animatingTrayIn; }, 30));
-    auto ticket = std::make_shared<testsupport::FakeTrayTicket>(++tickets_, customerNumber);
-    game().ticketManager->tickets.push_back(ticket);
-    EXPECT_TRUE(ticket->dropOnTray(day.burger()));
+    auto ticket = day.ticketFor(customerNumber);
+    day.dropTicket(*ticket, {148, 328});
+    EXPECT_TRUE(ticket->isOnTray);
     return ticket;
   }
 
@@ -91,5 +91,4 @@ class GiveOrderTest : public ::testing::Test {
 
   testsupport::KitchenDay day;
   testsupport::FakeChallengeRecorder badges;
-  int tickets_ = 0;
 };

@@ -57,7 +57,7 @@ TEST_F(GiveOrderTest, ABurgerForNobodyIsThrownAwayWithItsTicket) {
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("no waiting customer") != std::string::npos; }));
   ASSERT_TRUE(day.settled("build"));
-  EXPECT_TRUE(ticket->destroyed);
+  EXPECT_TRUE(ticket->isDestroyed);
   EXPECT_TRUE(game().ticketManager->outOfTickets());
   EXPECT_EQ(day.burger().getPartsTotal(), 0);
   EXPECT_EQ(game().userData->getTipsToday(), tips);
