@@ -6,7 +6,9 @@
 
 #include "clips/hud/HudSymbols.h"
 #include "support/KitchenDay.h"
+#include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/BurgerPatty.h"
+#include "varovaZadi/models/Ticket.h"
 
 using testsupport::KitchenDay;
 
@@ -15,8 +17,9 @@ namespace {
 // A new player who does what the teacher's hand shows: press where it
 // presses, let go where it lets go. On the plain stage and a wide one
 // (whose edges the hint keeps to), every drag hint of the build station
-// starts on its own control, with nothing over it, and ends where the
-// piece is taken, so following the hand ends each step.
+// starts on its own control or on the hanging ticket, with nothing over
+// it, and ends where the piece or the ticket is taken, so following the
+// hand ends each step.
 class TutorialDragHints : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(TutorialDragHints, FollowingTheHandBuildsTheBurger) {
@@ -63,6 +66,18 @@ TEST_P(TutorialDragHints, FollowingTheHandBuildsTheBurger) {
     day.h.step(20);
   }
   EXPECT_TRUE(game.buildScreen->currentBurger->hasTopBun());
+
+  // The last: the order's ticket from the hanger onto the burger's tray.
+  auto ticket = game.ticketManager->addTicket(11);
+  ASSERT_TRUE(ticket);
+  ticket->finishDrawingTicket();
+  ASSERT_TRUE(day.h.stepUntil([&] { return !ticket->isMoving && game.trainingStep == 23; }, 120));
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.trainingTimer >= 3; }, 120));
+  const rt::Point start = handAt();
+  EXPECT_EQ(day.driver().coveredBy(*ticket->clip, start), nullptr) << "the hand presses beside the ticket";
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.trainingTimer >= 90; }, 120));
+  day.dragFrom(start, handAt());
+  EXPECT_TRUE(day.h.stepUntil([&] { return game.trainingStep == 24; }, 30)) << "the ticket missed the tray";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialDragHints,
