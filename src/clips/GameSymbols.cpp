@@ -5,6 +5,7 @@
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
 #include "clips/kitchen/KitchenSymbols.h"
+#include "clips/lobby/LobbySymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
@@ -16,6 +17,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerKitchenSymbols(library);
   registerCustomerSymbols(library);
   registerHudSymbols(library);
+  registerLobbySymbols(library);
   registerServingSymbols(library);
   registerTicketSymbols(library);
 }

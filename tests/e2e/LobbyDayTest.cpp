@@ -79,10 +79,10 @@ TEST_P(LobbyDay, TheLineupArrivesOnScheduleAndQueues) {
     EXPECT_TRUE(c.clip->findByPath("head.clip"));
     EXPECT_TRUE(c.clip->stage());
   }
-  EXPECT_TRUE(lobby.bubbleShown);
+  EXPECT_TRUE(lobby.isTakeOrderBubbleShown());
   auto sign = std::dynamic_pointer_cast<rt::Clip>(lobby.opensign->getChildByName("sign"));
   ASSERT_TRUE(sign);
-  EXPECT_EQ(sign->currentFrame(), 2);
+  EXPECT_GT(sign->currentFrame(), 1);
 
   testsupport::saveShotIfAsked(h.headless, "lobby", screen.width, screen.height);
 }

@@ -59,11 +59,14 @@ TEST_P(LobbyFurniture, WaitingCustomersUseThePiecesWithinReach) {
 
   varovaZadi::OrderScreen& lobby = *game.orderScreen;
   ASSERT_EQ(lobby.furniItems.size(), std::size(placed));
+  // Drawn into the lobby's front picture, the piece stays as the record of
+  // where it stands.
   const varovaZadi::FurnitureItem& arcade = *lobby.furniItems[2];
-  ASSERT_TRUE(arcade.clip);
-  EXPECT_EQ(arcade.clip->parent()->name(), "floor2_layer");
-  EXPECT_EQ(arcade.clip->x(), 102 + 8 * 32);
-  EXPECT_EQ(arcade.clip->y(), 425);
+  EXPECT_FALSE(arcade.clip);
+  EXPECT_EQ(arcade.xtile, 8);
+  EXPECT_EQ(arcade.ytile, 2);
+  ASSERT_TRUE(lobby.frontBitmap);
+  EXPECT_EQ(lobby.frontBitmap->parent()->name(), "floor2_layer");
 
   varovaZadi::CustomerManager& manager = *game.customerManager;
   ASSERT_TRUE(h.stepUntil(

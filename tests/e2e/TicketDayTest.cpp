@@ -9,6 +9,7 @@
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/OrderScreen.h"
+#include "varovaZadi/screens/TakeOrderScreen.h"
 
 using testsupport::TicketDay;
 using varovaZadi::GameModule;
@@ -23,24 +24,23 @@ TEST(TicketDay, TheFirstOrderIsWrittenAndCarriedAboutTheShop) {
   TicketDay day;
   GameModule& game = day.game();
   varovaZadi::CustomerManager& customers = *game.customerManager;
-  ASSERT_TRUE(day.h.stepUntil([&] { return game.orderScreen->bubbleShown; }, 1500));
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.orderScreen->isTakeOrderBubbleShown(); }, 1500));
   std::shared_ptr<varovaZadi::Customer> customer = customers.orderline.front();
 
   // The counter: a ticket for this customer, one line per bubble.
   game.hud->startTransition("takeOrder");
   ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "takeOrder"; }, 30));
-  std::shared_ptr<Ticket> ticket = game.ticketManager->addTicket(customer->customerType);
+  ASSERT_EQ(game.ticketManager->tickets.size(), 1u);
+  std::shared_ptr<Ticket> ticket = game.ticketManager->tickets.front();
   EXPECT_EQ(ticket->order, customer->order);
-  for (int i = 0; i < static_cast<int>(ticket->order.size()); ++i) {
-    day.h.step(40);
-    ticket->drawTicketDetails(i);
-  }
+  const int lines = static_cast<int>(ticket->order.size());
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.takeOrderScreen->whichStep >= lines; }, 600));
   std::vector<std::string> items;
   for (const auto& entry : customer->order) items.push_back(entry.tag);
   EXPECT_EQ(testsupport::shownLines(*ticket), items);
-  game.hud->startTransition("order");
-  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "order"; }, 30));
-  ticket->finishDrawingTicket();
+  // The counter sends the player back when the order is said, and the
+  // ticket is finished on the way.
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "order"; }, 60));
   ASSERT_TRUE(day.settle(*ticket));
   EXPECT_TRUE(testsupport::shownLines(*ticket).empty()) << "all in the picture now";
   EXPECT_EQ(testsupport::lineItems(*ticket, items.size()), items);

@@ -5,15 +5,19 @@
 #include "support/GameHarness.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/managers/CustomerManager.h"
+#include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/Ticket.h"
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/OrderScreen.h"
 
 namespace testsupport {
 
-// Does the counter's work of a day while the stations are stand-ins: takes
-// each order when the take-order bubble shows and hands each waiting
-// customer its burger, through the calls the stations make. On the first
+// Does the kitchen's and the serving counter's work of a day while those
+// stations are stand-ins: presses the take-order bubble when it shows (the
+// take-order station then takes the order and comes back by itself) and
+// hands each waiting customer its burger, through the calls the stations
+// make. On the first
 // day it stands in for the tutorial too: it asks for the first customer and
 // ends the tutorial once that customer is served.
 class CounterHand {
@@ -27,20 +31,23 @@ class CounterHand {
     if (g.training && g.trainingStep < 4) g.trainingStep = 4;
     varovaZadi::CustomerManager& manager = *g.customerManager;
     const std::string& station = g.hud->currentStation;
-    if (station == "takeOrder") {
-      g.hud->startTransition("order");
-      return;
-    }
     if (station != "order") return;
-    if (g.orderScreen->bubbleShown) {
-      g.orderScreen->hideTakeOrderBubble();
-      g.hud->startTransition("takeOrder");
+    if (g.orderScreen->isTakeOrderBubbleShown()) {
+      g.orderScreen->clickTakeOrder();
       return;
     }
     for (const auto& waiting : manager.waitline) {
       if (waiting->isWalking) continue;
       std::shared_ptr<varovaZadi::Customer> served = manager.getWaitingCustomer(waiting->customerType);
       served->moveToReceiveOrder();
+      // The order's ticket goes with the burger.
+      if (g.ticketManager) {
+        for (const auto& ticket : g.ticketManager->tickets) {
+          if (ticket->customerType != served->customerType) continue;
+          g.ticketManager->removeTicket(ticket.get());
+          break;
+        }
+      }
       manager.deleteCustomer(served.get());
       ++servedCount;
       if (g.training) g.training = false;

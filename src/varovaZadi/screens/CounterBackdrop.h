@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObjectContainer.h"
 
 namespace varovaZadi {
 
@@ -14,5 +15,15 @@ class GameModule;
 // between days, which place it at x = 320 - its width / 2. The caller owns
 // the picture. Null while the library has no `orderBackdropMC`.
 std::shared_ptr<rt::Bitmap> createLobbyBackdropBitmap(GameModule& game);
+
+// The counter stations' backdrop: a new picture put into `holder` at
+// x = 320 - its width / 2 and the given y. Null, and nothing added, when
+// there is no picture or no holder.
+std::shared_ptr<rt::Bitmap> addCounterBackdrop(GameModule& game, const std::shared_ptr<rt::DisplayObjectContainer>& holder,
+                                               double y);
+
+// Lets go of a picture: out of its layer, its pixels released. Nothing for
+// none, or for one no layer holds.
+void releasePicture(std::shared_ptr<rt::Bitmap>& picture);
 
 }  // namespace varovaZadi

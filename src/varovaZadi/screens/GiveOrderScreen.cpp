@@ -69,24 +69,13 @@ void GiveOrderScreen::setupHat() {
 
 void GiveOrderScreen::initStationUpgrades() {
   releaseBackdrop();
-  if (auto holder = clip->child<rt::DisplayObjectContainer>("backdrop_holder")) {
-    backdropBitmap = createLobbyBackdropBitmap(gameObj);
-    if (backdropBitmap) {
-      backdropBitmap->setPosition(320 - backdropBitmap->width() / 2, -40);
-      holder->addChild(backdropBitmap);
-    }
-  }
+  backdropBitmap = addCounterBackdrop(gameObj, clip->child<rt::DisplayObjectContainer>("backdrop_holder"), -40);
   // The station's own wall stands in until the lobby's picture covers it.
   if (auto wall = object("lobbywall")) wall->setVisible(!backdropBitmap);
   if (auto top = part("countertop")) top->gotoAndStop(gameObj.userData ? static_cast<int>(gameObj.userData->lobbyWallpaper) : 1);
 }
 
-void GiveOrderScreen::releaseBackdrop() {
-  if (!backdropBitmap) return;
-  backdropBitmap->removeFromParent();
-  if (backdropBitmap->bitmapData()) backdropBitmap->bitmapData()->dispose();
-  backdropBitmap.reset();
-}
+void GiveOrderScreen::releaseBackdrop() { releasePicture(backdropBitmap); }
 
 void GiveOrderScreen::attachScreen() {
   if (gameObj.gameStage && clip->parent() != gameObj.gameStage.get()) gameObj.gameStage->addChild(clip);

@@ -5,109 +5,131 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
-#include "varovaZadi/managers/CustomerManager.h"
-#include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/FurnitureItem.h"
-#include "varovaZadi/screens/GameHUD.h"
-#include "varovaZadi/screens/StationStandIn.h"
+#include "varovaZadi/screens/ScreenListeners.h"
+#include "varovaZadi/screens/Station.h"
+#include "varovaZadi/screens/WorkerHat.h"
 
 namespace varovaZadi {
 
-// Stands in for the lobby until it is built: a plain room with the lobby's
-// customer layers, line geometry and open sign, so customers can walk in and
-// queue. On each visit, once no customer is left to come and no ticket is
-// open, it ends the day after the lobby's pause.
-class OrderScreen : public StationStandIn {
+class GameModule;
+class Customer;
+struct FurniData;
+
+// The lobby, the station "order": the room the customers walk into, queue
+// in to order, leave from and come back to wait for their food, with the
+// player's worker leaning on the counter. From here the take-order bubble
+// leads to the counter; here an idle player is sent a customer early; here
+// the open sign shows the day going by and when the shop should close; and
+// here, only, the day ends.
+//
+// Lobby coordinates run from the widened stage's left edge: the clip stands
+// at OFFSCREEN_LEFT and `offScreenX`, where customers come and go, is the
+// widened stage's width. Its walls, floor and placed furniture are drawn
+// once a day into three pictures (`initStationUpgrades`).
+class OrderScreen : public Station {
  public:
-  static constexpr int END_OF_DAY_DELAY = 80;
+  OrderScreen(GameModule& game);
+  ~OrderScreen() override;
 
-  explicit OrderScreen(GameModule& game);
-
-  void activateScreen() override {
-    StationStandIn::activateScreen();
-    hideTakeOrderBubble();
-    if (gameObj.customerManager) {
-      const auto& line = gameObj.customerManager->orderline;
-      if (!line.empty() && standsAtCounter(*line.front())) showTakeOrderBubble(isCloserAt(*line.front()));
-      gameObj.customerManager->updateCustomersForBonuses();
-    }
-    const bool noneLeft = gameObj.customerManager && gameObj.customerManager->outOfCustomers(true);
-    const bool noTickets = !gameObj.ticketManager || gameObj.ticketManager->openTicketCount() == 0;
-    if (noneLeft && noTickets && !isWaitingToEnd) {
-      isWaitingToEnd = true;
-      endCountdown = END_OF_DAY_DELAY;
-      if (gameObj.hud) gameObj.hud->disableStationButtons();
-    }
-  }
-
-  void updateScreen() override {
-    StationStandIn::updateScreen();
-    if (!isWaitingToEnd) return;
-    if (endCountdown > 0) {
-      endCountdown -= 1;
-      return;
-    }
-    endCountdown = -1;
-    isWaitingToEnd = false;
-    gameObj.dayIsOver = true;
-    if (gameObj.hud) gameObj.hud->startTransition("ending");
-  }
-
-  // Stands the saved placements in the lobby, as the lobby's static items.
+  void attachScreen() override;
+  void activateScreen() override;
+  void deactivateScreen() override;
+  void updateScreen() override;
+  // Builds the day's furniture and draws the room into its pictures.
   void initStationUpgrades() override;
-  void addFurni(const FurniData& data, int x, int y);
-  void destroy() override {
-    for (auto& item : furniItems) item->destroy();
-    furniItems.clear();
-    StationStandIn::destroy();
-  }
-  // The items placed in the lobby today, kept as records of where each
-  // piece stands.
-  std::vector<std::unique_ptr<FurnitureItem>> furniItems;
+  void destroy() override;
+  // Puts the worn hat on the chosen worker; again when the hat changes.
+  void setupHat();
 
-  // A lobby music item's mute for the day; the lobby plays the music.
-  void toggleMusicMute(const std::string& tag) {
-    if (tag == "furni_jukebox" || tag == "furni_burgertable2_medium" || tag == "furni_phonograph")
-      mutedMusic[tag] = !mutedMusic[tag];
-  }
-  std::map<std::string, bool> mutedMusic;
+  // The bubble over the customer at the counter: the closer's look and
+  // button for a closer, else the plain ones. The tutorial's fourth step
+  // moves on first.
+  void showTakeOrderBubble(bool isCloser = false);
+  void hideTakeOrderBubble();
+  bool isTakeOrderBubbleShown() const;
+  // A press on either take-order button: to the counter.
+  void clickTakeOrder();
+  // An accepted press of the display's Order button, counted towards
+  // sending a customer early.
+  void registerClickForForcing();
 
-  // The take-order bubble: shown for the customer at the counter, with the
-  // closer's look for a closer; the tutorial's fourth step moves on first.
-  void showTakeOrderBubble(bool isCloser = false) {
-    if (gameObj.training && gameObj.trainingStep == 4) gameObj.nextTrainingStep();
-    bubbleShown = true;
-    bubbleForCloser = isCloser;
-  }
-  void hideTakeOrderBubble() { bubbleShown = false; }
-  // The press counting towards a forced customer and the furniture music
-  // come with the lobby.
-  void registerClickForForcing() { clicksToStation += 1; }
-  void stopFurniMusic() {}
+  // The loops of the music furniture placed today ("all", or one item by
+  // its short name or tag), each unless the player silenced it.
+  void playFurniMusic(const std::string& which = "all");
+  void stopFurniMusic();
+  // Silences a music item for the day, or lets it play again.
+  void toggleMusicMute(const std::string& tag);
 
-  // The day is over and the ending fade is being waited for.
-  bool isWaitingToEnd = false;
-  // Frames until the day ends; -1 while its end has not begun.
-  int endCountdown = -1;
+  // One placed poster or piece of furniture, as a lobby item in the layer
+  // of its kind: posters on the wall, furniture on the layer of its row.
+  void addFurni(const FurniData& data, int xtile, int ytile);
 
-  // Where the lines stand, in the lobby clip's points.
+  // The lobby's picture of its walls, floor, trim, counter, posters and
+  // back-row furniture (which it takes into the picture), at the device's
+  // resolution.
+  std::shared_ptr<rt::Bitmap> createLobbyBackdropBitmap();
+
+  // Where the closing marker points on the day bar: the share of the day by
+  // which the customers still to come will have come, from the last spawn.
+  static double predictedClosingShare(double lastSpawnTime, double spawnTiming, int stillToCome, double timePerDay);
+
+  GameModule& gameObj;
+  rt::ClipPtr clip;
+
+  // The three lines, in lobby points: the slot of customer n of a line is
+  // at its x + n * customerSpacing.
   double orderLineTargetX = 105, orderLineTargetY = 198, orderLineScale = 0.6;
   double leaveLineTargetX = 152, leaveLineTargetY = 186, leaveLineScale = 0.6;
   double waitLineTargetX = 141, waitLineTargetY = 131, waitLineScale = 0.6;
   double customerSpacing = 85;
-  // The right edge of the widened stage, where customers come and go.
   double offScreenX = 640;
-  // Order-button presses towards a forced customer.
+
+  // Sending a customer early: after this long idle in an empty lobby, or
+  // this many Order presses elsewhere and then this long.
+  double forceCustomerDelay = 300;
+  double timeEnteredStation = 0;
   int clicksToStation = 0;
-  // The open sign; its inner clip `sign` turns when the last customer comes.
-  std::shared_ptr<rt::Sprite> opensign;
-  bool bubbleShown = false;
-  bool bubbleForCloser = false;
+  int clicksToForce = 2;
+  int clickForceCustomerDelay = 90;
+  bool willForceCustomer = false;
+  int clickForceCustomerTimer = 0;
+
+  double signBarWidth = 80;
+  // The open sign; its `sign` turns when the day's last customer comes in.
+  rt::ClipPtr opensign;
+
+  // The day is over; the ending fade starts endingTimerMax frames after the
+  // activation that found it so.
+  bool isWaitingToEnd = false;
+  int endingTimer = 0;
+  int endingTimerMax = 80;
+
+  std::shared_ptr<rt::Bitmap> backdropBitmap, middleBitmap, frontBitmap;
+  // Today's placed items; once drawn into the pictures they have no clip,
+  // and stay as the records the customers find things to do at.
+  std::vector<std::unique_ptr<FurnitureItem>> furniItems;
+
+  // The worn hat on the chosen worker.
+  WorkerHat hat;
 
  private:
-  static bool standsAtCounter(const Customer& c);
-  static bool isCloserAt(const Customer& c);
+  rt::ClipPtr part(const std::string& path) const;
+  rt::DisplayObjectPtr layer(const std::string& name) const;
+  void showWorker();
+  void testEndOfDay();
+  bool customersRemain() const;
+  void spawnEarly(const char* why);
+  void updateSign();
+  // A picture of a floor layer's own area at the device's resolution.
+  std::shared_ptr<rt::Bitmap> flattenLayer(const std::string& name) const;
+  void setMusicVolume(const std::string& tag, double volume);
+
+  std::map<std::string, bool> mutedMusic_;
+  ScreenListeners listeners_{this};
+  bool destroyed_ = false;
 };
 
 }  // namespace varovaZadi

@@ -47,12 +47,12 @@ TEST_F(CustomerWalkTest, TheFrontCustomerWalksInAndOnlyItBringsUpTheBubble) {
   EXPECT_FALSE(first.isWalking);
   EXPECT_EQ(first.clip->x(), 105);
   EXPECT_EQ(first.clip->currentLabel(), "stand");
-  EXPECT_TRUE(g().orderScreen->bubbleShown);
+  EXPECT_TRUE(g().orderScreen->isTakeOrderBubbleShown());
   g().orderScreen->hideTakeOrderBubble();
   manager().spawnCustomer();
   ASSERT_TRUE(h.stepUntil([&] { return standing(1); }));
   EXPECT_EQ(manager().orderline[1]->clip->x(), 190);
-  EXPECT_FALSE(g().orderScreen->bubbleShown);
+  EXPECT_FALSE(g().orderScreen->isTakeOrderBubbleShown());
   // Paused, nobody walks.
   manager().spawnCustomer();
   g().isPaused = true;
@@ -79,7 +79,7 @@ TEST_F(CustomerWalkTest, OrderingSendsTheCustomerRoundToTheWaitLineAndTheLineClo
   EXPECT_GT(first->clip->x(), 152);
   EXPECT_EQ(manager().orderline.size(), 1u);
   EXPECT_EQ(manager().orderline[0]->clip->x(), 105);
-  EXPECT_TRUE(g().orderScreen->bubbleShown);
+  EXPECT_TRUE(g().orderScreen->isTakeOrderBubbleShown());
   ASSERT_TRUE(h.stepUntil([&] { return first->currentLine == Customer::WAIT_LINE && !first->isWalking; }));
   EXPECT_EQ(first->clip->x(), 141);
   EXPECT_EQ(first->clip->scaleX(), 0.6);

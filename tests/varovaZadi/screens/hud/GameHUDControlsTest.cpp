@@ -10,6 +10,7 @@
 #include "runtime/display/Event.h"
 #include "runtime/display/TextField.h"
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/models/Customer.h"
 
 using varovaZadi::GameModule;
 
@@ -54,9 +55,12 @@ TEST_F(Controls, StationButtonsClickAlwaysAndSwitchOnlyWhenTheyMay) {
   ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition; }));
   EXPECT_EQ(hud().currentStation, "grill");
   EXPECT_FALSE(g.buildScreen->isActive);
+  // Presses count while nobody stands in the order line: two of them send
+  // a customer early.
+  g.customerManager->orderline.front()->moveToLeaveLine();
   ASSERT_TRUE(clickPart("order_btn"));
   ASSERT_TRUE(clickPart("order_btn"));
-  EXPECT_EQ(g.orderScreen->clicksToStation, forcingBefore + 2);
+  EXPECT_TRUE(g.orderScreen->willForceCustomer);
   ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition; }));
   EXPECT_EQ(hud().currentStation, "order");
   EXPECT_EQ(played("buttonclick.wav"), clicksBefore + 5);

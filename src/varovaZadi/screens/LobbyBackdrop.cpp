@@ -1,0 +1,68 @@
+#include "varovaZadi/screens/LobbyBackdrop.h"
+
+#include <cmath>
+#include <string>
+
+#include "clips/lobby/LobbySymbols.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/UserData.h"
+
+namespace varovaZadi {
+
+namespace {
+
+// The lobby's widest stage is 914 points; its picture takes one more.
+constexpr double LOBBY_W = 915, LOBBY_H = 480;
+
+void stopAll(const rt::ClipPtr& parts, const std::string& prefix, int count, int frame) {
+  if (!parts) return;
+  for (int i = 1; i <= count; ++i) {
+    if (auto part = parts->child<rt::Clip>(prefix + std::to_string(i))) part->gotoAndStop(frame);
+  }
+}
+
+rt::ClipPtr makeBackdrop(GameModule& game, const char* symbol) {
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  registerLobbySymbols(library);
+  auto backdrop = library.createClip(symbol);
+  if (!backdrop) return nullptr;
+  const int wallpaper = game.userData ? static_cast<int>(game.userData->lobbyWallpaper) : 1;
+  const int flooring = game.userData ? static_cast<int>(game.userData->lobbyFlooring) : 1;
+  dressLobbyBackdrop(*backdrop, wallpaper, flooring);
+  return backdrop;
+}
+
+}  // namespace
+
+void dressLobbyBackdrop(rt::Clip& backdrop, int wallpaper, int flooring) {
+  auto holder = backdrop.child<rt::Clip>("holder");
+  if (!holder) return;
+  auto walls = holder->child<rt::Clip>("wallparts");
+  auto floors = holder->child<rt::Clip>("floorparts");
+  stopAll(walls, "wall", 13, wallpaper);
+  stopAll(floors, "floor", 9, flooring);
+  for (const char* part : {"trim", "countertop"}) {
+    if (auto c = holder->child<rt::Clip>(part)) c->gotoAndStop(wallpaper);
+  }
+  if (walls) walls->setMask(holder->getChildByName("wallmask"));
+  if (floors) floors->setMask(holder->getChildByName("floormask"));
+}
+
+std::shared_ptr<rt::Bitmap> lobbyBackdropBitmap(GameModule& game, const std::vector<rt::DisplayObjectPtr>& layers) {
+  auto backdrop = makeBackdrop(game, "lobbyBackdropMC");
+  if (!backdrop) return nullptr;
+  for (const auto& layer : layers) {
+    if (layer) backdrop->addChild(layer);
+  }
+  const double u = game.upscaleAmount;
+  auto pixels = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(LOBBY_W * u)),
+                                                 static_cast<int>(std::ceil(LOBBY_H * u)), true, 0);
+  pixels->draw(*backdrop, rt::Matrix::fromTransform(0, 0, u, u, 0), nullptr, true);
+  auto picture = std::make_shared<rt::Bitmap>(pixels, true);
+  picture->setScale(1 / u);
+  return picture;
+}
+
+}  // namespace varovaZadi
