@@ -5,6 +5,7 @@
 
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
+#include "support/ScreenShot.h"
 #include "support/TicketDay.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerTopping.h"
@@ -23,8 +24,8 @@ TEST_P(TicketScenes, TheHangerAndTheRail) {
   const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
   if (dir == nullptr) GTEST_SKIP() << "set TOLVENNA_SHOT_DIR to write the scenes";
   std::string error;
-  auto system = rt::RenderSystem::start(&error);
-  ASSERT_TRUE(system) << error;
+  rt::RenderSystem* system = testsupport::shotRenderSystem();
+  ASSERT_TRUE(system);
   const auto [w, h] = GetParam();
   TicketDay day(true, w, h);
   for (double& owned : day.game().userData->toppingsUnlocked) owned = 1;

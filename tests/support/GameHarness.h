@@ -9,6 +9,7 @@
 #include "runtime/display/StagePath.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/Platform.h"
+#include "support/ScreenShot.h"
 #include "varovaZadi/core/GameMenuScreens.h"
 #include "varovaZadi/core/GameModule.h"
 
@@ -25,6 +26,7 @@ class GameHarness {
       return true;
     }();
     (void)loaded;
+    shotRenderSystem();
     headless.stage().addBetweenTicksCallback([this] { platform.advance(frameMs); });
     if (launchNow) launch();
   }

@@ -179,8 +179,8 @@ class KitchenDay {
     const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
     if (dir == nullptr) return;
     std::string error;
-    auto system = rt::RenderSystem::start(&error);
-    ASSERT_TRUE(system) << error;
+    rt::RenderSystem* system = shotRenderSystem();
+    ASSERT_TRUE(system);
     rt::Stage& stage = h.headless.stage();
     rt::FrameSurface frame(stage.stageWidth(), stage.stageHeight());
     system->renderer().setQuality(rt::RenderQuality::High);

@@ -8,6 +8,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
+#include "support/ScreenShot.h"
 
 namespace testsupport {
 
@@ -35,7 +36,12 @@ class SymbolSheet {
   }
   // False with the reason when it cannot be drawn or written.
   bool write(const std::string& path, std::string* error) {
-    auto system = rt::RenderSystem::start(error);
+    std::unique_ptr<rt::RenderSystem> own;
+    rt::RenderSystem* system = shotRenderSystem();
+    if (!system) {
+      own = rt::RenderSystem::start(error);
+      system = own.get();
+    }
     if (!system) return false;
     rt::FrameSurface frame(kWidth, static_cast<int>(y_ + rowH_ + 40));
     system->renderer().setQuality(rt::RenderQuality::High);

@@ -1,10 +1,35 @@
 #include "runtime/render/RenderSystem.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/TextEngine.h"
 #include "runtime/render/PangoTextEngine.h"
 
 namespace rt {
+
+namespace {
+
+// Every render system alive, oldest first. The newest one serves the display
+// layer; when it goes, the one before it takes over again, so a short-lived
+// system (a test's, a tool's) never leaves a longer-lived one without its
+// text engine and bitmap hook.
+std::vector<RenderSystem*>& liveSystems() {
+  static std::vector<RenderSystem*> systems;
+  return systems;
+}
+
+}  // namespace
+
+void RenderSystem::install() {
+  DisplayRenderer* renderer = renderer_.get();
+  setTextEngine(engine_);
+  setBitmapDrawHook([renderer](BitmapData& target, DisplayObject& source, const Matrix& matrix,
+                               const ColorTransform* ct, bool smoothing, const std::optional<Rect>& clip) {
+    renderer->renderInto(target, source, matrix, ct, smoothing, clip);
+  });
+}
 
 std::unique_ptr<RenderSystem> RenderSystem::start(const std::string& fontDir, std::string* error) {
   std::unique_ptr<RenderSystem> system(new RenderSystem());
@@ -21,19 +46,24 @@ std::unique_ptr<RenderSystem> RenderSystem::start(const std::string& fontDir, st
   }
   system->layouts_ = std::make_shared<TextLayoutCache>(*system->fonts_);
   system->renderer_ = std::make_unique<DisplayRenderer>(system->layouts_);
-  setTextEngine(std::make_shared<PangoTextEngine>(system->layouts_));
-  DisplayRenderer* renderer = system->renderer_.get();
-  setBitmapDrawHook([renderer](BitmapData& target, DisplayObject& source, const Matrix& matrix,
-                               const ColorTransform* ct, bool smoothing, const std::optional<Rect>& clip) {
-    renderer->renderInto(target, source, matrix, ct, smoothing, clip);
-  });
+  system->engine_ = std::make_shared<PangoTextEngine>(system->layouts_);
+  system->install();
+  liveSystems().push_back(system.get());
   return system;
 }
 
 RenderSystem::~RenderSystem() {
-  if (renderer_) {
+  auto& live = liveSystems();
+  const auto self = std::find(live.begin(), live.end(), this);
+  if (self == live.end()) return;
+  const bool serving = self + 1 == live.end();
+  live.erase(self);
+  if (!serving) return;
+  if (live.empty()) {
     setBitmapDrawHook(nullptr);
     setTextEngine(nullptr);
+  } else {
+    live.back()->install();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/TextEngine.h"
 #include "runtime/render/DisplayRenderer.h"
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/TextLayoutCache.h"
@@ -12,7 +13,9 @@ namespace rt {
 // The render layer as the runtime sees it: the game's fonts, the text
 // engine every text field measures with, the bitmap draw hook, and the
 // renderer. Made once at start-up; while it lives its engine and hook are
-// installed in the display layer.
+// installed in the display layer. When several live at once (a tool or a
+// test beside the game's), the newest serves, and the one before it takes
+// over again when it goes.
 class RenderSystem {
  public:
   // Empty, with the reason in `error`, when the fonts cannot be loaded or
@@ -33,9 +36,11 @@ class RenderSystem {
 
  private:
   RenderSystem() = default;
+  void install();
   std::unique_ptr<FontLibrary> fonts_;
   std::shared_ptr<TextLayoutCache> layouts_;
   std::unique_ptr<DisplayRenderer> renderer_;
+  std::shared_ptr<TextEngine> engine_;
 };
 
 }  // namespace rt

@@ -10,6 +10,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/render/RasterCache.h"
 #include "runtime/render/RenderQuality.h"
+#include "runtime/render/RenderSystem.h"
 
 namespace rt::testing {
 namespace {
@@ -54,6 +55,20 @@ TEST_F(RenderTest, DrawsASubtreeIntoABitmapThroughAScaleAndAClip) {
   opaque->draw(*root);
   EXPECT_EQ(opaque->getPixel32(5, 5), 0xffff0000u);
   EXPECT_EQ(opaque->getPixel32(30, 15), 0xffffffffu);
+}
+
+// A second render system (a tool's, a test's) serves while it lives; when it
+// goes, the first one serves again instead of leaving bitmaps undrawn.
+TEST_F(RenderTest, TheRenderSystemBeforeServesAgainWhenALaterOneGoes) {
+  auto red = square(0xff0000, 10);
+  {
+    std::string error;
+    auto later = RenderSystem::start(&error);
+    ASSERT_TRUE(later) << error;
+  }
+  auto bitmap = std::make_shared<BitmapData>(10, 10, true, 0);
+  bitmap->draw(*red);
+  EXPECT_EQ(bitmap->getPixel32(5, 5), 0xffff0000u);
 }
 
 // A drawing too large for one cached picture (a cover reaching far past a
