@@ -6,6 +6,7 @@
 
 #include "runtime/platform/LocalStore.h"
 #include "support/DayBot.h"
+#include "support/PerfectOrder.h"
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/models/Customer.h"
@@ -65,14 +66,7 @@ TEST(ServiceDayBot, ASecondDayIsServedInFullAndItsFirstOrderIsPerfect) {
       // Taken as soon as the customer reached the counter, cooked in its
       // window with both sides alike, served warm and stacked straight.
       EXPECT_TRUE(plain);
-      EXPECT_EQ(grade.waitScore, 100);
-      EXPECT_EQ(grade.grillScore, 100);
-      EXPECT_EQ(grade.buildScore, 100);
-      EXPECT_TRUE(grade.perfect);
-      EXPECT_EQ(grade.customerReaction, "overjoyed");
-      EXPECT_EQ(grade.totalScore, 100);
-      EXPECT_EQ(grade.tipCents, 300);
-      EXPECT_EQ(grade.coinFrame, 6);
+      testsupport::expectPlainPerfectOrder(grade);
       EXPECT_TRUE(bot.waitFor("the perfect stamp", [&] { return bot.shown("bubbles.perfect"); }, 400));
     }
     grades.push_back(grade);
