@@ -2,9 +2,10 @@
 // (walking, standing, talking, reacting), through the raster cache at
 // 640x480 and at 1920x1080. The figures are the game's own, dressed from
 // the cast; each frame the figures advance as the stage would advance them.
-// Usage: lobby_bench [FRAMES]
-#include <sched.h>
-
+// Usage: lobby_bench [FRAMES [640x480|1920x1080]]
+//   FRAMES   frames per run (default 240)
+//   a size   only that size (for profilers such as valgrind --tool=callgrind,
+//            whose counts are steadier)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimer.h"
 #include "clips/customers/CustomerBuilder.h"
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/art/ArtKit.h"
@@ -59,39 +61,27 @@ Scene buildScene(const StageFit& fit) {
   return s;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 double run(RenderSystem& system, int width, int height, int frames) {
   Scene scene = buildScene(StageFit::forScreen(width, height));
   FrameSurface frame(width, height);
   DisplayRenderer& renderer = system.renderer();
   renderer.setCaching(true);
   renderer.cache().clear();
-  std::vector<double> times;
-  for (int i = -30; i < frames; ++i) {  // warm-up frames fill the cache
-    // LOBBY_STILL=1 holds every figure still, for telling motion from drawing.
-    if (std::getenv("LOBBY_STILL") == nullptr) {
+  const bool still = std::getenv("LOBBY_STILL") != nullptr;
+  // Warm-up frames fill the cache. LOBBY_STILL=1 holds every figure still,
+  // for telling motion from drawing.
+  return bench::medianFrameMs(frame, *scene.root, renderer, 30, frames, [&](int) {
+    if (!still) {
       for (const ClipPtr& f : scene.figures) f->advance();
     }
-    const auto start = std::chrono::steady_clock::now();
-    frame.render(*scene.root, renderer, 0x000000);
-    const auto end = std::chrono::steady_clock::now();
-    if (i >= 0) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  return median(times);
+  });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 240;
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(std::max(0, sched_getcpu()), &one);
-  sched_setaffinity(0, sizeof(one), &one);
+  bench::stayOnOneCore();
   std::string error;
   auto system = RenderSystem::start(&error);
   if (!system) {
@@ -102,7 +92,9 @@ int main(int argc, char** argv) {
   std::printf("lobby: 10 customer figures animating, %d frames per run\n", frames);
   std::printf("%-10s %14s %10s\n", "size", "cached (ms)", "goal (ms)");
   const int sizes[][3] = {{640, 480, 1}, {1920, 1080, 4}};
+  const std::string only = argc > 2 ? argv[2] : "";
   for (const auto& size : sizes) {
+    if (!only.empty() && only != std::to_string(size[0]) + "x" + std::to_string(size[1])) continue;
     std::printf("%4dx%-5d %14.3f %10d\n", size[0], size[1], run(*system, size[0], size[1], frames), size[2]);
   }
   return 0;

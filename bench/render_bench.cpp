@@ -4,8 +4,6 @@
 //   FRAMES   frames per run (default 120)
 //   cached   only the cached path, full only the full redraw (for profilers
 //            such as valgrind --tool=callgrind, whose counts are steadier)
-#include <sched.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/StageFit.h"
@@ -161,11 +160,6 @@ Scene buildScene(const StageFit& fit) {
   return s;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 double run(RenderSystem& system, int width, int height, bool cached, int frames) {
   const StageFit fit = StageFit::forScreen(width, height);
   Scene scene = buildScene(fit);
@@ -173,18 +167,13 @@ double run(RenderSystem& system, int width, int height, bool cached, int frames)
   DisplayRenderer& renderer = system.renderer();
   renderer.setCaching(cached);
   renderer.cache().clear();
-  std::vector<double> times;
-  for (int i = -5; i < frames; ++i) {  // five warm-up frames fill the cache
+  // Five warm-up frames fill the cache.
+  return bench::medianFrameMs(frame, *scene.root, renderer, 5, frames, [&](int i) {
     for (size_t k = 0; k < scene.animated.size(); ++k) {
       scene.animated[k]->setRotation(i * 6.0 + static_cast<double>(k) * 20);
       scene.animated[k]->setY(340 + 8 * std::sin(i * 0.2 + static_cast<double>(k)));
     }
-    const auto start = std::chrono::steady_clock::now();
-    frame.render(*scene.root, renderer, 0x000000);
-    const auto end = std::chrono::steady_clock::now();
-    if (i >= 0) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  return median(times);
+  });
 }
 
 }  // namespace
@@ -196,12 +185,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_bench [FRAMES [cached|full]]\n");
     return 2;
   }
-  // One core throughout: the drawing is single-threaded, and moving between
-  // cores only adds noise.
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(std::max(0, sched_getcpu()), &one);
-  sched_setaffinity(0, sizeof(one), &one);
+  bench::stayOnOneCore();
   std::string error;
   auto system = RenderSystem::start(&error);
   if (!system) {

@@ -1,9 +1,6 @@
 #include "runtime/render/DisplayRenderer.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstddef>
-#include <cstring>
 #include <cmath>
 
 #include "runtime/display/Bitmap.h"
@@ -14,6 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/ColorMatrixPass.h"
+#include "runtime/render/ComposePass.h"
 #include "runtime/render/FilterPass.h"
 #include "runtime/render/VectorPainter.h"
 
@@ -61,111 +59,14 @@ const Graphics* graphicsOf(DisplayObject& obj) {
 DisplayRenderer::DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes)
     : text_(std::move(text)), cache_(cacheBytes) {}
 
-DisplayRenderer::~DisplayRenderer() {
-  for (Retained& r : retained_) release(r);
-  release(current_);
-}
-
-namespace {
-// Marks a frame target with the frame last drawn into it: a surface made
-// anew, or drawn into by another renderer since, shows no stamp of ours.
-const cairo_user_data_key_t kFrameStamp{};
-std::atomic<uint64_t> frameStamps{0};
-
-uint64_t stampOf(cairo_surface_t* target) {
-  return reinterpret_cast<uintptr_t>(cairo_surface_get_user_data(target, &kFrameStamp));
-}
-}  // namespace
-
-void DisplayRenderer::release(Retained& r) {
-  if (r.drawn) cairo_region_destroy(r.drawn);
-  r = Retained{};
-}
-
-bool DisplayRenderer::restoreBackdrop(cairo_t* cr, const RasterCache::Picture& pic, double x, double y,
-                                      const double clip[4]) {
-  cairo_surface_t* target = cairo_get_target(cr);
-  const uintptr_t id = reinterpret_cast<uintptr_t>(target);
-  release(current_);
-  // Only a frame on whole pixels keeps count of what was drawn where.
-  if (!std::all_of(clip, clip + 4, [](double v) { return v == std::floor(v); })) return false;
-  const Retained& last = retained_[0].target == id ? retained_[0] : retained_[1];
-  const bool same = last.drawn && last.target == id && last.stamp == stampOf(target) && last.backdrop == pic.serial &&
-                    last.x == x && last.y == y && std::equal(clip, clip + 4, last.clip);
-  current_ = Retained{id, 0, pic.serial, x, y, {clip[0], clip[1], clip[2], clip[3]}, cairo_region_create()};
-  drawnRects_.clear();
-  if (!same || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32) {
-    return false;
-  }
-  // Both are plain pixels of one format: the parts are copied row by row.
-  const int px = static_cast<int>(x), py = static_cast<int>(y);
-  const int pw = cairo_image_surface_get_width(pic.surface), ph = cairo_image_surface_get_height(pic.surface);
-  const int n = cairo_region_num_rectangles(last.drawn);
-  for (int i = 0; i < n; ++i) {
-    cairo_rectangle_int_t r;
-    cairo_region_get_rectangle(last.drawn, i, &r);
-    if (r.x < px || r.y < py || r.x + r.width > px + pw || r.y + r.height > py + ph) return false;
-  }
-  cairo_surface_flush(target);
-  unsigned char* to = cairo_image_surface_get_data(target);
-  const int toStride = cairo_image_surface_get_stride(target);
-  cairo_surface_flush(pic.surface);
-  const unsigned char* from = cairo_image_surface_get_data(pic.surface);
-  const int fromStride = cairo_image_surface_get_stride(pic.surface);
-  for (int i = 0; i < n; ++i) {
-    cairo_rectangle_int_t r;
-    cairo_region_get_rectangle(last.drawn, i, &r);
-    for (int row = r.y; row < r.y + r.height; ++row) {
-      std::memcpy(to + static_cast<std::ptrdiff_t>(row) * toStride + static_cast<std::ptrdiff_t>(r.x) * 4,
-                  from + static_cast<std::ptrdiff_t>(row - py) * fromStride + static_cast<std::ptrdiff_t>(r.x - px) * 4,
-                  static_cast<size_t>(r.width) * 4);
-    }
-  }
-  cairo_surface_mark_dirty(target);
-  return true;
-}
+DisplayRenderer::~DisplayRenderer() = default;
 
 void DisplayRenderer::noteDrawn(cairo_t* cr, double x1, double y1, double x2, double y2) {
-  if (cr != frameTarget_ || !current_.drawn) return;
-  // A pixel's margin all round covers filtering and antialiased edges.
-  const double* c = current_.clip;
-  x1 = std::max(std::floor(x1) - 1, std::floor(c[0]));
-  y1 = std::max(std::floor(y1) - 1, std::floor(c[1]));
-  x2 = std::min(std::ceil(x2) + 1, std::ceil(c[2]));
-  y2 = std::min(std::ceil(y2) + 1, std::ceil(c[3]));
-  if (!(x2 > x1 && y2 > y1)) return;
-  const cairo_rectangle_int_t r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
-                                static_cast<int>(y2 - y1)};
-  drawnRects_.push_back(r);
+  if (cr == frameTarget_) backdrop_.note(x1, y1, x2, y2);
 }
 
 void DisplayRenderer::noteDrawnAll(cairo_t* cr) {
-  noteDrawn(cr, current_.clip[0], current_.clip[1], current_.clip[2], current_.clip[3]);
-}
-
-void DisplayRenderer::endFrame(cairo_t* cr) {
-  cairo_surface_t* target = cairo_get_target(cr);
-  if (current_.drawn && cr == frameTarget_) {
-    // One union at the end costs far less than one per drawing.
-    cairo_region_destroy(current_.drawn);
-    current_.drawn = cairo_region_create_rectangles(drawnRects_.data(), static_cast<int>(drawnRects_.size()));
-    current_.stamp = ++frameStamps;
-    cairo_surface_set_user_data(target, &kFrameStamp, reinterpret_cast<void*>(static_cast<uintptr_t>(current_.stamp)),
-                                nullptr);
-    if (retained_[0].target == current_.target) {
-      release(retained_[0]);
-    } else {
-      release(retained_[1]);
-      retained_[1] = retained_[0];
-    }
-    retained_[0] = current_;
-    current_ = Retained{};
-  } else {
-    for (Retained& r : retained_) {
-      if (r.target == reinterpret_cast<uintptr_t>(target)) release(r);
-    }
-  }
+  if (cr == frameTarget_) backdrop_.noteAll();
 }
 
 void DisplayRenderer::settleBackground(cairo_t* cr) {
@@ -184,10 +85,7 @@ void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& t
   // Nested renders (a bitmap drawn from a frame script) keep the outer frame's state.
   const auto outerBackground = pendingBackground_;
   cairo_t* const outerTarget = frameTarget_;
-  const Retained outerCurrent = current_;
-  current_ = Retained{};
-  std::vector<cairo_rectangle_int_t> outerRects;
-  outerRects.swap(drawnRects_);
+  BackdropMemory::Record outerRecord = backdrop_.suspend();
   pendingBackground_ = background;
   frameTarget_ = cr;
   cairo_matrix_t base;
@@ -204,10 +102,8 @@ void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& t
   drawObject(pass, source, parentToTarget, ct, 1.0, true);
   settleBackground(cr);
   cairo_restore(cr);
-  endFrame(cr);
-  release(current_);
-  current_ = outerCurrent;
-  drawnRects_.swap(outerRects);
+  backdrop_.end(cairo_get_target(cr));
+  backdrop_.resume(std::move(outerRecord));
   pendingBackground_ = outerBackground;
   frameTarget_ = outerTarget;
 }
@@ -256,11 +152,20 @@ void DisplayRenderer::drawObject(const Pass& pass, DisplayObject& obj, const Mat
     return;
   }
   drawOwn(pass, obj, m, ct, alpha);
-  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&obj)) {
-    // A snapshot: drawing never changes the tree, but keep the children alive regardless.
-    const std::vector<DisplayObjectPtr> children = container->children();
-    for (const auto& child : children) drawObject(pass, *child, m, ct, alpha);
-  }
+  drawChildren(pass, obj, m, ct, alpha);
+}
+
+void DisplayRenderer::drawChildren(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
+                                   double alpha) {
+  auto* container = dynamic_cast<DisplayObjectContainer*>(&obj);
+  if (!container || container->numChildren() == 0) return;
+  // A snapshot: drawing never changes the tree, but keep the children alive
+  // regardless. One stack serves every level, so no frame allocates for it.
+  const size_t base = held_.size();
+  held_.insert(held_.end(), container->children().begin(), container->children().end());
+  const size_t end = held_.size();
+  for (size_t i = base; i < end; ++i) drawObject(pass, *held_[i], m, ct, alpha);
+  held_.resize(base);
 }
 
 void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
@@ -299,10 +204,7 @@ void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Ma
   const Pass inner{gcr, shift * pass.globalToTarget, false};
   const Matrix gm = shift * m;
   drawOwn(inner, obj, gm, ct, 1.0);
-  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&obj)) {
-    const std::vector<DisplayObjectPtr> children = container->children();
-    for (const auto& child : children) drawObject(inner, *child, gm, ct, 1.0);
-  }
+  drawChildren(inner, obj, gm, ct, 1.0);
   cairo_destroy(gcr);
   cairo_surface_flush(group);
   for (const DisplayFilter& f : obj.filters()) {
@@ -355,6 +257,28 @@ void DisplayRenderer::drawOwn(const Pass& pass, DisplayObject& obj, const Matrix
   }
 }
 
+template <class Draw>
+bool DisplayRenderer::drawByHand(cairo_t* cr, const Draw& draw) {
+  // Plain pixels only: an image target with no offset, drawn over, clipped
+  // to whole pixels (Cairo reports any other clip as not a list).
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  double ox = 0, oy = 0;
+  cairo_surface_get_device_offset(target, &ox, &oy);
+  if (ox != 0 || oy != 0 || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+      cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+    return false;
+  }
+  cairo_identity_matrix(cr);
+  cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+  bool done = clips->status == CAIRO_STATUS_SUCCESS;
+  for (int i = 0; done && i < clips->num_rectangles; ++i) {
+    const cairo_rectangle_t& r = clips->rectangles[i];
+    done = draw(target, Rect{r.x, r.y, r.width, r.height});
+  }
+  cairo_rectangle_list_destroy(clips);
+  return done;
+}
+
 void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha) {
   cairo_save(cr);
   const Matrix& l = pic.linear;
@@ -362,7 +286,6 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
   if (same(m.a, l.a) && same(m.b, l.b) && same(m.c, l.c) && same(m.d, l.d)) {
     // Drawn through this very transform: a straight copy, snapped to whole pixels.
     const double x = std::round(m.tx + pic.originX), y = std::round(m.ty + pic.originY);
-    cairo_set_source_surface(cr, pic.surface, x, y);
     if (pendingBackground_ && cr == frameTarget_ && !pic.opaque.empty() && alpha >= 1) {
       // An opaque backdrop over the whole target: nothing beneath it shows,
       // so it is copied in place of clearing first and blending.
@@ -371,25 +294,42 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
       const RasterCache::Picture::Span& o = pic.opaque;
       if (x1 >= x + o.x1 && y1 >= y + o.y1 && x2 <= x + o.x2 && y2 <= y + o.y2) {
         pendingBackground_.reset();
+        cairo_set_source_surface(cr, pic.surface, x, y);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         const double clip[4] = {x1, y1, x2, y2};
-        if (!restoreBackdrop(cr, pic, x, y, clip)) cairo_paint(cr);
+        if (!backdrop_.restore(cairo_get_target(cr), pic.surface, pic.serial, x, y, clip)) cairo_paint(cr);
         cairo_restore(cr);
         return;
       }
     }
     noteDrawn(cr, x, y, x + cairo_image_surface_get_width(pic.surface), y + cairo_image_surface_get_height(pic.surface));
+    settleBackground(cr);
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    if (drawByHand(cr, [&](cairo_surface_t* target, const Rect& clip) {
+          return copyOver(target, pic.surface, &pic.ink, ix, iy, alpha, clip);
+        })) {
+      cairo_restore(cr);
+      return;
+    }
+    cairo_set_source_surface(cr, pic.surface, x, y);
   } else {
     // A near transform: resample the picture (content space = l^-1 of picture space).
     const Matrix toTarget = m * l.inverted() * Matrix::translation(pic.originX, pic.originY);
-    const cairo_matrix_t cm = toCairo(toTarget);
-    cairo_set_matrix(cr, &cm);
-    cairo_set_source_surface(cr, pic.surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     const Rect reach = toTarget.applyToRect(
         Rect{0, 0, static_cast<double>(cairo_image_surface_get_width(pic.surface)),
              static_cast<double>(cairo_image_surface_get_height(pic.surface))});
     noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
+    settleBackground(cr);
+    if (drawByHand(cr, [&](cairo_surface_t* target, const Rect& clip) {
+          return resampleOver(target, pic.surface, &pic.ink, toTarget, alpha, clip);
+        })) {
+      cairo_restore(cr);
+      return;
+    }
+    const cairo_matrix_t cm = toCairo(toTarget);
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, pic.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   }
   settleBackground(cr);
   cairo_paint_with_alpha(cr, alpha);
@@ -427,7 +367,8 @@ void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const G
   RasterCache::Key key{content.get(), g.version(), lookOf(ct, aa)};
   RasterCache::bucket(m, key);
   const VectorContent& c = *content;
-  const RasterCache::Picture* pic = cache_.standIn(key);
+  const RasterCache::Picture* pic = cache_.find(key);
+  if (!pic) pic = cache_.standIn(key);
   if (!pic) pic = cache_.get(key, std::weak_ptr<const void>(content), m, c.bounds(), aa,
                                                [&c, &ct](cairo_t* cr) { VectorPainter::paint(cr, c, 1.0, ct); });
   // Content too large for a picture (a cover reaching far past the screen)
@@ -486,11 +427,12 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
   const cairo_antialias_t aa = antialiasFor(quality_);
   RasterCache::Key key{&field, field.version(), lookOf(ct, aa)};
   RasterCache::bucket(m, key);
-  const Rect ink = layout.inkBounds();
-  const RasterCache::Picture* pic = cache_.standIn(key);
-  if (!pic)
-    pic = cache_.get(key, std::weak_ptr<const void>(guard), m, ink, aa,
-                 [&](cairo_t* cr) { drawLayout(cr, 1.0); });
+  const RasterCache::Picture* pic = cache_.find(key);
+  if (!pic) pic = cache_.standIn(key);
+  if (!pic) {
+    pic = cache_.get(key, std::weak_ptr<const void>(guard), m, layout.inkBounds(), aa,
+                     [&](cairo_t* cr) { drawLayout(cr, 1.0); });
+  }
   if (pic) {
     compose(pass.cr, *pic, m, alpha);
   } else {

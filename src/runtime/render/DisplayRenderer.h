@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/render/BackdropMemory.h"
 #include "runtime/render/RasterCache.h"
 #include "runtime/render/RenderQuality.h"
 #include "runtime/render/TextLayoutCache.h"
@@ -59,6 +60,7 @@ class DisplayRenderer {
   void drawObject(const Pass& pass, DisplayObject& obj, const Matrix& parentToTarget, const ColorTransform& parentCt,
                   double parentAlpha, bool isMaskRoot = false);
   void drawOwn(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
+  void drawChildren(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawVector(const Pass& pass, DisplayObject& owner, const Graphics& g, const Matrix& m, const ColorTransform& ct,
                   double alpha);
   void drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
@@ -67,42 +69,27 @@ class DisplayRenderer {
   void drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct,
                   double alpha);
   void compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha);
+  // Hands the image target of `cr` and each rectangle of its clip to
+  // `draw`, which puts pixels there itself; false, having drawn nothing,
+  // when the target or its clip are not plain pixels.
+  template <class Draw>
+  bool drawByHand(cairo_t* cr, const Draw& draw);
   bool needsGroup(DisplayObject& obj, double alpha) const;
   void drawGrouped(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct, double alpha);
 
   // Paints the pending background before anything else reaches `cr`.
   void settleBackground(cairo_t* cr);
 
-  // A frame whose backdrop is the picture its target got last frame, at the
-  // same place, only needs the backdrop put back where something else was
-  // drawn over it: the rest of the target still shows it.
-  struct Retained {
-    uintptr_t target = 0;  // the target surface, only ever compared
-    uint64_t stamp = 0;    // left on the target with the frame
-    uint64_t backdrop = 0;  // the backdrop picture's serial
-    double x = 0, y = 0;
-    double clip[4] = {};
-    cairo_region_t* drawn = nullptr;  // what was drawn over the backdrop
-  };
-  // Starts noting what this frame draws over its backdrop; puts back, and
-  // says so, what the last frame drew over the same backdrop. False when the
-  // whole backdrop is to be copied.
-  bool restoreBackdrop(cairo_t* cr, const RasterCache::Picture& pic, double x, double y, const double clip[4]);
   // Notes pixels of the frame target that are drawn over the backdrop.
   void noteDrawn(cairo_t* cr, double x1, double y1, double x2, double y2);
   void noteDrawnAll(cairo_t* cr);
-  void endFrame(cairo_t* cr);
-  static void release(Retained& r);
 
   std::shared_ptr<TextLayoutCache> text_;
   std::optional<uint32_t> pendingBackground_;
   cairo_t* frameTarget_ = nullptr;
-  // After the last frame into each of the last two targets (a window's and
-  // a screenshot's, say); the most recent first.
-  Retained retained_[2];
-  Retained current_;   // this frame's, once its backdrop is down
-  std::vector<cairo_rectangle_int_t> drawnRects_;  // this frame's, gathered
+  BackdropMemory backdrop_;
   RasterCache cache_;
+  std::vector<DisplayObjectPtr> held_;  // the children being drawn, every level
   RenderQuality quality_ = RenderQuality::Medium;
   bool caching_ = true;
 };

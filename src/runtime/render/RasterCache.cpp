@@ -1,5 +1,6 @@
 #include "runtime/render/RasterCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -25,17 +26,54 @@ bool opaqueWithin(cairo_surface_t* surface, const RasterCache::Picture::Span& sp
   return true;
 }
 
-// The opaque inside of a picture, if all of it within the margin is: an
-// edge that falls between pixels leaves one more partly covered row or
-// column on its side.
+// Pixels of a span that are not wholly opaque.
+int clearWithin(cairo_surface_t* surface, const RasterCache::Picture::Span& span) {
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int clear = 0;
+  for (int y = span.y1; y < span.y2; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = span.x1; x < span.x2; ++x) clear += (row[x] >> 24) != 0xff ? 1 : 0;
+  }
+  return clear;
+}
+
+// The opaque inside of a picture, if it has one: an edge that falls
+// between pixels, or a stroke that stands out of a wall, leaves rows or
+// columns at its sides partly covered. Side by side, the one whose edge is
+// the most clear moves in by a pixel (a few at most for each side), until
+// every edge is opaque; then all that is left must be.
 RasterCache::Picture::Span opaqueSpan(cairo_surface_t* surface, int pad) {
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   RasterCache::Picture::Span s{pad, pad, w - pad, h - pad};
-  if (s.empty()) return {};
-  if (!opaqueWithin(surface, {s.x1, s.y1, s.x1 + 1, s.y2})) ++s.x1;
-  if (!opaqueWithin(surface, {s.x2 - 1, s.y1, s.x2, s.y2})) --s.x2;
-  if (!opaqueWithin(surface, {s.x1, s.y1, s.x2, s.y1 + 1})) ++s.y1;
-  if (!opaqueWithin(surface, {s.x1, s.y2 - 1, s.x2, s.y2})) --s.y2;
+  constexpr int kDepth = 16;
+  // Whatever is left holds the middle row and column but for those few
+  // pixels at their ends: a quick no for the many pictures that are not.
+  const int cx = w / 2, cy = h / 2;
+  if (s.empty() || !opaqueWithin(surface, {s.x1 + kDepth, cy, std::max(cx + 1, s.x2 - kDepth), cy + 1}) ||
+      !opaqueWithin(surface, {cx, s.y1 + kDepth, cx + 1, std::max(cy + 1, s.y2 - kDepth)})) {
+    return {};
+  }
+  int moved[4] = {};
+  while (!s.empty()) {
+    const RasterCache::Picture::Span edges[4] = {
+        {s.x1, s.y1, s.x1 + 1, s.y2}, {s.x2 - 1, s.y1, s.x2, s.y2}, {s.x1, s.y1, s.x2, s.y1 + 1}, {s.x1, s.y2 - 1, s.x2, s.y2}};
+    int worst = -1;
+    double worstShare = 0;
+    for (int side = 0; side < 4; ++side) {
+      const int clear = clearWithin(surface, edges[side]);
+      if (clear == 0) continue;
+      if (moved[side] == kDepth) return {};
+      const double share = static_cast<double>(clear) / (side < 2 ? s.y2 - s.y1 : s.x2 - s.x1);
+      if (share > worstShare) worst = side, worstShare = share;
+    }
+    if (worst < 0) break;
+    ++moved[worst];
+    if (worst == 0) ++s.x1;
+    if (worst == 1) --s.x2;
+    if (worst == 2) ++s.y1;
+    if (worst == 3) --s.y2;
+  }
   return opaqueWithin(surface, s) ? s : RasterCache::Picture::Span{};
 }
 constexpr int kMaxSide = 8192;
@@ -146,17 +184,21 @@ const RasterCache::Picture* RasterCache::standIn(const Key& key) {
   return nullptr;
 }
 
+const RasterCache::Picture* RasterCache::find(const Key& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  const auto held = it->second.guard.lock();
+  if (!held || held.get() != key.identity) {
+    evict(key);
+    return nullptr;
+  }
+  lru_.splice(lru_.begin(), lru_, it->second.lru);
+  return &it->second.picture;
+}
+
 const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear,
                                              const Rect& localBounds, cairo_antialias_t antialias, const Draw& draw) {
-  auto it = entries_.find(key);
-  if (it != entries_.end()) {
-    const auto held = it->second.guard.lock();
-    if (held && held.get() == key.identity) {
-      lru_.splice(lru_.begin(), lru_, it->second.lru);
-      return &it->second.picture;
-    }
-    evict(key);
-  }
+  if (const Picture* pic = find(key)) return pic;
   if (localBounds.isEmpty()) return nullptr;
   ++misses_;
   const Matrix lin{linear.a, linear.b, linear.c, linear.d, 0, 0};
@@ -188,6 +230,7 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
   cairo_destroy(cr);
   cairo_surface_flush(pic.surface);
   pic.opaque = opaqueSpan(pic.surface, kPad);
+  pic.ink = inkRowsOf(pic.surface);
 
   while (!lru_.empty() && bytes_ + pic.bytes > maxBytes_) evict(lru_.back());
   lru_.push_front(key);
@@ -195,7 +238,7 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
   pending_.erase(key);
   bytes_ += pic.bytes;
   auto& entry = entries_[key];
-  entry.picture = pic;
+  entry.picture = std::move(pic);
   entry.guard = std::move(guard);
   entry.lru = lru_.begin();
   return &entry.picture;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "runtime/display/Geometry.h"
+#include "runtime/render/ComposePass.h"
 
 namespace rt {
 
@@ -42,6 +43,8 @@ class RasterCache {
       bool empty() const { return x2 <= x1 || y2 <= y1; }
     };
     Span opaque;
+    // Which columns of each row hold ink, for resampling only those.
+    InkRows ink;
     // Tells this picture from any other, even one later made at its address.
     uint64_t serial = 0;
     static constexpr int kMargin = 2;
@@ -59,6 +62,8 @@ class RasterCache {
   // picture, which is drawn through the first such transform asked for.
   static void bucket(const Matrix& toTarget, Key& key);
 
+  // The picture for `key` if there is one (and its content still lives).
+  const Picture* find(const Key& key);
   // The picture for `key`, drawn through `linear` (the content-to-target
   // transform without its translation) if missing. `localBounds` is what the
   // content covers in its own units. Null when there is nothing to draw or

@@ -5,6 +5,8 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/render/FrameSurface.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/VectorPainter.h"
 
 namespace rt::testing {
 namespace {
@@ -112,6 +114,46 @@ TEST_F(RenderTest, FramesDrawnOverOneBackdropLookAsIfDrawnAfresh) {
     FrameSurface fresh(120, 80);
     fresh.render(*root, renderer, 0x000000);
     expectSamePixels(kept, fresh);
+  }
+}
+
+// Scenery is seldom a bare rectangle: a door's outline may stand out of the
+// foot of the wall. What is left of the wall is opaque all the same and
+// still serves as the backdrop; two walls with a gap between do not.
+TEST_F(RenderTest, AWallWithAStrokeStandingOutOfItIsStillOpaque) {
+  struct Case {
+    const char* what;
+    bool gap;
+  } const cases[] = {{"a door's outline below the wall's foot", false}, {"a gap between two walls", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Graphics g;
+    g.beginFill(0xf6d9a8);
+    g.drawRect(0, 0, c.gap ? 45 : 100, 60);
+    if (c.gap) g.drawRect(55, 0, 45, 60);
+    g.endFill();
+    g.lineStyle(3, 0x3e2723);
+    g.beginFill(0xe8473b);
+    g.drawRoundRect(10, 30, 20, 30, 6);
+    g.endFill();
+    const std::shared_ptr<const VectorContent> content = g.content();
+    RasterCache cache;
+    RasterCache::Key key{content.get(), 0, 1};
+    const Matrix scale{2.25, 0, 0, 2.25, 0, 0};
+    RasterCache::bucket(scale, key);
+    const RasterCache::Picture* pic = cache.get(key, content, scale, content->bounds(), CAIRO_ANTIALIAS_GRAY,
+                                                [&](cairo_t* cr) { VectorPainter::paint(cr, *content); });
+    ASSERT_NE(pic, nullptr);
+    if (c.gap) {
+      EXPECT_TRUE(pic->opaque.empty());
+      continue;
+    }
+    // The wall, 225 by 135 pixels, from the picture's pixel of the origin.
+    const int x0 = static_cast<int>(-pic->originX), y0 = static_cast<int>(-pic->originY);
+    EXPECT_LE(pic->opaque.x1, x0 + 1);
+    EXPECT_LE(pic->opaque.y1, y0 + 1);
+    EXPECT_GE(pic->opaque.x2, x0 + 224);
+    EXPECT_GE(pic->opaque.y2, y0 + 134);
   }
 }
 
