@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/KitchenDay.h"
+#include "support/PerfectOrder.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/TicketManager.h"
@@ -126,14 +127,7 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   EXPECT_EQ(game.giveOrderScreen->currentCustomer, customer);
   // Cooked in its window, flipped once, served warm and stacked straight:
   // a perfect order, for a customer with no seal and no stars.
-  EXPECT_EQ(grade.waitScore, 100);
-  EXPECT_EQ(grade.grillScore, 100);
-  EXPECT_EQ(grade.buildScore, 100);
-  EXPECT_TRUE(grade.perfect);
-  EXPECT_EQ(grade.customerReaction, "overjoyed");
-  EXPECT_EQ(grade.totalScore, 100);
-  EXPECT_EQ(grade.tipCents, 300);
-  EXPECT_EQ(grade.coinFrame, 6);
+  testsupport::expectPlainPerfectOrder(grade);
   EXPECT_TRUE(game.giveOrderScreen->clip->findByPath("bubbles.perfect")->visible());
   EXPECT_EQ(game.userData->getTipsToday(), grade.tipCents);
   EXPECT_EQ(game.userData->getCustomerTotalOrders(11), 1);

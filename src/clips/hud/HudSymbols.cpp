@@ -10,6 +10,7 @@ void registerHudSymbols(rt::SymbolLibrary& library) {
   if (library.has("hudMC")) return;
   library.registerBuilder("hudMC", buildHud);
   library.registerBuilder("trainingMC", buildTraining);
+  registerTrainingScripts(library);
   for (const std::string& tag : workerHatTags()) {
     for (bool female : {false, true}) {
       const std::string name = std::string("newworkerhat_") + (female ? "female" : "male") + "_" + tag;

@@ -19,6 +19,23 @@ namespace varovaZadi {
 // "front" and "back". Repeated calls on one library do nothing more.
 void registerHudSymbols(rt::SymbolLibrary& library);
 
+// A drag hint of the first day's tutorial: the clip frame (the step) whose
+// script gives it, its start and end in stage points with the edge each x
+// keeps to ("left": from the left edge, "right": back from the right edge,
+// "none": as it stands), and the control it starts on.
+struct TrainingDragHint {
+  int frame;
+  double startX, startY;
+  const char* startOffsetStyle;
+  double endX, endY;
+  const char* endOffsetStyle;
+  const char* from;
+};
+const std::vector<TrainingDragHint>& trainingDragHints();
+// The scripts of the tutorial's drag frames, which hand their values to the
+// frame's `dragger`.
+void registerTrainingScripts(rt::SymbolLibrary& library);
+
 namespace art {
 
 class Pen;

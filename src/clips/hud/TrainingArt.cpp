@@ -1,119 +1,181 @@
+#include "clips/hud/TrainingArt.h"
+
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "clips/art/ArtKit.h"
 #include "clips/hud/HudSymbols.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/SymbolLibrary.h"
 
-// `trainingMC`: the first day's instructions, one stopped frame a step, the
-// empty frame shown after them, one frame for each one-off hint, and the
-// warning that flashes over all of them.
-namespace varovaZadi::art {
-
-using namespace palette;
+// `trainingMC`: the first day's teacher. Frames 1 to 25 hold the boss's
+// card for each step, with a fat arrow at what to press and, on the steps
+// that drag a piece onto the burger or the ticket onto the tray, the drag
+// hint (`dragger`), which the game module moves. Frame 26, shown for the
+// rest of the first day, says well done and then leaves the screen clear.
+// After it come the one-off hints, one labelled frame each. The warning
+// (`warningMC`) lies over every frame.
+//
+// Places are stage points of the 640 by 480 layout: the display moves the
+// clip to the left edge for step 5 and to the right edge for steps 7 and 9,
+// whose cards point at things that hug those edges (the lobby's counter,
+// the ticket hanger).
+namespace varovaZadi {
 
 namespace {
 
-constexpr int STEPS = 25;
-
-const char* const STEP_TEXT[STEPS] = {
-    "Welcome to your first day! Press the GRILL button to visit the grill.",
-    "Patties cook here. Now press BUILD to see the build station.",
-    "Burgers are stacked here. Press ORDER to go back to the lobby.",
-    "Here comes your first customer! Wait for them at the counter.",
-    "Press the button over the customer to take the order.",
-    "Listen closely: the order is written on a ticket.",
-    "Drag the ticket from the hanger onto the rail.",
-    "Now press GRILL to start cooking.",
-    "Drag the ticket from the rail back onto the hanger.",
-    "Drag a raw patty onto the grill.",
-    "Tap the patty to see how it is cooking.",
-    "Wait while the bottom side cooks...",
-    "Tap the patty to flip it over.",
-    "Wait while the other side cooks...",
-    "Drag the cooked patty onto the stack on the right.",
-    "Press BUILD to make the burger.",
-    "Drag the bottom bun onto the board.",
-    "Drag the patty onto the bun.",
-    "Add a slice of cheese.",
-    "Add the lettuce.",
-    "Drag the mustard bottle over the burger.",
-    "Finish it with the top bun.",
-    "Drag the ticket onto the tray to serve the order!",
-    "Let's see how the customer likes it...",
-    "Great job! Press ORDER to go back to the lobby.",
+// Where a fat arrow points: its tip, and the way it points (degrees
+// clockwise from pointing right; 90 points down).
+struct Aim {
+  double x, y, angle;
 };
+
+struct Frame {
+  const char* words;
+  double x, y, width;  // the card's centre and width
+  std::vector<Aim> aims;
+};
+
+// The station buttons' tips: just above each round button.
+constexpr Aim AT_ORDER{404, 412, 90};
+constexpr Aim AT_GRILL{468, 412, 90};
+constexpr Aim AT_BUILD{532, 412, 90};
+// The patty on the grill's tutorial slot, and the ticket on the hanger.
+constexpr Aim AT_PATTY{312, 270, 90};
+
+const Frame STEPS[] = {
+    {"Welcome to your first day! Let's make a burger together. Press GRILL to visit the grill.", 290, 112, 400,
+     {AT_GRILL}},
+    {"This is the grill, where the patties cook. Now press BUILD to see the build station.", 290, 112, 400,
+     {AT_BUILD}},
+    {"Burgers are stacked up here. Press ORDER to go back to the lobby.", 320, 100, 380, {AT_ORDER}},
+    {"Here comes your first customer! Wait while they walk up to the counter.", 320, 100, 380, {}},
+    {"Press TAKE ORDER to hear what they would like.", 500, 168, 260, {{266, 150, 180}}},
+    {"Listen closely! Everything they ask for is written on the ticket.", 300, 390, 400, {}},
+    {"Drag the ticket from the hanger up onto the rail to keep it for later.", 280, 150, 300, {{492, 150, 0}}},
+    {"Now press GRILL to start cooking!", 290, 112, 360, {AT_GRILL}},
+    {"Drag the ticket from the rail back onto the hanger, so you can read it while you cook.", 345, 140, 300,
+     {{558, 66, -90}}},
+    {"Drag a raw patty from the stack onto the grill.", 320, 72, 340, {{62, 284, 90}}},
+    {"Tap the patty to see how it's cooking.", 320, 72, 320, {AT_PATTY}},
+    {"The bottom side is cooking. Wait for it to brown a little...", 320, 72, 360, {}},
+    {"Tap the patty to flip it over!", 320, 72, 300, {AT_PATTY}},
+    {"Now the other side cooks. Almost there...", 320, 72, 340, {}},
+    {"It's cooked! Drag the patty onto the plate on the right.", 320, 72, 360, {{563, 372, 90}}},
+    {"The patty is ready. Press BUILD to make the burger.", 320, 72, 360, {AT_BUILD}},
+    {"Drag the bottom bun onto the counter.", 330, 100, 320, {}},
+    {"Drag the cooked patty from its plate onto the bun.", 330, 100, 340, {{168, 276, 90}}},
+    {"Add a slice of cheese.", 330, 100, 300, {}},
+    {"Now add the lettuce.", 330, 100, 300, {}},
+    {"Squirt some mustard: drag the yellow bottle over the burger.", 330, 100, 340, {}},
+    {"Finish it with the top bun!", 330, 100, 300, {}},
+    {"Drag the ticket onto the tray to serve the order!", 300, 100, 340, {}},
+    {"Let's see what the customer thinks of it...", 345, 36, 280, {}},
+    {"Great job! Press ORDER to go back to the lobby and greet the next customer.", 320, 112, 380, {AT_ORDER}},
+};
+static_assert(std::size(STEPS) == 25);
 
 struct Hint {
   const char* label;
-  const char* text;
-  double x, y;
+  Frame frame;
 };
 
-// Each on a frame of its own after the empty one.
 const Hint HINTS[] = {
-    {"critic", "The food critic is here! A great burger wins you the Blue Ribbon.", 320, 300},
-    {"closer", "A closer! These regulars are picky: make their order perfect.", 320, 300},
-    {"ribbon", "You won the Blue Ribbon! Customers tip more while it hangs in the lobby.", 320, 300},
-    {"boost", "Hold the Booster button to cook the patties faster!", 320, 110},
-    {"inventory", "Open your stock to place new things in the lobby.", 320, 360},
-    {"poster", "Drag the poster onto the wall.", 320, 250},
-    {"furni", "Drag the furniture onto the floor.", 320, 250},
-    {"decorate", "You have new things for the lobby! Press Decorate Lobby.", 320, 400},
+    {"critic", {"Quillo the food critic is here! Serve him a great burger to win the Blue Ribbon.", 300, 390, 400, {}}},
+    {"closer", {"The last customer of the day is a closer: a regular who wants the order just right!", 300, 390, 400, {}}},
+    {"ribbon", {"You won the Blue Ribbon! For three days it hangs in the lobby and customers tip extra.", 320, 100, 400, {}}},
+    {"boost", {"Hold BOOST to cook faster! Watch out: patties burn faster too.", 330, 72, 360, {{236, 418, 90}}}},
+    {"inventory", {"Open your storage to put new things in the lobby.", 320, 360, 360, {}}},
+    {"poster", {"Drag the poster to a spot on the wall.", 320, 250, 320, {}}},
+    {"furni", {"Drag it to a spot on the floor.", 320, 250, 320, {}}},
+    {"decorate", {"You have new things for your lobby! Press Decorate Lobby to place them.", 320, 400, 400, {}}},
 };
 
-// A note card centred on (x, y) with its words, `w` wide.
-void noteCard(ClipMaker& clip, const std::string& words, double x, double y, double w, int frame, uint32_t card,
-              uint32_t ink) {
-  const double h = 70;
-  Pen pen;
-  pen.rect(x - w / 2 + 4, y - h / 2 + 5, w, h, 18, PANEL_SHADOW, 0).alpha(0.3);
-  pen.rect(x - w / 2, y - h / 2, w, h, 18, card, LINE);
-  pen.circle(x - w / 2 + 24, y, 14, UI_ORANGE, LINE_FINE);
-  pen.line(Path().move(x - w / 2 + 24, y - 8).line(x - w / 2 + 24, y + 1), 3.5, WHITE);
-  pen.circle(x - w / 2 + 24, y + 7, 2, WHITE, 0);
-  clip.draw("", pen.done(), 0, 0, frame, frame);
-  TextStyle style{15, ink, true};
-  style.align = rt::TextAlignment::Left;
-  style.wrap = true;
-  clip.text("", words, style, x - w / 2 + 44, y - h / 2 + 6, w - 54, h - 12, frame, frame);
-}
+// The step whose card points at the ticket being written on the hanger, with
+// `arrow`: the display puts the arrow's x at the right edge less 154.
+constexpr int ARROW_STEP = 6;
+constexpr double ARROW_X = 640 - 154;
+constexpr double ARROW_Y = 170;
 
-std::shared_ptr<rt::SymbolDef> warning() {
-  ClipMaker clip("trainingMC/warningMC", 80);
-  clip.startStopped().label(1, "hidden").label(2, "waitgrill").label(41, "waittrash").stop(1);
-  for (int start : {2, 41}) {
-    ClipMaker card(start == 2 ? "trainingMC/warningMC/waitgrill" : "trainingMC/warningMC/waittrash");
-    noteCard(card, start == 2 ? "Not yet! Wait for the patty to cook." : "No need to throw that away!", 0, 0, 300, 1,
-             SHOP_RED_LIGHT, WHITE);
-    auto& c = clip.nest("card", card.done(), 320, 250, start, start + 38);
-    keys(c, {key(start, 320, 250, 0.4), key(start + 4, 320, 250, 1.08), key(start + 7, 320, 250, 1, 1, false),
-             key(start + 30, 320, 250, 1, 1, true), key(start + 38, 320, 250, 1, 0, false)});
+const std::vector<TrainingDragHint> DRAG_HINTS = {
+    {17, 28, 98, "left", 300, 344, "none", "bun_heel_btn"},
+    {19, 58, 326, "left", 300, 280, "none", "cheese_btn"},
+    {20, 87, 98, "left", 300, 250, "none", "lettuce_btn"},
+    {21, 129, 376, "right", 300, 150, "none", "mustard_bottle"},
+    {22, 476, 262, "none", 300, 170, "none", "bun_top_btn"},
+    {23, 90, 140, "right", 147, 350, "none", "ticket"},
+};
+
+void placeFrame(art::ClipMaker& clip, const std::shared_ptr<const rt::SymbolDef>& pointer, const std::string& name,
+                const Frame& f, int frame, int step) {
+  clip.nest("card", art::training::card(name, {f.words, f.width, step, false}), f.x, f.y, frame, frame);
+  int n = 0;
+  for (const Aim& aim : f.aims) {
+    auto& p = clip.nest(n++ == 0 ? "pointer" : "pointer2", pointer, aim.x, aim.y, frame, frame);
+    p.keys[0].rotation = aim.angle;
   }
-  auto def = clip.done();
-  for (int end : {40, 80}) def->scripts[end].push_back({rt::FrameAction::Op::GotoAndStop, 1, {}});
-  return def;
 }
 
 }  // namespace
 
-std::shared_ptr<rt::SymbolDef> buildTraining() {
-  const int frames = STEPS + 1 + static_cast<int>(std::size(HINTS));
+const std::vector<TrainingDragHint>& trainingDragHints() { return DRAG_HINTS; }
+
+std::shared_ptr<rt::SymbolDef> art::buildTraining() {
+  constexpr int STEP_COUNT = static_cast<int>(std::size(STEPS));
+  const int frames = STEP_COUNT + 1 + static_cast<int>(std::size(HINTS));
   ClipMaker clip("trainingMC", frames);
   clip.startStopped();
   for (int f = 1; f <= frames; ++f) clip.stop(f);
-  for (int step = 1; step <= STEPS; ++step) {
-    // Steps 7 and 9 keep to the right edge, under the hanger.
-    const double x = step == 5 ? 200 : (step == 7 || step == 9) ? 380 : 320;
-    noteCard(clip, STEP_TEXT[step - 1], x, 110, 340, step, PAPER_YELLOW, CAPTION_BROWN);
+  const auto pointer = training::pointer("trainingMC/pointer");
+  for (int step = 1; step <= STEP_COUNT; ++step) {
+    placeFrame(clip, pointer, "trainingMC/step" + std::to_string(step), STEPS[step - 1], step, step);
   }
-  int frame = STEPS + 2;
+  ClipMaker arrow("trainingMC/arrow");
+  arrow.nest("shape", pointer, 6, 0);
+  clip.nest("arrow", arrow.done(), ARROW_X, ARROW_Y, ARROW_STEP, ARROW_STEP);
+
+  // One drag hint for the bottom bun and another, kept from step to step,
+  // for the rest: step 18 has none, so the next begins afresh.
+  const auto drag = training::dragger("trainingMC/dragger");
+  clip.nest("dragger", drag, 0, 0, 17, 17);
+  clip.nest("dragger", drag, 0, 0, 19, 23);
+
+  clip.nest("cheer", training::cheer("trainingMC/cheer"), 320, 112, STEP_COUNT + 1, STEP_COUNT + 1);
+  int frame = STEP_COUNT + 2;
   for (const Hint& hint : HINTS) {
     clip.label(frame, hint.label);
-    noteCard(clip, hint.text, hint.x, hint.y, 360, frame, PAPER_YELLOW, CAPTION_BROWN);
+    placeFrame(clip, pointer, std::string("trainingMC/") + hint.label, hint.frame, frame, 0);
     ++frame;
   }
-  clip.nest("warningMC", warning(), 0, 0);
+  clip.nest("warningMC", training::warning("trainingMC/warningMC"), 0, 0);
   return clip.done();
 }
 
-}  // namespace varovaZadi::art
+void registerTrainingScripts(rt::SymbolLibrary& library) {
+  for (const TrainingDragHint& hint : DRAG_HINTS) {
+    library.registerFrameScript("trainingMC", hint.frame, [hint](rt::Clip& clip) {
+      clip.stop();
+      auto dragger = clip.child<rt::Clip>("dragger");
+      if (!dragger) return;
+      rt::PropertyBag& values = dragger->props();
+      values.set("startX", hint.startX);
+      values.set("startY", hint.startY);
+      values.set("startOffsetStyle", hint.startOffsetStyle);
+      values.set("endX", hint.endX);
+      values.set("endY", hint.endY);
+      values.set("endOffsetStyle", hint.endOffsetStyle);
+      // Until the game module moves them, the hand and its ring wait at the
+      // start and the path is not drawn.
+      for (const char* part : {"mouseicon", "pulse"}) {
+        if (auto p = dragger->child<rt::Clip>(part)) {
+          p->setPosition(hint.startX, hint.startY);
+          p->gotoAndStop(1);
+        }
+      }
+      if (auto path = dragger->child<rt::Clip>("arrow")) path->gotoAndStop(1);
+    });
+  }
+}
+
+}  // namespace varovaZadi

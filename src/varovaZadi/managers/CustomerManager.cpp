@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/platform/Random.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
@@ -151,8 +152,8 @@ void CustomerManager::updateManager() {
   if (user && user->currentDay == 1) {
     // The first day waits for the tutorial to ask for a customer at the
     // counter; once the tutorial is over the rest come at once.
-    if (gameObj.training) {
-      if (gameObj.trainingStep == 4 && orderline.empty()) spawnCustomer();
+    if (TrainingRules::running(gameObj)) {
+      if (TrainingRules::customerComes(gameObj) && orderline.empty()) spawnCustomer();
     } else {
       spawnCustomer();
     }

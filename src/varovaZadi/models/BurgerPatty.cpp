@@ -10,6 +10,7 @@
 #include "runtime/platform/SoundChannel.h"
 #include "clips/kitchen/KitchenSymbols.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/models/CookClock.h"
@@ -90,8 +91,6 @@ double BurgerPatty::gameClock() const { return gameObj.controls ? gameObj.contro
 
 std::string BurgerPatty::currentStation() const { return gameObj.hud ? gameObj.hud->currentStation : "none"; }
 
-bool BurgerPatty::trainingAt(double step) const { return gameObj.training && gameObj.trainingStep == step; }
-
 void BurgerPatty::playSound(const std::string& name) const {
   if (gameObj.soundManager) gameObj.soundManager->playSound(name);
 }
@@ -114,15 +113,7 @@ void BurgerPatty::cookBurger(double amount) {
     updateTimerClock();
     checkPattyTimer();
   }
-  if (gameObj.training) {
-    const double after = getTotalTime();
-    const auto reached = [&](double mark) { return before < mark && after >= mark; };
-    if (gameObj.trainingStep == 12 && reached(T * 3 / 16)) {
-      gameObj.nextTrainingStep();
-    } else if (gameObj.trainingStep == 14 && reached(T * 3 / 8)) {
-      gameObj.nextTrainingStep();
-    }
-  }
+  TrainingRules::cooked(gameObj, before, getTotalTime());
 }
 
 std::optional<int> BurgerPatty::getTopPercent() const { return CookRules::sharePercent(topTime, getTotalTime()); }

@@ -121,7 +121,6 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
 
   double gameClock() const;
   std::string currentStation() const;
-  bool trainingAt(double step) const;
   void playSound(const std::string& name) const;
   void playLandingSound() const;
   rt::ClipPtr part(const std::string& path) const;

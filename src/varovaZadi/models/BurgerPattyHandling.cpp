@@ -3,6 +3,7 @@
 #include "runtime/display/Event.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerPatty.h"
@@ -66,9 +67,10 @@ void BurgerPatty::clickBurger() {
   Burger* burger = build ? build->currentBurger.get() : nullptr;
   if (station == "giveOrder") return;
   if (station == "build" && onBurger && !(burger && burger->isTopOfStack(this))) return;
-  if (gameObj.training && station == "grill" && onCookedStack) return;
-  if (gameObj.training && station == "build" && onBurger) return;
-  if (gameObj.training && station == "grill" && gameObj.trainingStep == 12) {
+  if (TrainingRules::placedPattiesStay(gameObj) && ((station == "grill" && onCookedStack) || (station == "build" && onBurger))) {
+    return;
+  }
+  if (station == "grill" && TrainingRules::pattyPressOnlyWarns(gameObj)) {
     if (gameObj.hud) gameObj.hud->showTrainingWarning("waitgrill");
     return;
   }
@@ -102,8 +104,7 @@ void BurgerPatty::clickBurger() {
   }
   if (clip->parent()) clip->parent()->bringToFront(clip.get());
   // The tutorial holds the patty still while it explains the grill.
-  const bool heldStill = gameObj.training && gameObj.trainingStep >= 11 && gameObj.trainingStep <= 14;
-  if (!heldStill) clip->startDrag(false);
+  if (!TrainingRules::pattyHeldStill(gameObj)) clip->startDrag(false);
   listenForRelease(true);
   playSound("grabtopping.wav");
 }
@@ -132,13 +133,13 @@ void BurgerPatty::releaseBurger() {
       startMotion();
       grill->showFlipShadow(spotOnGrillX, spotOnGrillY);
       if (auto timer = part("timer"); timer && hasTimer) timer->gotoAndPlay("flip");
-      if (gameObj.training && gameObj.trainingStep == 13) gameObj.nextTrainingStep();
+      TrainingRules::complete(gameObj, TrainingRules::Action::FlipPatty);
     }
     const bool rawOut = grill && grill->newRawBurger;
     if (!hadHudClip && !rawOut && !isMoving) {
       if (grill) grill->removeAllBurgerHUDs();
       showBurgerHUD();
-      if (gameObj.training && gameObj.trainingStep == 11) gameObj.nextTrainingStep();
+      TrainingRules::complete(gameObj, TrainingRules::Action::TapPatty);
     }
   }
   if (isTossingForFlip) return;
@@ -162,7 +163,6 @@ void BurgerPatty::dropAtGrill(GrillScreen& grill) {
   const double y = clip->y();
   const double w = clipWidth;
   const double h = clipHeight;
-  const bool tutorialGrid = gameObj.training && gameObj.trainingStep >= 10 && gameObj.trainingStep <= 14;
 
   // R1: onto a free slot.
   if (x > GrillScreen::grillStartX - w / 2 && x < GrillScreen::grillEndX + w / 2 &&
@@ -171,12 +171,12 @@ void BurgerPatty::dropAtGrill(GrillScreen& grill) {
     int r = static_cast<int>(std::floor((y + h / 2 - GrillScreen::grillStartY) / GrillScreen::grillSizingY));
     c = std::min(3, std::max(0, c));
     r = std::min(3, std::max(0, r));
-    if (tutorialGrid) {
-      c = 1;
-      r = 2;
+    if (TrainingRules::slotIsForced(gameObj)) {
+      c = TrainingRules::FORCED_COLUMN;
+      r = TrainingRules::FORCED_ROW;
     }
     if (c < GrillScreen::grillAmountWide && !grill.grillArray[r][c]) {
-      if (gameObj.training && gameObj.trainingStep == 10 && spotOnGrillX < 0) gameObj.nextTrainingStep();
+      if (spotOnGrillX < 0) TrainingRules::complete(gameObj, TrainingRules::Action::PattyOnGrill);
       if (!wasOnGrill && grill.newRawBurger.get() == this) grill.newRawBurger.reset();
       resetTemperature();
       takeSlot(grill, c, r);
@@ -202,7 +202,7 @@ void BurgerPatty::dropAtGrill(GrillScreen& grill) {
     return;
   }
   // R3: into the trash.
-  if (!gameObj.training && overTrash) {
+  if (overTrash && TrainingRules::trashTakes(gameObj)) {
     throwingAway = true;
     returningToStack = false;
     isGrilling = false;
@@ -219,15 +219,15 @@ void BurgerPatty::dropAtGrill(GrillScreen& grill) {
     return;
   }
   // R4: right of the grid, onto the cooked stack.
-  if (x > GrillScreen::grillEndX && (!gameObj.training || gameObj.trainingStep == 15)) {
+  if (x > GrillScreen::grillEndX && TrainingRules::cookedStackTakes(gameObj)) {
     sendToCookedStack(grill);
-    if (gameObj.training && gameObj.trainingStep == 15) gameObj.nextTrainingStep();
+    TrainingRules::complete(gameObj, TrainingRules::Action::PattyToCookedStack);
     return;
   }
   // R5: back to its own slot.
   if (spotOnGrillX >= 0 && !grill.grillArray[spotOnGrillY][spotOnGrillX]) {
     takeSlot(grill, spotOnGrillX, spotOnGrillY);
-    if (gameObj.training && gameObj.hud) {
+    if (TrainingRules::running(gameObj) && gameObj.hud) {
       if (overTrash) {
         gameObj.hud->showTrainingWarning("waittrash");
       } else if (x > GrillScreen::grillEndX) {
@@ -285,7 +285,7 @@ void BurgerPatty::dropAtBuild(GrillScreen& grill, BuildScreen& build) {
       isMoving = true;
       onCookedStack = false;
       burger->addPart(shared_from_this());
-      if (gameObj.training && gameObj.trainingStep == 18) gameObj.nextTrainingStep();
+      TrainingRules::complete(gameObj, TrainingRules::Action::PartOnBurger, type);
       placed = true;
     }
   } else if (burger && onBurger) {

@@ -5,6 +5,7 @@
 #include "runtime/display/Event.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/CookRules.h"
@@ -73,10 +74,6 @@ BurgerTopping::~BurgerTopping() {
 
 void BurgerTopping::playSound(const char* name) const {
   if (gameObj.soundManager) gameObj.soundManager->playSound(name);
-}
-
-void BurgerTopping::advanceTraining(double step) const {
-  if (gameObj.training && gameObj.trainingStep == step) gameObj.nextTrainingStep();
 }
 
 void BurgerTopping::moveClipInto(const rt::ContainerPtr& target) {
@@ -149,10 +146,8 @@ void BurgerTopping::releaseTopping() {
   placingOnBurger = true;
   isMoving = true;
   startMotion();
-  if (type == "bun_heel" && emptyBefore) advanceTraining(17);
-  if (type == "cheese") advanceTraining(19);
-  if (type == "lettuce") advanceTraining(20);
-  if (type == "bun_top") advanceTraining(22);
+  // The tutorial's bun heel is the burger's first part.
+  if (type != "bun_heel" || emptyBefore) TrainingRules::complete(gameObj, TrainingRules::Action::PartOnBurger, type);
 }
 
 void BurgerTopping::flyBackToTray(BuildScreen& build) {

@@ -74,7 +74,6 @@ class BurgerTopping : public BurgerPart, public std::enable_shared_from_this<Bur
   void listenForRelease(bool on);
   void moveClipInto(const rt::ContainerPtr& target);
   void playSound(const char* name) const;
-  void advanceTraining(double step) const;
 
   bool destroyed_ = false;
   pieces::Motion<BurgerTopping> motion_;

@@ -7,6 +7,7 @@
 #include "runtime/display/Event.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerSauce.h"
@@ -103,7 +104,7 @@ void SauceBottle::squirtSauce() {
   const rt::Point nozzle{clip->x(), clip->y() + clip->height() / 2};
   const rt::Point at = build->clip->globalToLocal(container ? container->localToGlobal(nozzle) : nozzle);
   BurgerSauce::create(gameObj, type, *burger, at.x, at.y);
-  if (type == "mustard" && gameObj.training && gameObj.trainingStep == 21) gameObj.nextTrainingStep();
+  TrainingRules::complete(gameObj, TrainingRules::Action::Squirt, type);
   droppingToSquirt = true;
   isMoving = true;
   targetX = clip->x();

@@ -10,6 +10,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/platform/Random.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/managers/TicketManager.h"
@@ -148,30 +149,26 @@ void Ticket::startMoving(double x, double y, double scale) {
 
 void Ticket::moveToHanger() {
   if (isDestroyed) return;
-  if (gameObj.training && gameObj.trainingStep == 9) gameObj.nextTrainingStep();
+  TrainingRules::complete(gameObj, TrainingRules::Action::TicketToHanger);
   startMoving(hangerX, hangerY, hangerScale);
 }
 
 void Ticket::moveToLine() {
   if (isDestroyed) return;
-  if (gameObj.training && gameObj.trainingStep == 7) gameObj.nextTrainingStep();
+  TrainingRules::complete(gameObj, TrainingRules::Action::TicketToRail);
   const int scatter = std::min(lineScatter - 1, static_cast<int>(gameObj.random.next() * lineScatter));
   startMoving(lineEndX - scatter, lineY, lineScale);
 }
 
 void Ticket::moveToLine(double x) {
   if (isDestroyed) return;
-  if (gameObj.training && gameObj.trainingStep == 7) gameObj.nextTrainingStep();
+  TrainingRules::complete(gameObj, TrainingRules::Action::TicketToRail);
   startMoving(std::clamp(x, lineStartX, lineEndX), lineY, lineScale);
 }
 
 // ---- The drag ----
 
-bool Ticket::canClickInTraining() const {
-  if (!gameObj.training) return true;
-  const double step = gameObj.trainingStep;
-  return step == 7 || step == 9 || step == 23;
-}
+bool Ticket::canClickInTraining() const { return TrainingRules::ticketCanBeTaken(gameObj); }
 
 void Ticket::clickTicket() {
   if (isDestroyed || gameObj.isPaused || isDragging || isMoving || isDrawingOrder || isOnTray) return;
@@ -310,7 +307,7 @@ bool Ticket::reserveTray() {
 void Ticket::moveToTray() {
   Burger* burger = trayOwner_;
   if (isDestroyed || !burger || !burger->trayClip) return;
-  if (gameObj.training && gameObj.trainingStep == 23) gameObj.nextTrainingStep();
+  TrainingRules::complete(gameObj, TrainingRules::Action::TicketToTray);
   // Kept where it stands on the screen, in the tray's points from now on.
   pieces::moveKeepingPlace(*clip, *burger->trayClip);
   container = burger->trayClip;

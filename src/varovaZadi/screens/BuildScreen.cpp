@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerTopping.h"
@@ -199,17 +200,10 @@ void BuildScreen::restoreAfterTray() {
   makeBurger();
 }
 
-bool BuildScreen::canTakeInTraining(const std::string& tag) const {
-  if (!gameObj.training) return true;
-  const double step = gameObj.trainingStep;
-  if (tag == "bun_top") return step == 22;
-  return step >= 17 && step <= 22;
-}
-
 void BuildScreen::clickToppingButton(const std::string& buttonName) {
   if (buttonName.size() <= 4) return;
   const std::string tag = buttonName.substr(0, buttonName.size() - 4);
-  if (!canTakeInTraining(tag)) return;
+  if (!TrainingRules::toppingButtonActs(gameObj, tag)) return;
   grabTopping(tag);
 }
 

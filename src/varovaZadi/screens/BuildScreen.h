@@ -89,7 +89,6 @@ class BuildScreen : public Station, public StationSoundRestorer {
   void dropBurger();
   void setUpTrays();
   void slideAway();
-  bool canTakeInTraining(const std::string& tag) const;
 
   ScreenListeners listeners_{this};
   bool destroyed_ = false;

@@ -1,6 +1,7 @@
 #include "varovaZadi/screens/GameHUD.h"
 
 #include <string>
+#include <string_view>
 
 #include "api/utils/Tracer.h"
 #include "clips/hud/HudSymbols.h"
@@ -9,6 +10,7 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/managers/SoundManager.h"
@@ -208,12 +210,10 @@ void GameHUD::hideTimerAlerts() {
 }
 
 bool GameHUD::canClickInTraining(const std::string& button) const {
-  if (!gameObj.training) return true;
-  const int step = static_cast<int>(gameObj.trainingStep);
-  if (button == "grill_btn") return step == 1 || step == 8;
-  if (button == "build_btn") return step == 2 || step == 16;
-  if (button == "order_btn") return step == 3 || step == 25;
-  return false;
+  const std::string_view suffix = "_btn";
+  std::string_view station = button;
+  if (station.ends_with(suffix)) station.remove_suffix(suffix.size());
+  return TrainingRules::stationButtonActs(gameObj, station);
 }
 
 void GameHUD::createTrainingClip(bool withDriver) {

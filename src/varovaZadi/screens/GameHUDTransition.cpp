@@ -1,11 +1,11 @@
 // The station fade, the switch frame and the menu delay of the head-up
 // display.
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "api/utils/Tracer.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/DrinkScreen.h"
@@ -18,16 +18,6 @@
 namespace varovaZadi {
 
 using api::Tracer;
-
-namespace {
-
-bool stepIsOneOf(const GameModule& game, std::initializer_list<int> steps) {
-  if (!game.training) return false;
-  const int step = static_cast<int>(game.trainingStep);
-  return std::find(steps.begin(), steps.end(), step) != steps.end();
-}
-
-}  // namespace
 
 Station* GameHUD::station(const std::string& name) const {
   if (name == "order") return gameObj.orderScreen.get();
@@ -105,18 +95,8 @@ bool GameHUD::triggerTransition() {
   const std::string target = transitionToScreen;
   if (Station* current = station(currentStation)) current->deactivateScreen();
   if (Station* next = station(target)) next->activateScreen();
-  if (target == "order") {
-    showPart("order_ring", true);
-    if (stepIsOneOf(gameObj, {3, 6, 25})) gameObj.nextTrainingStep();
-  } else if (target == "grill") {
-    showPart("grill_ring", true);
-    if (stepIsOneOf(gameObj, {1, 8})) gameObj.nextTrainingStep();
-  } else if (target == "build") {
-    showPart("build_ring", true);
-    if (stepIsOneOf(gameObj, {2, 16, 24})) gameObj.nextTrainingStep();
-  } else if (target == "drink") {
-    showPart("drink_ring", true);
-  }
+  if (target == "order" || target == "grill" || target == "build" || target == "drink") showPart(target + "_ring", true);
+  TrainingRules::arrived(gameObj, target);
 
   const bool lobbyEnding = gameObj.orderScreen && gameObj.orderScreen->isWaitingToEnd;
   UserData* user = gameObj.userData.get();

@@ -8,6 +8,7 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/SoundChannel.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerPatty.h"
@@ -245,10 +246,7 @@ void GrillScreen::removeAllBurgerHUDs() {
 }
 
 bool GrillScreen::canTakeRawPatty() const {
-  if (gameObj.isPaused) return false;
-  if (!gameObj.training) return true;
-  const double step = gameObj.trainingStep;
-  return step == 10 || (step >= 11 && step <= 15 && getTotalPattiesOnGrill() == 0);
+  return !gameObj.isPaused && TrainingRules::rawPattyComes(gameObj, getTotalPattiesOnGrill());
 }
 
 void GrillScreen::grabRawBurger() {
@@ -273,7 +271,7 @@ void GrillScreen::grabCookingTimer(const std::string& tabName) {
 }
 
 void GrillScreen::pressGrillBoost() {
-  if (destroyed_ || gameObj.training) return;
+  if (destroyed_ || !TrainingRules::boosterWorks(gameObj)) return;
   if (auto btn = clip->find<rt::Clip>("boost_btn.btn")) btn->gotoAndStop(2);
   isBoosting = true;
   if (auto glow = clip->getChildByName("boost_bg")) glow->setVisible(true);

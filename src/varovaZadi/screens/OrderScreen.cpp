@@ -10,6 +10,7 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/SoundChannel.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/FurniData.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
@@ -233,7 +234,7 @@ void OrderScreen::registerClickForForcing() {
 }
 
 void OrderScreen::showTakeOrderBubble(bool isCloser) {
-  if (gameObj.training && gameObj.trainingStep == 4) gameObj.nextTrainingStep();
+  TrainingRules::complete(gameObj, TrainingRules::Action::CustomerAtCounter);
   auto bubble = part("takeorder_bubble");
   if (!bubble) return;
   bubble->setVisible(true);
@@ -255,7 +256,7 @@ void OrderScreen::clickTakeOrder() {
   if (gameObj.soundManager) gameObj.soundManager->playSound("buttonclick.wav");
   clicksToStation = 0;
   hideTakeOrderBubble();
-  if (gameObj.training && gameObj.trainingStep == 5) gameObj.nextTrainingStep();
+  TrainingRules::complete(gameObj, TrainingRules::Action::PressTakeOrder);
   if (GameHUD* hud = gameObj.hud.get()) {
     if (hud->whichContextTraining == "critic" || hud->whichContextTraining == "closer") hud->removeContextTraining();
     hud->startTransition("takeOrder");

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "clips/GameSymbols.h"
+#include "clips/hud/HudSymbols.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/display/TextField.h"
+
+namespace {
+
+rt::ClipPtr makeTraining() {
+  varovaZadi::registerGameSymbols(rt::SymbolLibrary::shared());
+  return rt::SymbolLibrary::shared().createClip("trainingMC");
+}
+
+// Each step's frame stays put and shows its card; only the drag frames
+// carry the drag hint, with the values their scripts hand it, and the
+// parts the game module moves.
+TEST(TrainingClip, EveryStepHasItsCardAndTheDragFramesTheirHint) {
+  auto training = makeTraining();
+  ASSERT_TRUE(training);
+  std::set<int> dragFrames;
+  for (const auto& hint : varovaZadi::trainingDragHints()) dragFrames.insert(hint.frame);
+  EXPECT_EQ(dragFrames, (std::set<int>{17, 19, 20, 21, 22, 23}));
+
+  for (int frame = 1; frame <= 26; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    training->gotoAndPlay(frame);
+    training->advance();
+    EXPECT_EQ(training->currentFrame(), frame);
+    EXPECT_FALSE(training->isPlaying());
+    if (frame <= 25) {
+      auto words = training->find<rt::TextField>("card.body.words_txt");
+      ASSERT_TRUE(words);
+      EXPECT_FALSE(words->text().empty());
+      auto number = training->find<rt::TextField>("card.body.step_txt");
+      ASSERT_TRUE(number);
+      EXPECT_EQ(number->text(), std::to_string(frame) + "/25");
+    } else {
+      EXPECT_FALSE(training->getChildByName("card"));
+      EXPECT_TRUE(training->getChildByName("cheer"));
+    }
+    EXPECT_EQ(training->getChildByName("arrow") != nullptr, frame == 6);
+    auto dragger = training->child<rt::Clip>("dragger");
+    ASSERT_EQ(dragger != nullptr, dragFrames.count(frame) == 1);
+    if (!dragger) continue;
+    const auto& hint = varovaZadi::trainingDragHints()[static_cast<size_t>(frame == 17 ? 0 : frame - 18)];
+    const rt::PropertyBag& values = dragger->props();
+    EXPECT_EQ(values.number("startX"), hint.startX);
+    EXPECT_EQ(values.number("startY"), hint.startY);
+    EXPECT_EQ(values.text("startOffsetStyle"), hint.startOffsetStyle);
+    EXPECT_EQ(values.number("endX"), hint.endX);
+    EXPECT_EQ(values.number("endY"), hint.endY);
+    EXPECT_EQ(values.text("endOffsetStyle"), hint.endOffsetStyle);
+    auto hand = dragger->child<rt::Clip>("mouseicon");
+    auto pulse = dragger->child<rt::Clip>("pulse");
+    auto path = dragger->child<rt::Clip>("arrow");
+    ASSERT_TRUE(hand && pulse && path);
+    EXPECT_EQ(hand->totalFrames(), 3);
+    EXPECT_TRUE(pulse->hasLabel("pulse"));
+    EXPECT_GE(path->totalFrames(), 2);
+    for (const auto& part : {hand, pulse, path}) {
+      EXPECT_EQ(part->currentFrame(), 1);
+      EXPECT_FALSE(part->isPlaying());
+    }
+  }
+  // Each hint has its card on its own frame.
+  for (const char* label : {"critic", "closer", "ribbon", "boost", "inventory", "poster", "furni", "decorate"}) {
+    training->gotoAndStop(label);
+    EXPECT_TRUE(training->find<rt::TextField>("card.body.words_txt")) << label;
+    EXPECT_FALSE(training->getChildByName("dragger")) << label;
+  }
+}
+
+// The pulse and the path play once and come back to rest, empty, so that
+// a cycle of the drag hint can start them again.
+TEST(TrainingClip, TheDragHintsPartsPlayOnceAndRest) {
+  auto training = makeTraining();
+  training->gotoAndStop(19);
+  auto dragger = training->child<rt::Clip>("dragger");
+  ASSERT_TRUE(dragger);
+  for (const char* name : {"pulse", "arrow"}) {
+    auto part = dragger->child<rt::Clip>(name);
+    ASSERT_TRUE(part) << name;
+    if (std::string(name) == "pulse") {
+      part->gotoAndPlay("pulse");
+    } else {
+      part->gotoAndPlay(2);
+    }
+    EXPECT_GT(part->numChildren(), 0) << name;
+    for (int i = 0; i < 80; ++i) part->advance();
+    EXPECT_FALSE(part->isPlaying()) << name;
+    EXPECT_EQ(part->numChildren(), 0) << name;
+  }
+}
+
+}  // namespace
