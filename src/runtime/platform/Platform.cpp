@@ -46,7 +46,7 @@ RealPlatform::RealPlatform(Options options)
       tickClock_(dynamic_cast<TickClock*>(clock_.get())),
       seed_(options.seed ? *options.seed : freshSeed()),
       random_(seed_) {
-  dataFolder_ = options.dataFolder.empty() ? dataFolder() : options.dataFolder;
+  dataFolder_ = options.dataFolder.empty() ? rt::dataFolder() : options.dataFolder;
   if (dataFolder_.empty()) debugOutput("Error: no data folder (set TOLVENNA_DATA_DIR or HOME); progress will not be saved.");
   stores_ = std::make_unique<FileStoreProvider>(dataFolder_, clock_.get());
   sounds_ = SoundLibrary::start(options.soundFolder.empty() ? assetFolder() / "sounds" : options.soundFolder,

@@ -81,6 +81,28 @@ TEST(RealPlatform, StartsSilentWithItsStoresInTheGivenFolder) {
   p.pumpBetweenFrames();
 }
 
+// Without a folder given, the stores live in the player's data folder
+// (here TOLVENNA_DATA_DIR), so progress is kept between runs.
+TEST(RealPlatform, WithoutAFolderGivenTheStoresLiveInTheDataFolder) {
+  TempFolder dir;
+  const char* before = std::getenv("TOLVENNA_DATA_DIR");
+  const std::string saved = before ? before : "";
+  setenv("TOLVENNA_DATA_DIR", dir.path().c_str(), 1);
+  {
+    rt::RealPlatform real({.silent = true, .dataFolder = {}, .soundFolder = dir.path() / "no-sounds", .seed = 9});
+    EXPECT_EQ(real.dataFolder(), dir.path());
+    rt::LocalStore& slot = real.services().stores.open("zirarovezeva_1");
+    slot.set("rank", 2);
+    EXPECT_TRUE(slot.flush().ok);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "zirarovezeva_1.json"));
+  }
+  if (before) {
+    setenv("TOLVENNA_DATA_DIR", saved.c_str(), 1);
+  } else {
+    unsetenv("TOLVENNA_DATA_DIR");
+  }
+}
+
 // A run without a window starts nothing outside the game: links and
 // downloads are logged with their addresses, and its clock moves a frame at a
 // time from a fixed date.
