@@ -14,8 +14,8 @@ using testsupport::KitchenDay;
 namespace {
 
 // With TOLVENNA_SHOT_DIR set, draws the grill full of patties at mixed
-// doneness and a burger of every topping, at the plain and a wide size, for
-// a person to look at.
+// doneness and a burger of every topping, at the plain size, two wide ones
+// and a tall window, for a person to look at.
 class KitchenScenes : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
@@ -46,6 +46,8 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   day.grill().grillArray[1][1]->showBurgerHUD();
   day.shootIfAsked("kitchen_grill_" + size);
 
+  // The order waits on the hanger, as it does while the burger is built.
+  day.ticketFor(11);
   ASSERT_TRUE(day.goTo("build"));
   day.shootIfAsked("kitchen_build_" + size);
   varovaZadi::Burger& burger = day.burger();
@@ -73,6 +75,8 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   day.shootIfAsked("kitchen_tray_" + size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, KitchenScenes, ::testing::Values(std::make_pair(640, 480), std::make_pair(1920, 1080)));
+INSTANTIATE_TEST_SUITE_P(Sizes, KitchenScenes,
+                         ::testing::Values(std::make_pair(640, 480), std::make_pair(1280, 720), std::make_pair(1920, 1080),
+                                           std::make_pair(600, 800)));
 
 }  // namespace

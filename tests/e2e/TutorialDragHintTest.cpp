@@ -15,11 +15,11 @@ using testsupport::KitchenDay;
 namespace {
 
 // A new player who does what the teacher's hand shows: press where it
-// presses, let go where it lets go. On the plain stage and a wide one
-// (whose edges the hint keeps to), every drag hint of the build station
-// starts on its own control or on the hanging ticket, with nothing over
-// it, and ends where the piece or the ticket is taken, so following the
-// hand ends each step.
+// presses, let go where it lets go. On the plain stage, a wide one (whose
+// edges the hint keeps to) and a tall window, every drag hint of the build
+// station starts on its own control or on the hanging ticket, with nothing
+// over it (the ticket hangs there all along), and ends where the piece or
+// the ticket is taken, so following the hand ends each step.
 class TutorialDragHints : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(TutorialDragHints, FollowingTheHandBuildsTheBurger) {
@@ -31,6 +31,9 @@ TEST_P(TutorialDragHints, FollowingTheHandBuildsTheBurger) {
   ASSERT_TRUE(day.goTo("build"));
   game.training = true;
   auto patty = day.pattyInStack(1600);
+  // The order's ticket hangs on the hanger, where the player put it at step 9.
+  auto ticket = day.ticketFor(11);
+  ASSERT_TRUE(ticket);
   game.trainingStep = 16;
   game.hud->trainingClip->gotoAndStop(16);
   game.nextTrainingStep();
@@ -68,10 +71,7 @@ TEST_P(TutorialDragHints, FollowingTheHandBuildsTheBurger) {
   EXPECT_TRUE(game.buildScreen->currentBurger->hasTopBun());
 
   // The last: the order's ticket from the hanger onto the burger's tray.
-  auto ticket = game.ticketManager->addTicket(11);
-  ASSERT_TRUE(ticket);
-  ticket->finishDrawingTicket();
-  ASSERT_TRUE(day.h.stepUntil([&] { return !ticket->isMoving && game.trainingStep == 23; }, 120));
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.trainingStep == 23; }, 120));
   ASSERT_TRUE(day.h.stepUntil([&] { return game.trainingTimer >= 3; }, 120));
   const rt::Point start = handAt();
   EXPECT_EQ(day.driver().coveredBy(*ticket->clip, start), nullptr) << "the hand presses beside the ticket";
@@ -81,6 +81,7 @@ TEST_P(TutorialDragHints, FollowingTheHandBuildsTheBurger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialDragHints,
-                         ::testing::Values(std::make_pair(640, 480), std::make_pair(1280, 720)));
+                         ::testing::Values(std::make_pair(640, 480), std::make_pair(1280, 720),
+                                           std::make_pair(600, 800)));
 
 }  // namespace

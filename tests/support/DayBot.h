@@ -69,25 +69,13 @@ class DayBot {
     }
     driver().releaseAt(to);
   }
-  // Where a press reaches the object: its centre, or, where something lies
-  // over that (a ticket hanging over a tray), the point of it nearest the
-  // centre that shows, as a player would press.
+  // Where a player presses the object: its centre, which nothing may cover.
   rt::Point pressPoint(rt::DisplayObject& object) {
-    const rt::Rect box = object.getBounds(&h.headless.stage());
-    const rt::Point centre = box.centre();
-    if (!driver().coveredBy(object, centre)) return centre;
-    rt::Point best = centre;
-    double bestDistance = -1;
-    for (double fy = 0.1; fy < 1; fy += 0.1) {
-      for (double fx = 0.1; fx < 1; fx += 0.1) {
-        const rt::Point p{box.x + box.width * fx, box.y + box.height * fy};
-        const double d = std::hypot(p.x - centre.x, p.y - centre.y);
-        if (driver().coveredBy(object, p) || (bestDistance >= 0 && d >= bestDistance)) continue;
-        best = p;
-        bestDistance = d;
-      }
+    const rt::Point centre = object.getBounds(&h.headless.stage()).centre();
+    if (const rt::DisplayObject* over = driver().coveredBy(object, centre)) {
+      ADD_FAILURE() << "'" << over->name() << "' lies over the middle of '" << object.name() << "'";
     }
-    return best;
+    return centre;
   }
 
   // Steps until the condition holds; a failure names `what` was waited for.

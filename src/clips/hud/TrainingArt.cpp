@@ -99,11 +99,11 @@ constexpr double ARROW_X = 640 - 154;
 constexpr double ARROW_Y = 170;
 
 const std::vector<TrainingDragHint> DRAG_HINTS = {
-    {17, 28, 98, "left", 300, 344, "none", "bun_heel_btn"},
-    {19, 58, 326, "left", 300, 280, "none", "cheese_btn"},
-    {20, 87, 98, "left", 300, 250, "none", "lettuce_btn"},
+    {17, 50, 395, "left", 300, 344, "none", "bun_heel_btn"},
+    {19, 158, 387, "left", 300, 280, "none", "cheese_btn"},
+    {20, 50, 268, "left", 300, 250, "none", "lettuce_btn"},
     {21, 129, 376, "right", 300, 150, "none", "mustard_bottle"},
-    {22, 476, 262, "none", 300, 170, "none", "bun_top_btn"},
+    {22, 438, 267, "none", 300, 170, "none", "bun_top_btn"},
     {23, 90, 140, "right", 147, 350, "none", "ticket"},
 };
 

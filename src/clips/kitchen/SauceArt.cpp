@@ -98,24 +98,25 @@ std::shared_ptr<rt::SymbolDef> splatClip(const Sauce& s) {
   return clip.done();
 }
 
-// A squeeze bottle centred on its origin, nozzle up, about 38 by 84.
+// A squeeze bottle centred on its origin, nozzle up, about 38 by 70: short
+// enough to stand at y 380 clear of the display's station buttons.
 std::shared_ptr<rt::SymbolDef> bottleClip(const Sauce& s) {
   ClipMaker clip(std::string(s.tag) + "_bottle");
   Pen pen;
   const uint32_t c = s.colour;
   // Nozzle and cap.
-  pen.path(Path().move(0, -42).line(3, -30).line(-3, -30).close(), pal::WHITE, pal::LINE_FINE);
-  pen.rect(-9, -32, 18, 10, 4, pal::WHITE, pal::LINE);
+  pen.path(Path().move(0, -37).line(3, -26).line(-3, -26).close(), pal::WHITE, pal::LINE_FINE);
+  pen.rect(-9, -28, 18, 9, 4, pal::WHITE, pal::LINE);
   // The soft body.
-  pen.path(Path().move(0, -24).line(11, -24).cubic(19, -20, 19, -13, 19, -6).line(19, 32).quad(19, 41, 10, 41)
-               .line(0, 41)
+  pen.path(Path().move(0, -21).line(11, -21).cubic(19, -17, 19, -11, 19, -5).line(19, 25).quad(19, 32, 10, 32)
+               .line(0, 32)
                .mirrorClose(),
            c, pal::LINE);
-  pen.path(Path().move(-13, -13).quad(-14, 8, -12, 30).line(-8, 30).quad(-9, 8, -8, -15).close(), pal::lighter(c, 0.5), 0)
+  pen.path(Path().move(-13, -11).quad(-14, 6, -12, 22).line(-8, 22).quad(-9, 6, -8, -13).close(), pal::lighter(c, 0.5), 0)
       .alpha(0.55);
   // The label with the sauce's sign.
-  pen.rect(-15, -1, 30, 24, 6, pal::CREAM_LIGHT, pal::LINE_FINE);
-  pen.circle(0, 11, 8, c, pal::LINE_FINE);
+  pen.rect(-15, -3, 30, 23, 6, pal::CREAM_LIGHT, pal::LINE_FINE);
+  pen.circle(0, 8.5, 8, c, pal::LINE_FINE);
   const std::string tag = s.tag;
   if (tag == "special") {
     Path star;
@@ -123,14 +124,14 @@ std::shared_ptr<rt::SymbolDef> bottleClip(const Sauce& s) {
       const double a = (i * 36 - 90) * std::numbers::pi / 180;
       const double r = i % 2 ? 2.6 : 6;
       if (i == 0) {
-        star.move(std::cos(a) * r, 11 + std::sin(a) * r);
+        star.move(std::cos(a) * r, 8.5 + std::sin(a) * r);
       } else {
-        star.line(std::cos(a) * r, 11 + std::sin(a) * r);
+        star.line(std::cos(a) * r, 8.5 + std::sin(a) * r);
       }
     }
     pen.path(star.close(), pal::GOLD, 1.2);
   } else {
-    pen.circle(-2.5, 8.5, 2.2, s.label, 0);
+    pen.circle(-2.5, 6, 2.2, s.label, 0);
   }
   clip.draw("", pen.done());
   return clip.done();

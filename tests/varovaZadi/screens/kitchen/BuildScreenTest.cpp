@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/SymbolLibrary.h"
 #include "support/KitchenDay.h"
 #include "varovaZadi/models/BurgerSauce.h"
 #include "varovaZadi/models/BurgerTopping.h"
@@ -80,9 +81,13 @@ TEST(BuildSetUp, OnAWideScreenTheTraysAndBottlesKeepToTheEdges) {
   ASSERT_LT(left, 0);
   EXPECT_EQ(day.build().bottles[0]->clip->x(), right - 80);
   EXPECT_EQ(day.build().sideTray()->x(), left - 40);
-  EXPECT_EQ(day.build().clip->getChildByName("cheese")->x(), left + 5);
-  EXPECT_EQ(day.build().clip->getChildByName("cheesetray_cheese")->x(), left + 5);
-  EXPECT_EQ(day.build().clip->getChildByName("bun_top")->x(), 520);
+  // The cheese trays move with the left edge from where the art puts them;
+  // the top-bun tray stays.
+  auto art = rt::SymbolLibrary::shared().createClip("buildScreenMC");
+  for (const char* name : {"cheese", "cheesetray_cheese", "swiss", "cheesetray_pepperjack"}) {
+    EXPECT_EQ(day.build().clip->getChildByName(name)->x(), art->getChildByName(name)->x() + left) << name;
+  }
+  EXPECT_EQ(day.build().clip->getChildByName("bun_top")->x(), art->getChildByName("bun_top")->x());
 }
 
 TEST_F(Build, BottlesSquirtOnlyStrictlyOverTheBurgerAndBelowTheStacksReach) {
