@@ -24,12 +24,8 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   const std::string size = std::to_string(w) + "x" + std::to_string(h);
   KitchenDay day(2, w, h);
   for (const char* up : {"heatlamp", "boostbutton", "raretimer", "mediumtimer", "welltimer"}) day.own(up);
-  for (const char* t : {"mayo", "bbq", "special", "swiss", "pepperjack", "bacon", "mushroom", "onionring"}) day.unlock(t);
-  day.game().removeGame();
-  day.game().setupGame();
-  day.h.press(varovaZadi::GameModule::START_DAY_PANEL, "clickContinue");
-  ASSERT_TRUE(day.h.stepUntil([&] { return day.game().controls && day.game().controls->gameplayTimer > 0; }, 3000));
-  ASSERT_TRUE(day.settled("order"));
+  day.unlockEverything();
+  day.restartDay();
 
   for (int i = 0; i < 4; ++i) day.pattyInStack(1000 + i * 900);
   ASSERT_TRUE(day.goTo("grill"));

@@ -42,14 +42,24 @@ class KitchenDay {
     game().userData->createNewSlot(1, "Pim");
     game().userData->currentDay = day;
     game().removeSplashScreen();
+    startDay();
+  }
+
+  // Sets the day up and plays its opening until the order station is shown.
+  void startDay() {
     game().setupGame();
-    if (day == 1) {
+    if (game().userData->currentDay == 1) {
       EXPECT_TRUE(h.stepUntil([&] { return !game().startDayScreen; }, 3000));
     } else {
       h.press(varovaZadi::GameModule::START_DAY_PANEL, "clickContinue");
       EXPECT_TRUE(h.stepUntil([&] { return game().controls && game().controls->gameplayTimer > 0; }, 3000));
     }
     EXPECT_TRUE(settled("order"));
+  }
+  // Starts the day again, so that what was bought or unlocked since is set out.
+  void restartDay() {
+    game().removeGame();
+    startDay();
   }
 
   varovaZadi::GameModule& game() { return *h.game; }
@@ -81,6 +91,10 @@ class KitchenDay {
     const auto& tags = varovaZadi::UserData::toppingIndexes;
     const auto it = std::find(tags.begin(), tags.end(), topping);
     game().userData->toppingsUnlocked[static_cast<size_t>(it - tags.begin())] = 1;
+  }
+  // Every topping and sauce the shops sell.
+  void unlockEverything() {
+    for (const char* t : {"mayo", "bbq", "special", "swiss", "pepperjack", "bacon", "mushroom", "onionring"}) unlock(t);
   }
 
   // A patty lying still on a grid slot, already cooked by the given units.

@@ -22,12 +22,8 @@ class BuildLayout : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(BuildLayout, EveryTrayAndBottleIsInSightAndNothingLiesOverIt) {
   const auto [w, h] = GetParam();
   KitchenDay day(2, w, h);
-  for (const char* t : {"mayo", "bbq", "special", "swiss", "pepperjack", "bacon", "mushroom", "onionring"}) day.unlock(t);
-  day.game().removeGame();
-  day.game().setupGame();
-  day.h.press(varovaZadi::GameModule::START_DAY_PANEL, "clickContinue");
-  ASSERT_TRUE(day.h.stepUntil([&] { return day.game().controls && day.game().controls->gameplayTimer > 0; }, 3000));
-  ASSERT_TRUE(day.settled("order"));
+  day.unlockEverything();
+  day.restartDay();
   auto ticket = day.ticketFor(11);
   ASSERT_TRUE(day.goTo("build"));
   ASSERT_EQ(day.game().ticketManager->hangerTicket, ticket.get());
