@@ -74,8 +74,15 @@ void FrameStats::addUpdate(double ms) {
 void FrameStats::addFrame(double renderMs, double presentMs) {
   render_.push_back(renderMs);
   if (presentMs >= 0) present_.push_back(presentMs);
-  if (pendingUpdate_ + renderMs + std::max(presentMs, 0.0) > kSlowFrameMs) ++slowFrames_;
+  const double total = pendingUpdate_ + renderMs + std::max(presentMs, 0.0);
   pendingUpdate_ = 0;
+  if (total <= kSlowFrameMs) return;
+  ++slowFrames_;
+  worstSlow_.push_back({ticks(), total});
+  if (worstSlow_.size() > kSlowFramesKept) {
+    worstSlow_.erase(std::min_element(worstSlow_.begin(), worstSlow_.end(),
+                                      [](const SlowFrame& a, const SlowFrame& b) { return a.ms < b.ms; }));
+  }
 }
 
 void FrameStats::firstFrameShown() {
@@ -94,6 +101,10 @@ std::string FrameStats::json(int width, int height, bool headless) const {
   out["renderMs"] = summary(render_);
   if (!present_.empty()) out["presentMs"] = summary(present_);
   out["framesOver33ms"] = slowFrames_;
+  out["slowFrames"] = nlohmann::json::array();
+  for (const SlowFrame& frame : worstSlow_) {
+    out["slowFrames"].push_back({{"tick", frame.tick}, {"ms", std::round(frame.ms * 10) / 10}});
+  }
   // Linux counts the peak in kilobytes.
   out["peakResidentMB"] = std::round(static_cast<double>(usage.ru_maxrss) / 1024.0 * 10) / 10;
   out["firstFrameMs"] = firstFrameMs_ < 0 ? nlohmann::json() : nlohmann::json(std::round(firstFrameMs_ * 10) / 10);

@@ -19,8 +19,10 @@ class FrameStats {
   int ticks() const { return static_cast<int>(update_.size()); }
 
   // The JSON written at exit: ticks, updateMs and renderMs (median, p95,
-  // p99, worst), framesOver33ms, peakResidentMB, firstFrameMs (from launch),
-  // and the stage's size and kind of run.
+  // p99, worst), framesOver33ms, slowFrames (the worst of them by the tick
+  // they ended on, so that a hitch can be found in a --trace of the same
+  // run), peakResidentMB, firstFrameMs (from launch), and the stage's size
+  // and kind of run.
   std::string json(int width, int height, bool headless) const;
   bool write(const std::string& file, int width, int height, bool headless, std::string* error) const;
 
@@ -36,6 +38,13 @@ class FrameStats {
   std::vector<double> render_;
   std::vector<double> present_;
   double pendingUpdate_ = 0;  // updates since the last frame
+  struct SlowFrame {
+    int tick;
+    double ms;
+  };
+  // The worst slow frames, at most kSlowFramesKept of them.
+  static constexpr size_t kSlowFramesKept = 24;
+  std::vector<SlowFrame> worstSlow_;
   int slowFrames_ = 0;
   double firstFrameMs_ = -1;
 };
