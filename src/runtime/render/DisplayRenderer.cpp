@@ -54,6 +54,15 @@ const Graphics* graphicsOf(DisplayObject& obj) {
   return nullptr;
 }
 
+// Four frames' worth: a backdrop a little larger than the screen, or a strip
+// panned across a few screens, still gets its picture.
+double largestPictureFor(cairo_surface_t* target) {
+  constexpr double kFloor = 1024.0 * 1024.0;
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return 8192.0 * 8192.0;
+  const double area = static_cast<double>(cairo_image_surface_get_width(target)) * cairo_image_surface_get_height(target);
+  return std::max(kFloor, 4 * area);
+}
+
 }  // namespace
 
 DisplayRenderer::DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes)
@@ -92,6 +101,8 @@ void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& t
   cairo_get_matrix(cr, &base);
   const Matrix b{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0};
   cache_.beginFrame();
+  const double outerLargest = cache_.largestPicture();
+  cache_.setLargestPicture(largestPictureFor(cairo_get_target(cr)));
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_antialias(cr, antialiasFor(quality_));
@@ -104,6 +115,7 @@ void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& t
   cairo_restore(cr);
   backdrop_.end(cairo_get_target(cr));
   backdrop_.resume(std::move(outerRecord));
+  cache_.setLargestPicture(outerLargest);
   pendingBackground_ = outerBackground;
   frameTarget_ = outerTarget;
 }

@@ -76,7 +76,6 @@ RasterCache::Picture::Span opaqueSpan(cairo_surface_t* surface, int pad) {
   }
   return opaqueWithin(surface, s) ? s : RasterCache::Picture::Span{};
 }
-constexpr int kMaxSide = 8192;
 }  // namespace
 
 RasterCache::~RasterCache() { clear(); }
@@ -208,7 +207,7 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
   const double x1 = std::ceil(area.right()) + kPad;
   const double y1 = std::ceil(area.bottom()) + kPad;
   const double w = x1 - x0, h = y1 - y0;
-  if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide)) return nullptr;
+  if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= largestPicture_)) return nullptr;
 
   Picture pic;
   pic.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));

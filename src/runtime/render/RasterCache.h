@@ -67,13 +67,20 @@ class RasterCache {
   // The picture for `key`, drawn through `linear` (the content-to-target
   // transform without its translation) if missing. `localBounds` is what the
   // content covers in its own units. Null when there is nothing to draw or
-  // the picture would be absurdly large; the renderer then draws the content
-  // directly.
+  // the picture would be too large (see setLargestPicture); the renderer then
+  // draws the content directly.
   const Picture* get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear, const Rect& localBounds,
                      cairo_antialias_t antialias, const Draw& draw);
 
   // Counts frames, for telling moving content from content at rest.
   void beginFrame();
+  // The most pixels a new picture may have. A picture far larger than the
+  // frame it is drawn into would be mostly unseen, and content whose every
+  // frame is a drawing of its own (a cover closing in over the screen) would
+  // make one a frame and push every other picture out; get() gives null for
+  // it, and the renderer draws such content as vectors.
+  void setLargestPicture(double pixels) { largestPicture_ = pixels; }
+  double largestPicture() const { return largestPicture_; }
   // A picture of the same content drawn through a near transform (same
   // scales within one bucket, any turn), when the exact one is missing and
   // the content has not held this transform for a few frames: content that
@@ -106,6 +113,8 @@ class RasterCache {
   void evict(const Key& key);
   // Lets go of pictures whose content is gone.
   void purgeOrphans();
+  // The longest side a picture may have.
+  static constexpr int kMaxSide = 8192;
   // Frames a transform must be held before it gets its own picture.
   static constexpr uint64_t kSettleFrames = 3;
   struct Pending {
@@ -114,6 +123,7 @@ class RasterCache {
   };
 
   size_t maxBytes_;
+  double largestPicture_ = static_cast<double>(kMaxSide) * kMaxSide;
   uint64_t frame_ = 0;
   std::unordered_map<Key, Pending, KeyHash> pending_;
   std::unordered_multimap<const void*, Key> byIdentity_;

@@ -84,6 +84,24 @@ TEST_F(RenderTest, ContentTooLargeForAPictureIsStillDrawn) {
   EXPECT_EQ(frame->pixel(10, 10) & 0xffffff, 0xff0000u);
 }
 
+// A picture many times the frame's size would be mostly unseen, and a
+// cover that is a new drawing every frame would push every other picture
+// out: it is drawn as vectors. Content the frame's size keeps its picture.
+TEST_F(RenderTest, OnlyContentNearTheFramesSizeGetsAPicture) {
+  RasterCache& cache = system_->renderer().cache();
+  cache.clear();
+  auto root = std::make_shared<Sprite>();
+  auto cover = square(0xff0000, 1500);
+  cover->setX(-700);
+  root->addChild(cover);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(draw(*root, 64, 48)->pixel(10, 10) & 0xffffff, 0xff0000u);
+  EXPECT_EQ(cache.count(), 0u);
+  root->removeChild(cover);
+  root->addChild(square(0x00ff00, 64));
+  EXPECT_EQ(draw(*root, 64, 48)->pixel(10, 10) & 0xffffff, 0x00ff00u);
+  EXPECT_EQ(cache.count(), 1u);
+}
+
 TEST_F(RenderTest, BitmapsShowCrispOrSmoothedAtAnyScale) {
   auto data = std::make_shared<BitmapData>(2, 1, true, 0);
   data->setPixel32(0, 0, 0xff000000);
