@@ -82,12 +82,21 @@ void Customer::joinLayer(const rt::DisplayObjectPtr& stationClip, const char* la
   holder->addChildAt(clip, 0);
 }
 
-void Customer::walkInFromTheRight(const OrderScreen& lobby, const char* layer, double scale, double y, double slotX) {
-  joinLayer(lobby.clip, layer);
-  clip->setScale(scale);
-  clip->setY(y);
-  clip->setX(lobby.offScreenX);
-  targetX = slotX;
+void Customer::walkInToLine(bool waiting, size_t place) {
+  if (const OrderScreen* lobby = gameObj.orderScreen.get()) {
+    joinLayer(lobby->clip, waiting ? "waitline_holder" : "orderline_holder");
+    clip->setScale(waiting ? lobby->waitLineScale : lobby->orderLineScale);
+    clip->setY(waiting ? lobby->waitLineTargetY : lobby->orderLineTargetY);
+    clip->setX(lobby->offScreenX);
+    targetX = lineSlotX(*lobby, waiting, static_cast<double>(place));
+  }
+  walkDir = -1;
+  isWalking = true;
+  clip->gotoAndPlay("walk");
+}
+
+double Customer::lineSlotX(const OrderScreen& lobby, bool waiting, double place) {
+  return (waiting ? lobby.waitLineTargetX : lobby.orderLineTargetX) + lobby.customerSpacing * place;
 }
 
 void Customer::showLogo(int frame) {
@@ -107,8 +116,7 @@ void Customer::resetContainer() {
   const auto at = std::find_if(line.begin(), line.end(), [this](const auto& c) { return c.get() == this; });
   if (!holder || at == line.end()) return;
   const double index = static_cast<double>(at - line.begin());
-  const double x = (waiting ? lobby->waitLineTargetX : lobby->orderLineTargetX) + lobby->customerSpacing * index;
-  CustomerIdleActivities::returnToLine(*clip, *holder, x, waiting ? lobby->waitLineTargetY : lobby->orderLineTargetY);
+  CustomerIdleActivities::returnToLine(*clip, *holder, lineSlotX(*lobby, waiting, index), waiting ? lobby->waitLineTargetY : lobby->orderLineTargetY);
 }
 
 bool Customer::isFirstInOrderLine() const {
@@ -118,15 +126,7 @@ bool Customer::isFirstInOrderLine() const {
 
 void Customer::enterOrderLine() {
   CustomerManager* manager = gameObj.customerManager.get();
-  OrderScreen* lobby = gameObj.orderScreen.get();
-  const size_t n = manager ? manager->orderline.size() : 0;
-  if (lobby) {
-    walkInFromTheRight(*lobby, "orderline_holder", lobby->orderLineScale, lobby->orderLineTargetY,
-                       lobby->orderLineTargetX + lobby->customerSpacing * static_cast<double>(n));
-  }
-  walkDir = -1;
-  isWalking = true;
-  clip->gotoAndPlay("walk");
+  walkInToLine(false, manager ? manager->orderline.size() : 0);
   currentLine = ORDER_LINE;
   if (manager) manager->orderline.push_back(shared_from_this());
   startWalkStep();
@@ -203,16 +203,8 @@ void Customer::moveToLeaveLine() {
 
 void Customer::moveToWaitLine() {
   if (!clip) return;
-  OrderScreen* lobby = gameObj.orderScreen.get();
   CustomerManager* manager = gameObj.customerManager.get();
-  const size_t n = manager ? manager->waitline.size() : 0;
-  if (lobby) {
-    walkInFromTheRight(*lobby, "waitline_holder", lobby->waitLineScale, lobby->waitLineTargetY,
-                       lobby->waitLineTargetX + lobby->customerSpacing * static_cast<double>(n));
-  }
-  walkDir = -1;
-  isWalking = true;
-  clip->gotoAndPlay("walk");
+  walkInToLine(true, manager ? manager->waitline.size() : 0);
   showLogo(1);
   currentLine = WAIT_LINE;
   if (manager) {

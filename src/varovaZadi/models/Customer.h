@@ -70,9 +70,11 @@ class Customer : public std::enable_shared_from_this<Customer> {
   void stopWalkStep();
   // Puts the figure behind the others in a layer of a station's clip.
   void joinLayer(const rt::DisplayObjectPtr& stationClip, const char* layer);
-  // Sets the figure at the lobby's right edge in a line's layer, bound for
-  // its slot in that line.
-  void walkInFromTheRight(const OrderScreen& lobby, const char* layer, double scale, double y, double slotX);
+  // Sets the figure walking in from the lobby's right edge, in the layer of
+  // the waiting line or the order line, bound for the given place in it.
+  void walkInToLine(bool waiting, size_t place);
+  // Where a place in a line stands.
+  static double lineSlotX(const OrderScreen& lobby, bool waiting, double place);
   void showLogo(int frame);
   bool isFirstInOrderLine() const;
   double clock() const;
