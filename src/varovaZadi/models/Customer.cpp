@@ -162,15 +162,23 @@ void Customer::moveToTakeOrder() {
   if (!clip) return;
   timeOrderTaken = clock();
   if (TakeOrderScreen* counter = gameObj.takeOrderScreen.get()) {
-    joinLayer(counter->clip, "customer_holder");
-    clip->setScale(counter->customerScale);
-    clip->setPosition(counter->customerX, counter->customerY);
-    targetX = counter->customerX;
+    standAtCounter(counter->clip, counter->customerScale, counter->customerX, counter->customerY);
   }
+  stopWalking("stand");
+}
+
+void Customer::standAtCounter(const rt::DisplayObjectPtr& counterClip, double scale, double x, double y) {
+  joinLayer(counterClip, "customer_holder");
+  clip->setScale(scale);
+  clip->setPosition(x, y);
+  targetX = x;
+}
+
+void Customer::stopWalking(const char* pose) {
   isWalking = false;
-  // At the counter nothing walks the figure any more.
+  // Nothing walks the figure any more.
   stopWalkStep();
-  clip->gotoAndPlay("stand");
+  clip->gotoAndPlay(pose);
 }
 
 void Customer::moveToLeaveLine() {
@@ -218,14 +226,9 @@ void Customer::moveToWaitLine() {
 void Customer::moveToReceiveOrder() {
   if (!clip) return;
   if (GiveOrderScreen* counter = gameObj.giveOrderScreen.get()) {
-    joinLayer(counter->clip, "customer_holder");
-    clip->setScale(counter->customerScale);
-    clip->setPosition(counter->customerX, counter->customerY);
-    targetX = counter->customerX;
+    standAtCounter(counter->clip, counter->customerScale, counter->customerX, counter->customerY);
   }
-  isWalking = false;
-  stopWalkStep();
-  clip->gotoAndPlay("look");
+  stopWalking("look");
 }
 
 void Customer::shiftInOrderLine(double x) {

@@ -73,6 +73,10 @@ class Customer : public std::enable_shared_from_this<Customer> {
   // Sets the figure walking in from the lobby's right edge, in the layer of
   // the waiting line or the order line, bound for the given place in it.
   void walkInToLine(bool waiting, size_t place);
+  // Sets the figure at a counter station's customer place.
+  void standAtCounter(const rt::DisplayObjectPtr& counterClip, double scale, double x, double y);
+  // Ends the walk and takes up a pose.
+  void stopWalking(const char* pose);
   // Where a place in a line stands.
   static double lineSlotX(const OrderScreen& lobby, bool waiting, double place);
   void showLogo(int frame);
