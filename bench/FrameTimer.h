@@ -1,16 +1,19 @@
 #pragma once
 
-// What the render benchmarks share: one core for the whole run, and the
-// median time of drawing a tree into a frame, after warm-up frames that fill
-// the raster cache.
+// What the render benchmarks share: one core for the whole run, a root
+// fitted to the screen as the game's is, and the median time of drawing a
+// tree into a frame, after warm-up frames that fill the raster cache.
 #include <sched.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/render/DisplayRenderer.h"
 #include "runtime/render/FrameSurface.h"
 
@@ -23,6 +26,18 @@ inline void stayOnOneCore() {
   CPU_SET(std::max(0, sched_getcpu()), &one);
   sched_setaffinity(0, sizeof(one), &one);
 }
+
+// A root holding one child scaled and placed as the game fits its stage to
+// the screen; the scene goes in the child.
+struct FittedRoot {
+  std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
+  std::shared_ptr<rt::Sprite> stage = std::make_shared<rt::Sprite>();
+  explicit FittedRoot(const rt::StageFit& fit) {
+    stage->setScale(fit.scale);
+    stage->setX(fit.leftOffset);
+    root->addChild(stage);
+  }
+};
 
 // Draws `root` for `warmUp` frames and then `frames` more, calling
 // `beforeFrame(i)` first each time (i counts from -warmUp); the median time

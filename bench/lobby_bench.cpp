@@ -36,11 +36,9 @@ struct Scene {
 
 Scene buildScene(const StageFit& fit) {
   Scene s;
-  s.root = std::make_shared<Sprite>();
-  auto resizer = std::make_shared<Sprite>();
-  resizer->setScale(fit.scale);
-  resizer->setX(fit.leftOffset);
-  s.root->addChild(resizer);
+  const bench::FittedRoot fitted(fit);
+  s.root = fitted.root;
+  const auto& resizer = fitted.stage;
   varovaZadi::art::Pen room;
   room.rect(-137, 0, 914, 300, 0, 0xf6d9a8, 0).rect(-137, 286, 914, 194, 0, 0xc98f5a, 0).rect(-20, 230, 120, 250, 8, 0xe8473b);
   resizer->addChild(std::make_shared<Shape>(room.done()));

@@ -100,11 +100,9 @@ std::shared_ptr<TextField> outlined(const std::string& text, double size) {
 
 Scene buildScene(const StageFit& fit) {
   Scene s;
-  s.root = std::make_shared<Sprite>();
-  auto resizer = std::make_shared<Sprite>();
-  resizer->setScale(fit.scale);
-  resizer->setX(fit.leftOffset);
-  s.root->addChild(resizer);
+  const bench::FittedRoot fitted(fit);
+  s.root = fitted.root;
+  const auto& resizer = fitted.stage;
 
   auto wall = std::make_shared<Shape>();
   wall->graphics().beginGradientFill(FillKind::Linear, {{0, 0xffe7c2, 1}, {1, 0xf3b27a, 1}},
