@@ -34,8 +34,8 @@ set(_libs_runtime_window SDL cairo)
 set(_in_api api)
 set(_sees_api runtime/platform runtime/display runtime/render api)
 
-# The game's art stands where the menu library does, and knows nothing of
-# the game that shows it.
+# The game's art stands on the menu library and the runtime, and knows
+# nothing of the game that shows it.
 set(_in_clips clips)
 set(_sees_clips runtime/platform runtime/display runtime/render api clips)
 
