@@ -13,7 +13,7 @@ endif()
 
 # The layers, bottom to top. Each has the folders (under src/) its files are
 # in, and the folders and outside libraries its files may include from.
-set(_layers runtime_platform runtime_display runtime_render runtime_window api game app)
+set(_layers runtime_platform runtime_display runtime_render runtime_window api clips game app)
 
 set(_in_runtime_platform runtime/platform)
 set(_sees_runtime_platform runtime/platform)
@@ -34,12 +34,18 @@ set(_libs_runtime_window SDL cairo)
 set(_in_api api)
 set(_sees_api runtime/platform runtime/display runtime/render api)
 
-# The game stands on the menu library and the runtime, but not on the window.
-set(_in_game varovaZadi clips)
-set(_sees_game runtime/platform runtime/display runtime/render api varovaZadi clips)
+# The game's art stands on the menu library and the runtime, and knows
+# nothing of the game that shows it.
+set(_in_clips clips)
+set(_sees_clips runtime/platform runtime/display runtime/render api clips)
+
+# The game stands on its art, the menu library and the runtime, but not on
+# the window.
+set(_in_game varovaZadi)
+set(_sees_game runtime/platform runtime/display runtime/render api clips varovaZadi)
 
 set(_in_app app)
-set(_sees_app runtime/platform runtime/display runtime/render runtime/window api varovaZadi clips app)
+set(_sees_app runtime/platform runtime/display runtime/render runtime/window api clips varovaZadi app)
 set(_libs_app SDL cairo pango curl png)
 
 # Outside libraries a layer may not reach unless it names them, by the
@@ -64,33 +70,53 @@ function(_layer_of relative out)
   endforeach()
 endfunction()
 
+# The folders at the top of src/ ("runtime", "api", ...): an include in angle
+# brackets that starts with one of them names a file of ours, not a library's,
+# and is held to the layers like a quoted one.
+set(_roots "")
+foreach(layer IN LISTS _layers)
+  foreach(dir IN LISTS _in_${layer})
+    string(REGEX REPLACE "/.*$" "" _top "${dir}")
+    list(APPEND _roots ${_top})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES _roots)
+
 # What is wrong with one line of a file of the layer ("" when nothing is).
 function(_fault_of layer line out)
   set(${out} "" PARENT_SCOPE)
   if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
     set(target "${CMAKE_MATCH_1}")
-    foreach(dir IN LISTS _sees_${layer})
-      if(target MATCHES "^${dir}/")
-        return()
-      endif()
-    endforeach()
-    string(REGEX REPLACE "/[^/]*$" "" folder "${target}")
-    _layer_of("${folder}" theirs)
-    if(theirs STREQUAL "")
-      set(${out} "\"${target}\" is not named from src/ by its full path" PARENT_SCOPE)
-    else()
-      string(REPLACE ";" " " sees "${_sees_${layer}}")
-      set(${out} "the ${layer} layer may not include \"${target}\" of the ${theirs} layer; it sees ${sees}"
-          PARENT_SCOPE)
-    endif()
+    set(shown "\"${target}\"")
   elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
     set(target "${CMAKE_MATCH_1}")
-    foreach(lib IN LISTS _libs)
-      if(target MATCHES "${_lib_pattern_${lib}}" AND NOT lib IN_LIST _libs_${layer})
-        set(${out} "the ${layer} layer may not use ${lib} (<${target}>)" PARENT_SCOPE)
-        return()
-      endif()
-    endforeach()
+    string(REGEX REPLACE "/.*$" "" top "${target}")
+    if(NOT target MATCHES "/" OR NOT top IN_LIST _roots)
+      foreach(lib IN LISTS _libs)
+        if(target MATCHES "${_lib_pattern_${lib}}" AND NOT lib IN_LIST _libs_${layer})
+          set(${out} "the ${layer} layer may not use ${lib} (<${target}>)" PARENT_SCOPE)
+          return()
+        endif()
+      endforeach()
+      return()
+    endif()
+    set(shown "<${target}>")
+  else()
+    return()
+  endif()
+
+  foreach(dir IN LISTS _sees_${layer})
+    if(target MATCHES "^${dir}/")
+      return()
+    endif()
+  endforeach()
+  string(REGEX REPLACE "/[^/]*$" "" folder "${target}")
+  _layer_of("${folder}" theirs)
+  if(theirs STREQUAL "")
+    set(${out} "${shown} is not named from src/ by its full path" PARENT_SCOPE)
+  else()
+    string(REPLACE ";" " " sees "${_sees_${layer}}")
+    set(${out} "the ${layer} layer may not include ${shown} of the ${theirs} layer; it sees ${sees}" PARENT_SCOPE)
   endif()
 endfunction()
 

@@ -38,7 +38,13 @@ check_case(game_on_window "varovaZadi/screens/Bad.cpp"
   "${head}#include \"runtime/display/Clip.h\"\n#include \"runtime/window/GameRunner.h\"\n"
   "src/varovaZadi/screens/Bad\\.cpp:5: error: the game layer may not include \"runtime/window/GameRunner\\.h\"")
 check_case(clips_on_window "clips/frontend/Art.h" "${head}\n#include \"runtime/window/StageFit.h\"\n"
-  "src/clips/frontend/Art\\.h:5: error: the game layer")
+  "src/clips/frontend/Art\\.h:5: error: the clips layer")
+# The art is drawn without knowing the game that shows it.
+foreach(game_part "screens/TitleScreen.h" "managers/SoundManager.h" "core/GameModule.h")
+  string(REGEX REPLACE "[/.]" "_" case_name "clips_on_${game_part}")
+  check_case(${case_name} "clips/hud/Meter.cpp" "#include \"clips/art/ArtKit.h\"\n#include \"varovaZadi/${game_part}\"\n"
+    "src/clips/hud/Meter\\.cpp:2: error: the clips layer may not include \"varovaZadi/${game_part}\" of the game layer")
+endforeach()
 check_case(menu_library_on_game "api/assets/Frame.cpp" "#include \"varovaZadi/core/GameModule.h\"\n"
   "src/api/assets/Frame\\.cpp:1: error: the api layer may not include \"varovaZadi/core/GameModule\\.h\" of the game layer")
 check_case(menu_library_on_window "api/Front.h" "#include \"runtime/window/GameWindow.h\"\n"
@@ -50,6 +56,13 @@ check_case(platform_on_display "runtime/platform/Store.cpp" "#  include \"runtim
 check_case(game_on_sdl "varovaZadi/managers/Music.cpp" "${head}#include <SDL_mixer.h>\n"
   "src/varovaZadi/managers/Music\\.cpp:4: error: the game layer may not use SDL")
 check_case(menu_library_on_cairo "api/utils/Draw.cpp" "#include <cairo/cairo.h>\n" "error: the api layer may not use cairo")
+# Our own files named in angle brackets are held to the layers all the same.
+check_case(angle_game_on_window "varovaZadi/screens/Bad.cpp" "${head}#include <runtime/window/Window.h>\n"
+  "src/varovaZadi/screens/Bad\\.cpp:4: error: the game layer may not include <runtime/window/Window\\.h> of the runtime_window layer")
+check_case(angle_clips_on_game "clips/lobby/Art.cpp" "#include<varovaZadi/screens/OrderScreen.h>\n"
+  "src/clips/lobby/Art\\.cpp:1: error: the clips layer may not include <varovaZadi/screens/OrderScreen\\.h>")
+check_case(angle_menu_library_on_game "api/Front.cpp" "# include <varovaZadi/core/GameModule.h>\n" "src/api/Front\\.cpp:1: error: the api layer")
+check_case(angle_unrooted "runtime/display/Tree.cpp" "#include <runtime/Tree.h>\n" "Tree\\.cpp:1: error: <runtime/Tree\\.h> is not named from src/")
 check_case(unrooted "varovaZadi/data/Thing.cpp" "#include \"Thing.h\"\n" "Thing\\.cpp:1: error: \"Thing\\.h\" is not named from src/")
 # Line numbers hold past what CMake would read as list syntax.
 check_case(line_numbers "varovaZadi/data/Table.cpp"
@@ -62,6 +75,11 @@ check_case(game_on_what_it_sees "varovaZadi/core/Good.cpp"
 check_case(app_on_everything "app/main.cpp"
   "#include \"runtime/window/GameRunner.h\"\n#include \"varovaZadi/core/GameModule.h\"\n#include <SDL.h>\n" ok)
 check_case(window_on_render "runtime/window/GameWindow.h" "#include <SDL.h>\n#include \"runtime/render/RenderSystem.h\"\n" ok)
+check_case(clips_on_what_it_sees "clips/serving/Art.cpp"
+  "#include <runtime/display/Clip.h>\n#include \"api/utils/Tracer.h\"\n#include \"clips/art/Pen.h\"\n#include <nlohmann/json.hpp>\n#include <apis/sdk.h>\n"
+  ok)
+check_case(game_on_what_it_sees_in_angles "varovaZadi/screens/Good.cpp"
+  "#include <clips/StageEdges.h>\n#include <varovaZadi/core/GameModule.h>\n#include <runtime/render/RenderQuality.h>\n" ok)
 
 if(_failures GREATER 0)
   message(FATAL_ERROR "${_failures} layer check case(s) failed")

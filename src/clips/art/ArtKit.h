@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clips/art/Palette.h"
+#include "clips/StageEdges.h"
 #include "clips/art/Path.h"
 #include "runtime/display/SymbolDef.h"
 

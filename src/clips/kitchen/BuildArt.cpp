@@ -14,7 +14,7 @@ namespace {
 
 namespace pal = palette;
 // Past the edges of the widest screen.
-constexpr double LEFT = -140, RIGHT = 780;
+constexpr double LEFT = stage::DRAWN_LEFT, RIGHT = stage::DRAWN_RIGHT;
 
 Drawing backdrop() {
   Pen pen;

@@ -15,7 +15,7 @@ namespace varovaZadi::art::kitchen {
 namespace {
 
 namespace pal = palette;
-constexpr double LEFT = -140, RIGHT = 780;
+constexpr double LEFT = stage::DRAWN_LEFT, RIGHT = stage::DRAWN_RIGHT;
 
 Drawing backdrop() {
   Pen pen;

@@ -15,17 +15,24 @@ using namespace palette;
 namespace {
 
 constexpr double COUNTER_TOP = 300;
+// The counter runs on past the drawn edges so its outline never shows, and
+// its top overhangs the front.
+constexpr double FRONT_LEFT = stage::DRAWN_LEFT - 20, FRONT_RIGHT = stage::DRAWN_RIGHT + 20;
+constexpr double TOP_LEFT = FRONT_LEFT - 10, TOP_RIGHT = FRONT_RIGHT + 10;
 
 // The counter across the stage, its top in the wallpaper's trim colour.
 Drawing counter(int wallpaper) {
   const uint32_t top = wallLook(wallpaper).trim;
+  constexpr double FRONT_W = FRONT_RIGHT - FRONT_LEFT;
   Pen pen;
-  pen.rect(-160, COUNTER_TOP + 18, 960, 190, 0, SHOP_RED, LINE_BOLD);
-  pen.rect(-160, COUNTER_TOP + 62, 960, 20, 0, CREAM, LINE);
-  for (double x = -140; x < 800; x += 70) pen.rect(x, COUNTER_TOP + 96, 40, 100, 12, SHOP_RED_DARK, 0).alpha(0.45);
-  pen.rect(-160, COUNTER_TOP + 18, 960, 8, 0, NIGHT, 0).alpha(0.18);
-  pen.rect(-170, COUNTER_TOP, 980, 22, 8, top, LINE_BOLD);
-  pen.line(Path().move(-160, COUNTER_TOP + 7).line(800, COUNTER_TOP + 7), 3.5, lighter(top, 0.45));
+  pen.rect(FRONT_LEFT, COUNTER_TOP + 18, FRONT_W, 190, 0, SHOP_RED, LINE_BOLD);
+  pen.rect(FRONT_LEFT, COUNTER_TOP + 62, FRONT_W, 20, 0, CREAM, LINE);
+  for (double x = stage::DRAWN_LEFT; x < FRONT_RIGHT; x += 70) {
+    pen.rect(x, COUNTER_TOP + 96, 40, 100, 12, SHOP_RED_DARK, 0).alpha(0.45);
+  }
+  pen.rect(FRONT_LEFT, COUNTER_TOP + 18, FRONT_W, 8, 0, NIGHT, 0).alpha(0.18);
+  pen.rect(TOP_LEFT, COUNTER_TOP, TOP_RIGHT - TOP_LEFT, 22, 8, top, LINE_BOLD);
+  pen.line(Path().move(FRONT_LEFT, COUNTER_TOP + 7).line(FRONT_RIGHT, COUNTER_TOP + 7), 3.5, lighter(top, 0.45));
   return pen.done();
 }
 

@@ -12,7 +12,7 @@ namespace varovaZadi::art {
 using namespace palette;
 namespace {
 
-constexpr double L = serving::WIDE_LEFT, R = serving::WIDE_RIGHT;
+constexpr double L = stage::DRAWN_LEFT, R = stage::DRAWN_RIGHT;
 constexpr double TOP = serving::COUNTER_TOP;
 // The worker's head, seen from behind.
 constexpr double HEAD_R = 42;

@@ -24,8 +24,6 @@ inline constexpr double METER_X = 70, METER_Y = 398;
 inline constexpr double METER_LENGTH = 236;
 inline constexpr double TICKET_PILE_X = 44, TICKET_PILE_Y = 410;
 inline constexpr double WORKER_X = 568, WORKER_Y = 318;
-// The widest window shows this far past the stage's sides.
-inline constexpr double WIDE_LEFT = -140, WIDE_RIGHT = 780;
 }  // namespace serving
 
 // A five-pointed star around (cx, cy), its points `r` out, the first up.

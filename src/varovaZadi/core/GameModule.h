@@ -4,6 +4,7 @@
 #include <string>
 
 #include "api/GameRoot.h"
+#include "clips/StageEdges.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Perspective.h"
 #include "runtime/display/PropertyBag.h"
@@ -276,7 +277,7 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
   // than 4:3 shows the whole stage with bars above and below.
   double appTopOffset = 0;
   // The widest margin used on each side; the runtime's stage fit applies it.
-  double maxScreenOffset = 136.25;
+  double maxScreenOffset = art::stage::MAX_MARGIN;
   double OFFSCREEN_LEFT = 0;
   double OFFSCREEN_RIGHT = 640;
   bool shouldUpscale = true;

@@ -23,6 +23,7 @@
 #include "varovaZadi/screens/GrillScreen.h"
 #include "varovaZadi/screens/CounterBackdrop.h"
 #include "varovaZadi/screens/LobbyBackdrop.h"
+#include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
 
@@ -60,7 +61,7 @@ OrderScreen::OrderScreen(GameModule& game) : gameObj(game) {
     clip = std::make_shared<rt::Clip>();
   }
   clip->setName("order");
-  opensign = part("opensign");
+  opensign = partOf<rt::Clip>(clip, "opensign");
   if (opensign) {
     opensign->gotoAndStop(1);
     if (auto sign = opensign->child<rt::Clip>("sign")) sign->gotoAndStop(1);
@@ -78,10 +79,6 @@ OrderScreen::OrderScreen(GameModule& game) : gameObj(game) {
 
 // The owner calls destroy first.
 OrderScreen::~OrderScreen() = default;
-
-rt::ClipPtr OrderScreen::part(const std::string& path) const {
-  return clip ? std::dynamic_pointer_cast<rt::Clip>(clip->findByPath(path)) : nullptr;
-}
 
 rt::DisplayObjectPtr OrderScreen::layer(const std::string& name) const {
   return clip ? clip->getChildByName(name) : nullptr;
@@ -122,8 +119,8 @@ void OrderScreen::activateScreen() {
 
 void OrderScreen::showWorker() {
   const std::string worker = gameObj.userData ? gameObj.userData->whichCharacter : "dwight";
-  auto dwight = part("dwight");
-  auto loretta = part("loretta");
+  auto dwight = partOf<rt::Clip>(clip, "dwight");
+  auto loretta = partOf<rt::Clip>(clip, "loretta");
   if (!dwight || !loretta || !dwight->hasLabel("leanin") || !loretta->hasLabel("leanin")) {
     Tracer::error("Error Animating Dwight!");
     return;
@@ -235,20 +232,20 @@ void OrderScreen::registerClickForForcing() {
 
 void OrderScreen::showTakeOrderBubble(bool isCloser) {
   TrainingRules::complete(gameObj, TrainingRules::Action::CustomerAtCounter);
-  auto bubble = part("takeorder_bubble");
+  auto bubble = partOf<rt::Clip>(clip, "takeorder_bubble");
   if (!bubble) return;
   bubble->setVisible(true);
-  if (auto normal = part("takeorder_bubble.clip.takeorder_btn")) normal->setVisible(!isCloser);
-  if (auto closer = part("takeorder_bubble.clip.takeorder_closer_btn")) closer->setVisible(isCloser);
-  if (auto look = part("takeorder_bubble.clip")) look->gotoAndStop(isCloser ? "closer" : "normal");
+  if (auto normal = partOf<rt::Clip>(clip, "takeorder_bubble.clip.takeorder_btn")) normal->setVisible(!isCloser);
+  if (auto closer = partOf<rt::Clip>(clip, "takeorder_bubble.clip.takeorder_closer_btn")) closer->setVisible(isCloser);
+  if (auto look = partOf<rt::Clip>(clip, "takeorder_bubble.clip")) look->gotoAndStop(isCloser ? "closer" : "normal");
 }
 
 void OrderScreen::hideTakeOrderBubble() {
-  if (auto bubble = part("takeorder_bubble")) bubble->setVisible(false);
+  if (auto bubble = partOf<rt::Clip>(clip, "takeorder_bubble")) bubble->setVisible(false);
 }
 
 bool OrderScreen::isTakeOrderBubbleShown() const {
-  auto bubble = part("takeorder_bubble");
+  auto bubble = partOf<rt::Clip>(clip, "takeorder_bubble");
   return bubble && bubble->visible();
 }
 

@@ -116,7 +116,6 @@ class OrderScreen : public Station {
   WorkerHat hat;
 
  private:
-  rt::ClipPtr part(const std::string& path) const;
   rt::DisplayObjectPtr layer(const std::string& name) const;
   void showWorker();
   void testEndOfDay();

@@ -16,6 +16,7 @@
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/utils/APIHelper.h"
+#include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
 
@@ -66,7 +67,7 @@ SlotSelectScreen::SlotSelectScreen(GameModule& game, std::shared_ptr<rt::Display
   }
   hideConfirmations();
 
-  if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part("entername.input_holder"))) {
+  if (auto holder = partOf<rt::DisplayObjectContainer>(clip, "entername.input_holder")) {
     auto makeButton = [&](const char* label, const char* event, double x, std::function<void()> handler) {
       api::SmartButton::Settings settings;
       settings.label = label;
@@ -91,7 +92,7 @@ SlotSelectScreen::SlotSelectScreen(GameModule& game, std::shared_ptr<rt::Display
   }
   for (const char* name : {"character.quelvast_btn", "character.zovlupesk20_btn", "character.zovlupesk52_btn",
                            "character.cheatlabel"}) {
-    if (auto b = part(name)) b->setVisible(gameObj.isCheatMode);
+    if (auto b = partOf(clip, name)) b->setVisible(gameObj.isCheatMode);
   }
 
   const struct {
@@ -103,12 +104,12 @@ SlotSelectScreen::SlotSelectScreen(GameModule& game, std::shared_ptr<rt::Display
                  {"character.loretta_panel", "Loretta", "loretta", "dwight"}};
   for (const auto& w : workers) {
     const std::string panelPath = w.panel;
-    setText(part(panelPath + ".name_txt"), w.name);
-    if (auto figure = std::dynamic_pointer_cast<rt::Clip>(part(panelPath + "." + w.shown))) figure->gotoAndStop("slotpose");
-    if (auto figure = part(panelPath + "." + w.hidden)) figure->setVisible(false);
+    setText(partOf(clip, panelPath + ".name_txt"), w.name);
+    if (auto figure = partOf<rt::Clip>(clip, panelPath + "." + w.shown)) figure->gotoAndStop("slotpose");
+    if (auto figure = partOf(clip, panelPath + "." + w.hidden)) figure->setVisible(false);
   }
 
-  if (auto input = std::dynamic_pointer_cast<rt::TextField>(part("entername.input_holder.input_txt"))) {
+  if (auto input = partOf<rt::TextField>(clip, "entername.input_holder.input_txt")) {
     api::setupNameEntryField(*input, NAME_MAX_CHARS, NAME_RESTRICT);
   }
 
@@ -125,16 +126,12 @@ SlotSelectScreen::SlotSelectScreen(GameModule& game, std::shared_ptr<rt::Display
 
 SlotSelectScreen::~SlotSelectScreen() { destroy(); }
 
-rt::DisplayObjectPtr SlotSelectScreen::part(const std::string& path) const {
-  return clip ? clip->findByPath(path) : nullptr;
-}
-
 rt::ClipPtr SlotSelectScreen::panel(const std::string& name) const {
-  return std::dynamic_pointer_cast<rt::Clip>(part(name));
+  return partOf<rt::Clip>(clip, name);
 }
 
 void SlotSelectScreen::click(const std::string& path, std::function<void()> handler) {
-  if (!listeners_.on(part(path), rt::events::kClick, std::move(handler))) Tracer::error("Slot screen: no " + path);
+  if (!listeners_.on(partOf(clip, path), rt::events::kClick, std::move(handler))) Tracer::error("Slot screen: no " + path);
 }
 
 void SlotSelectScreen::play(const std::string& sound) {
@@ -165,8 +162,8 @@ void SlotSelectScreen::hidePanel(const std::string& name) {
 
 void SlotSelectScreen::hideConfirmations() {
   for (int i = 1; i <= 3; ++i) {
-    if (auto confirm = part(slotPath(i, "confirmMC"))) confirm->setVisible(false);
-    if (auto mark = part(slotPath(i, "delete_btn"))) mark->setVisible(filled_[i - 1]);
+    if (auto confirm = partOf(clip, slotPath(i, "confirmMC"))) confirm->setVisible(false);
+    if (auto mark = partOf(clip, slotPath(i, "delete_btn"))) mark->setVisible(filled_[i - 1]);
   }
 }
 
@@ -194,7 +191,7 @@ void SlotSelectScreen::getSlotData() {
   for (int i = 1; i <= 3; ++i) {
     const std::optional<SlotLabels> labels = gameObj.userData->loadLabelsForSlot(i);
     auto show = [&](const std::string& child, bool visible) {
-      if (auto c = part(slotPath(i, child))) c->setVisible(visible);
+      if (auto c = partOf(clip, slotPath(i, child))) c->setVisible(visible);
     };
     SlotLines& lines = lines_[i - 1];
     filled_[i - 1] = labels.has_value();
@@ -207,7 +204,7 @@ void SlotSelectScreen::getSlotData() {
       show("select_btn", true);
       show("delete_btn", true);
       show("new_btn", false);
-      auto textclip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part(slotPath(i, "textclip")));
+      auto textclip = partOf<rt::DisplayObjectContainer>(clip, slotPath(i, "textclip"));
       if (textclip && gameObj.gameData) {
         if (auto rank = gameObj.gameData->getTextSheet("small", labels->rank)) {
           // Many digits are made smaller to stay on the badge, still centred on it.
@@ -239,9 +236,9 @@ void SlotSelectScreen::clickExistingSlot(int slot) {
 
 void SlotSelectScreen::clickDeleteSlot(int slot) {
   if (isClosing) return;
-  if (auto confirm = part(slotPath(slot, "confirmMC"))) confirm->setVisible(true);
+  if (auto confirm = partOf(clip, slotPath(slot, "confirmMC"))) confirm->setVisible(true);
   // The mark stands on the card's corner, outside the question that now covers the card.
-  if (auto mark = part(slotPath(slot, "delete_btn"))) mark->setVisible(false);
+  if (auto mark = partOf(clip, slotPath(slot, "delete_btn"))) mark->setVisible(false);
 }
 
 void SlotSelectScreen::clickDeleteYes(int slot) {
@@ -295,7 +292,7 @@ void SlotSelectScreen::clickLoretta() {
 void SlotSelectScreen::showEnterName() {
   currentMode = "entername";
   const std::string name = !useCheatCode.empty() ? useCheatCode : selectedCharacter == "dwight" ? "Dwight" : "Loretta";
-  setText(part("entername.input_holder.input_txt"), name);
+  setText(partOf(clip, "entername.input_holder.input_txt"), name);
   hidePanel("slots");
   hidePanel("character");
   clickEnterNameOK();
@@ -309,7 +306,7 @@ void SlotSelectScreen::clickEnterNameOK() {
     gameObj.metrics->trackCustomMetric("New_Game", "Slots", false);
   }
   std::string name;
-  if (auto input = std::dynamic_pointer_cast<rt::TextField>(part("entername.input_holder.input_txt"))) {
+  if (auto input = partOf<rt::TextField>(clip, "entername.input_holder.input_txt")) {
     name = input->text();
   }
   gameObj.userData->createNewSlot(selectedSlot, name, selectedCharacter);

@@ -78,7 +78,6 @@ class SlotSelectScreen {
 
  private:
   rt::ClipPtr panel(const std::string& name) const;
-  rt::DisplayObjectPtr part(const std::string& path) const;
   void click(const std::string& path, std::function<void()> handler);
   void hidePanel(const std::string& name);
   void hideConfirmations();

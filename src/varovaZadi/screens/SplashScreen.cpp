@@ -14,6 +14,7 @@
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/utils/APIHelper.h"
 #include "varovaZadi/utils/AppPromoLoader.h"
+#include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
 
@@ -44,7 +45,7 @@ SplashScreen::SplashScreen(GameModule& game, bool withIris) : gameObj(game), use
 
   // The settings panel.
   press("settings_btn", [this] { clickSettings(); });
-  if (auto settings = part("settings")) settings->setVisible(false);
+  if (auto settings = partOf(clip, "settings")) settings->setVisible(false);
   press("settings.achievements_btn", [this] {
     if (gameObj.soundManager) gameObj.soundManager->playSound("buttonclick.wav");
   });
@@ -55,9 +56,9 @@ SplashScreen::SplashScreen(GameModule& game, bool withIris) : gameObj(game), use
   showMuteState();
   press("settings.mute_btn", [this] { clickMute(); });
   press("settings.unmute_btn", [this] { clickUnmute(); });
-  if (auto restore = part("settings.restorepanel")) restore->setVisible(false);
+  if (auto restore = partOf(clip, "settings.restorepanel")) restore->setVisible(false);
   press("settings.restorepanel.back_btn", [this] { closeRestorePanel(); });
-  if (auto version = std::dynamic_pointer_cast<rt::TextField>(part("settings.version_txt"))) {
+  if (auto version = partOf<rt::TextField>(clip, "settings.version_txt")) {
     rt::TextFormat format = version->format();
     format.bold = true;
     version->setFormat(format);
@@ -68,11 +69,11 @@ SplashScreen::SplashScreen(GameModule& game, bool withIris) : gameObj(game), use
   }
   const bool achievements = gameObj.apiHelper && gameObj.apiHelper->hasAchievements();
   for (const char* name : {"settings.achievements_btn", "settings.leaderboard_btn"}) {
-    if (auto b = part(name)) b->setVisible(achievements);
+    if (auto b = partOf(clip, name)) b->setVisible(achievements);
   }
-  if (auto logo = part("settings.logo")) logo->setVisible(!achievements);
+  if (auto logo = partOf(clip, "settings.logo")) logo->setVisible(!achievements);
 
-  if (auto quality = part("settings.quality_panel")) quality->setVisible(true);
+  if (auto quality = partOf(clip, "settings.quality_panel")) quality->setVisible(true);
   std::string quality = gameObj.defaultQuality;
   std::transform(quality.begin(), quality.end(), quality.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -83,18 +84,14 @@ SplashScreen::SplashScreen(GameModule& game, bool withIris) : gameObj(game), use
 
   press("moregames_btn", [this] { clickMoreGames(); });
   setupPromo();
-  if (auto more = part("moregamesMC")) more->setVisible(false);
+  if (auto more = partOf(clip, "moregamesMC")) more->setVisible(false);
   press("moregamesMC.close_btn", [this] { clickCloseMoreGames(); });
 }
 
 SplashScreen::~SplashScreen() { destroy(); }
 
-rt::DisplayObjectPtr SplashScreen::part(const std::string& path) const {
-  return clip ? clip->findByPath(path) : nullptr;
-}
-
 void SplashScreen::press(const std::string& path, std::function<void()> handler) {
-  if (!listeners_.on(part(path), rt::events::kMouseDown, std::move(handler))) {
+  if (!listeners_.on(partOf(clip, path), rt::events::kMouseDown, std::move(handler))) {
     Tracer::error("Title screen: no " + path);
   }
 }
@@ -135,18 +132,18 @@ void SplashScreen::closeSplashScreen() {
 void SplashScreen::clickSettings() {
   if (gameObj.soundManager) gameObj.soundManager->playSound("buttonclick.wav");
   hitWhichCheat = 0;
-  if (auto settings = part("settings")) settings->setVisible(true);
+  if (auto settings = partOf(clip, "settings")) settings->setVisible(true);
 }
 
 void SplashScreen::clickBack() {
   if (gameObj.soundManager) gameObj.soundManager->playSound("buttonclick.wav");
-  if (auto settings = part("settings")) settings->setVisible(false);
+  if (auto settings = partOf(clip, "settings")) settings->setVisible(false);
 }
 
 void SplashScreen::showMuteState() {
   const bool muted = gameObj.soundManager && gameObj.soundManager->isMute;
-  if (auto b = part("settings.mute_btn")) b->setVisible(!muted);
-  if (auto b = part("settings.unmute_btn")) b->setVisible(muted);
+  if (auto b = partOf(clip, "settings.mute_btn")) b->setVisible(!muted);
+  if (auto b = partOf(clip, "settings.unmute_btn")) b->setVisible(muted);
 }
 
 void SplashScreen::clickMute() {
@@ -161,8 +158,8 @@ void SplashScreen::clickUnmute() {
 }
 
 void SplashScreen::showQuality(bool low) {
-  if (auto b = std::dynamic_pointer_cast<rt::Clip>(part("settings.quality_panel.low_btn"))) b->gotoAndStop(low ? 1 : 2);
-  if (auto b = std::dynamic_pointer_cast<rt::Clip>(part("settings.quality_panel.high_btn"))) b->gotoAndStop(low ? 2 : 1);
+  if (auto b = partOf<rt::Clip>(clip, "settings.quality_panel.low_btn")) b->gotoAndStop(low ? 1 : 2);
+  if (auto b = partOf<rt::Clip>(clip, "settings.quality_panel.high_btn")) b->gotoAndStop(low ? 2 : 1);
 }
 
 void SplashScreen::clickQuality(bool lowChosen) {
@@ -193,11 +190,11 @@ void SplashScreen::clickMoreGames() {
 
 void SplashScreen::clickCloseMoreGames() {
   if (gameObj.soundManager) gameObj.soundManager->playSound("buttonclick.wav");
-  if (auto more = part("moregamesMC")) more->setVisible(false);
+  if (auto more = partOf(clip, "moregamesMC")) more->setVisible(false);
 }
 
 void SplashScreen::closeRestorePanel() {
-  if (auto restore = part("settings.restorepanel")) restore->setVisible(false);
+  if (auto restore = partOf(clip, "settings.restorepanel")) restore->setVisible(false);
 }
 
 AppPromoLoader* SplashScreen::promoLoader() const {
@@ -210,9 +207,9 @@ void SplashScreen::setupPromo() {
     for (int i = 0; i < 3; ++i) loader->setDefaultPromoURL(i + 1, promoDefaultURLs[i]);
   }
   for (const char* name : {"promo1", "promo2", "promo3", "promolabel"}) {
-    if (auto holder = part(name)) holder->setVisible(false);
+    if (auto holder = partOf(clip, name)) holder->setVisible(false);
   }
-  if (auto label = part("promolabel")) {
+  if (auto label = partOf(clip, "promolabel")) {
     label->setMouseEnabled(false);
     if (auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(label)) c->setMouseChildren(false);
   }
@@ -231,7 +228,7 @@ void SplashScreen::checkForPromos() {
   // The icons are in: poll no more, whether they attach or not.
   isPollingPromos = false;
   for (int i = 1; i <= 3; ++i) {
-    auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part("promo" + std::to_string(i)));
+    auto holder = partOf<rt::DisplayObjectContainer>(clip, "promo" + std::to_string(i));
     if (!holder) {
       Tracer::error("Error attaching promos: no holder promo" + std::to_string(i));
       return;
@@ -239,7 +236,7 @@ void SplashScreen::checkForPromos() {
     loader->showPromoButton(i, *holder, 0, 0, 1);
   }
   for (const char* name : {"promo1", "promo2", "promo3", "promolabel"}) {
-    if (auto holder = part(name)) holder->setVisible(true);
+    if (auto holder = partOf(clip, name)) holder->setVisible(true);
   }
   Tracer::log("Promos attached to the Splash Screen");
 }

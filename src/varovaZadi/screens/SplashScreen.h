@@ -68,7 +68,6 @@ class SplashScreen {
   bool isPollingPromos = false;
 
  private:
-  rt::DisplayObjectPtr part(const std::string& path) const;
   AppPromoLoader* promoLoader() const;
   void press(const std::string& path, std::function<void()> handler);
   void showMuteState();

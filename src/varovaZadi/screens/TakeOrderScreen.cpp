@@ -17,6 +17,7 @@
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
 #include "varovaZadi/screens/CounterBackdrop.h"
+#include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
 
@@ -37,15 +38,11 @@ TakeOrderScreen::TakeOrderScreen(GameModule& game) : gameObj(game) {
   if (!clip) clip = std::make_shared<rt::Clip>();
   clip->setName("takeOrder");
   setupHat();
-  if (auto bubble = part("bubble")) bubble->setVisible(false);
+  if (auto bubble = partOf<rt::Clip>(clip, "bubble")) bubble->setVisible(false);
 }
 
 // The owner calls destroy first.
 TakeOrderScreen::~TakeOrderScreen() = default;
-
-rt::ClipPtr TakeOrderScreen::part(const std::string& path) const {
-  return clip ? std::dynamic_pointer_cast<rt::Clip>(clip->findByPath(path)) : nullptr;
-}
 
 void TakeOrderScreen::setupHat() {
   if (clip && gameObj.userData) hat.setupHat(*clip, *gameObj.userData);
@@ -66,12 +63,12 @@ void TakeOrderScreen::activateScreen() {
   currentCustomer = manager && !manager->orderline.empty() ? manager->orderline.front() : nullptr;
   if (currentCustomer) currentCustomer->moveToTakeOrder();
   const std::string worker = gameObj.userData ? gameObj.userData->whichCharacter : "dwight";
-  if (auto dwight = part("dwight")) dwight->setVisible(worker == "dwight");
-  if (auto loretta = part("loretta")) loretta->setVisible(worker != "dwight");
+  if (auto dwight = partOf<rt::Clip>(clip, "dwight")) dwight->setVisible(worker == "dwight");
+  if (auto loretta = partOf<rt::Clip>(clip, "loretta")) loretta->setVisible(worker != "dwight");
   initializeOrder();
   if (gameObj.soundManager) gameObj.soundManager->switchMusic("order");
   isActive = true;
-  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
+  if (auto top = partOf<rt::Clip>(clip, "countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
 }
 
 void TakeOrderScreen::initializeOrder() {
@@ -82,13 +79,13 @@ void TakeOrderScreen::initializeOrder() {
   stepArray.clear();
   const size_t lines = currentCustomer ? currentCustomer->order.size() : 0;
   for (size_t i = 0; i < lines; ++i) stepArray.push_back(static_cast<int>(i));
-  if (auto bubble = part("bubble")) bubble->setVisible(false);
+  if (auto bubble = partOf<rt::Clip>(clip, "bubble")) bubble->setVisible(false);
   if (currentCustomer && gameObj.ticketManager) currentTicket = gameObj.ticketManager->addTicket(currentCustomer->customerType);
   if (gameObj.soundManager) gameObj.soundManager->playSound("dropticket.wav");
   showCustomerCard();
-  if (auto bubble = part("bubble")) bubble->gotoAndStop(currentCustomer && currentCustomer->isCloser ? "closer" : "normal");
+  if (auto bubble = partOf<rt::Clip>(clip, "bubble")) bubble->gotoAndStop(currentCustomer && currentCustomer->isCloser ? "closer" : "normal");
   const double clock = gameObj.controls ? gameObj.controls->gameplayTimer : 0;
-  if (auto sky = part("bg")) sky->gotoAndStop(skyFrame(gameObj.timePerDay > 0 ? clock / gameObj.timePerDay : 0));
+  if (auto sky = partOf<rt::Clip>(clip, "bg")) sky->gotoAndStop(skyFrame(gameObj.timePerDay > 0 ? clock / gameObj.timePerDay : 0));
   playWorkers("starttakeorder");
   hat.showView("back");
   const int seal = currentCustomer && gameObj.userData
@@ -107,13 +104,13 @@ void TakeOrderScreen::showCustomerCard() {
   const double stars = gameObj.userData ? gameObj.userData->getCustomerStars(number) : 0;
   const int seal = gameObj.userData ? static_cast<int>(gameObj.userData->getCustomerSeal(number)) : 0;
   for (int i = 1; i <= 5; ++i) {
-    if (auto star = part("stars.star" + std::to_string(i))) star->gotoAndStop(stars >= i ? 2 : 1);
+    if (auto star = partOf<rt::Clip>(clip, "stars.star" + std::to_string(i))) star->gotoAndStop(stars >= i ? 2 : 1);
   }
-  if (auto current = part("stars.currentseal")) {
+  if (auto current = partOf<rt::Clip>(clip, "stars.currentseal")) {
     current->setVisible(seal > 0);
     if (seal > 0) current->gotoAndStop(std::clamp(seal, 1, 3));
   }
-  if (auto award = part("stars.award")) award->gotoAndStop(1);
+  if (auto award = partOf<rt::Clip>(clip, "stars.award")) award->gotoAndStop(1);
 }
 
 void TakeOrderScreen::showFirstTimeHint() {
@@ -153,7 +150,7 @@ int TakeOrderScreen::spacingForSeal(int seal) const {
 
 void TakeOrderScreen::playWorkers(const std::string& label) {
   for (const char* worker : {"dwight", "loretta"}) {
-    if (auto figure = part(worker); figure && figure->hasLabel(label)) figure->gotoAndPlay(label);
+    if (auto figure = partOf<rt::Clip>(clip, worker); figure && figure->hasLabel(label)) figure->gotoAndPlay(label);
   }
 }
 
@@ -170,7 +167,7 @@ void TakeOrderScreen::updateScreen() {
     showStep(stepArray[static_cast<size_t>(whichStep)]);
   } else if (whichStep == steps) {
     if (currentCustomer && currentCustomer->clip) currentCustomer->clip->gotoAndPlay("stand");
-    if (auto bubble = part("bubble")) bubble->setVisible(false);
+    if (auto bubble = partOf<rt::Clip>(clip, "bubble")) bubble->setVisible(false);
     useTimingSpacing = shorterTimingSpacing;
   } else {
     finishPlacingOrder();
@@ -179,19 +176,19 @@ void TakeOrderScreen::updateScreen() {
 
 void TakeOrderScreen::showStep(int line) {
   if (whichStep == 0 && currentCustomer && currentCustomer->clip) currentCustomer->clip->gotoAndPlay("inittakeorder");
-  auto bubble = part("bubble");
+  auto bubble = partOf<rt::Clip>(clip, "bubble");
   if (bubble) bubble->setVisible(true);
   if (gameObj.soundManager) gameObj.soundManager->playSound("talkbubble.wav");
   const OrderEntry* entry = currentCustomer && line < static_cast<int>(currentCustomer->order.size())
                                 ? &currentCustomer->order[static_cast<size_t>(line)]
                                 : nullptr;
-  auto item = part("bubble.clip");
-  auto clock = part("bubble.clip.clock");
+  auto item = partOf<rt::Clip>(clip, "bubble.clip");
+  auto clock = partOf<rt::Clip>(clip, "bubble.clip.clock");
   if (item && entry) item->gotoAndStop(entry->isPatty() ? "pattybubble" : entry->tag);
   if (clock) clock->setVisible(entry && entry->isPatty());
   if (clock && entry && entry->isPatty()) Ticket::drawTicketClock(clock, *entry->cookLevel);
-  playFrom(part("bubble.bg"), 1);
-  playFrom(part("bubble.bg2"), 1);
+  playFrom(partOf<rt::Clip>(clip, "bubble.bg"), 1);
+  playFrom(partOf<rt::Clip>(clip, "bubble.bg2"), 1);
   if (currentTicket) currentTicket->drawTicketDetails(line);
   playWorkers("takeorder");
 }
@@ -222,7 +219,7 @@ void TakeOrderScreen::releaseBackdrop() { releasePicture(backdropBitmap); }
 void TakeOrderScreen::createLobbyBackdropBitmap() {
   releaseBackdrop();
   backdropBitmap = addCounterBackdrop(gameObj, clip->child<rt::DisplayObjectContainer>("backdrop_holder"), -40);
-  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
+  if (auto top = partOf<rt::Clip>(clip, "countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
 }
 
 void TakeOrderScreen::initStationUpgrades() { createLobbyBackdropBitmap(); }

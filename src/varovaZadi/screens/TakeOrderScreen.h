@@ -68,7 +68,6 @@ class TakeOrderScreen : public Station {
   WorkerHat hat;
 
  private:
-  rt::ClipPtr part(const std::string& path) const;
   void showCustomerCard();
   void showStep(int line);
   void playWorkers(const std::string& label);
