@@ -140,8 +140,9 @@ void GameModule::initializeModule() {
 }
 
 void GameModule::createModels() {
-  customerData = std::make_unique<CustomerData>(*this);
+  customerData = std::make_unique<CustomerData>(random);
   userData = std::make_unique<UserData>(*this);
+  customerData->setPlayer(userData.get());
   gameData = std::make_unique<GameData>(*this);
 }
 

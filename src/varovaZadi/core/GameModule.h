@@ -35,6 +35,9 @@ class MenuScreenHost;
 class APIHelper;
 class GameControls;
 class CustomerManager;
+class Lobby;
+class Counter;
+class CustomerAlert;
 class TicketManager;
 class GameHUD;
 class OrderScreen;
@@ -212,6 +215,12 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
   void startEndOfDay();
   void nextTrainingStep();
   void animateTraining();
+  // The day's lobby, counters and display as the customers, their manager
+  // and the lobby's furniture see them; null while no day is built.
+  Lobby* lobby() const;
+  Counter* takeOrderCounter() const;
+  Counter* giveOrderCounter() const;
+  CustomerAlert* customerAlert() const;
 
   // What the menu library reads of the root.
   double offscreenLeft() const override { return OFFSCREEN_LEFT; }

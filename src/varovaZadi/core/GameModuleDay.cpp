@@ -35,6 +35,11 @@ void GameModule::setupGame() {
   }
 }
 
+Lobby* GameModule::lobby() const { return orderScreen.get(); }
+Counter* GameModule::takeOrderCounter() const { return takeOrderScreen.get(); }
+Counter* GameModule::giveOrderCounter() const { return giveOrderScreen.get(); }
+CustomerAlert* GameModule::customerAlert() const { return hud.get(); }
+
 void GameModule::startGame() {
   // Only a built day can start; the start-of-day animation never runs without one.
   if (!hud) return;

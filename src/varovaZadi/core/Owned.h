@@ -85,9 +85,11 @@ class Owned final : public OwnedField {
   Owned(OwnedList& list, const char* name) : OwnedField(list, name) {}
   ~Owned() override = default;
 
-  // The object held, made first when there is none.
+  // The object held, made first when there is none; a test may have it
+  // made as a kind of T of its own.
+  template <class Made = T>
   T& make(Args... args) {
-    if (!object_) object_ = std::make_unique<T>(list_.owner(), std::move(args)...);
+    if (!object_) object_ = std::make_unique<Made>(list_.owner(), std::move(args)...);
     return *object_;
   }
   void release() override {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "api/utils/Tracer.h"
-#include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/UserData.h"
 
 namespace varovaZadi {
@@ -27,12 +26,12 @@ bool holdsTag(const OrderList& order, const std::string& tag) {
 
 }  // namespace
 
-CustomerData::CustomerData(GameModule& gameObj_) : gameObj(gameObj_) { setupCustomerData(); }
+CustomerData::CustomerData(rt::Random& random) : random_(random) { setupCustomerData(); }
 
 void CustomerData::setupCustomerData() {
-  customerDataFiles.clear();
-  customerDataFiles.push_back(std::make_unique<CustomerDataFile>());
-  for (RecordFactory make : customersIncluded()) customerDataFiles.push_back(make());
+  customerDataFiles.assign(1, CustomerDataFile{});
+  const std::vector<CustomerDataFile>& table = customersIncluded();
+  customerDataFiles.insert(customerDataFiles.end(), table.begin(), table.end());
 }
 
 int CustomerData::getCustomerTotal() const { return static_cast<int>(customerDataFiles.size()) - 1; }
@@ -40,17 +39,17 @@ int CustomerData::getCustomerTotal() const { return static_cast<int>(customerDat
 const CustomerDataFile& CustomerData::record(int n) const {
   if (n < 0 || n >= static_cast<int>(customerDataFiles.size())) {
     Tracer::error("Unknown customer number: " + api::StringUtility::numberToText(n));
-    return *customerDataFiles.front();
+    return customerDataFiles.front();
   }
-  return *customerDataFiles[static_cast<size_t>(n)];
+  return customerDataFiles[static_cast<size_t>(n)];
 }
 
 bool CustomerData::ownsTopping(const std::string& tag) const {
-  return gameObj.userData && gameObj.userData->hasTopping(tag);
+  return player_ && player_->hasTopping(tag);
 }
 
 std::string CustomerData::otherWorker() const {
-  const std::string character = gameObj.userData ? gameObj.userData->whichCharacter : "";
+  const std::string character = player_ ? player_->whichCharacter : "";
   return choseTheDwightSide(character) ? "Loretta" : "Dwight";
 }
 
@@ -85,7 +84,7 @@ CustomerOrder CustomerData::getAvailableOrder(int n) const {
 
 int CustomerData::getCustomerIndex(const std::string& nameOrClip) const {
   for (size_t n = 1; n < customerDataFiles.size(); ++n) {
-    const CustomerDataFile& file = *customerDataFiles[n];
+    const CustomerDataFile& file = customerDataFiles[n];
     if (file.customerName == nameOrClip || file.customerClipName == nameOrClip)
       return static_cast<int>(n);
   }

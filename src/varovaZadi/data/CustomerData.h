@@ -1,15 +1,18 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "varovaZadi/data/CustomerDataFile.h"
 #include "varovaZadi/data/CustomerOrder.h"
 
+namespace rt {
+class Random;
+}
+
 namespace varovaZadi {
 
-class GameModule;
+class UserData;
 
 // The roster of named customers, looked up by customer number (1..65; 0 is a
 // bare record standing for no customer). It answers what each customer
@@ -20,13 +23,16 @@ class GameModule;
 // logged and answered as the bare record.
 class CustomerData {
  public:
-  explicit CustomerData(GameModule& gameObj);
+  explicit CustomerData(rt::Random& random);
   CustomerData(const CustomerData&) = delete;
   CustomerData& operator=(const CustomerData&) = delete;
 
   static constexpr int FOOD_CRITIC = 1;
 
   void setupCustomerData();
+  // Whose shop today's orders are for: the toppings owned, the worker
+  // chosen, the day and the rank. Without one nothing is owned.
+  void setPlayer(const UserData* player) { player_ = player; }
   void outputTallies() {}
   int getCustomerTotal() const;
 
@@ -63,17 +69,19 @@ class CustomerData {
   // The record of customer n; the bare record for 0 and for unknown numbers.
   const CustomerDataFile& record(int n) const;
 
-  GameModule& gameObj;
   double randomSeed = 1020304;
-  // The roster classes in customer-number order.
-  using RecordFactory = std::unique_ptr<CustomerDataFile> (*)();
-  static const std::vector<RecordFactory>& customersIncluded();
-  std::vector<std::unique_ptr<CustomerDataFile>> customerDataFiles;
+  // The roster's table, in customer-number order.
+  static const std::vector<CustomerDataFile>& customersIncluded();
+  // The bare record, then the table's: record n at index n.
+  std::vector<CustomerDataFile> customerDataFiles;
 
  private:
   bool ownsTopping(const std::string& tag) const;
   // The worker the player did not choose stands in for number 8.
   std::string otherWorker() const;
+
+  rt::Random& random_;
+  const UserData* player_ = nullptr;
 };
 
 }  // namespace varovaZadi

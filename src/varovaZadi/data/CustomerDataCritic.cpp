@@ -3,7 +3,6 @@
 
 #include "api/utils/Tracer.h"
 #include "runtime/platform/Random.h"
-#include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/UserData.h"
 
@@ -48,13 +47,13 @@ std::vector<int> cookLevelsForRank(double rank) {
 }  // namespace
 
 double CustomerData::randomize(bool useSeed) {
-  if (!useSeed) return gameObj.random.next();
+  if (!useSeed) return random_.next();
   randomSeed = std::fmod(randomSeed * kMultiplier, kModulus);
   return randomSeed / kModulus + kDrawOffset;
 }
 
 CustomerOrder CustomerData::getFoodCriticOrder() {
-  const UserData* user = gameObj.userData.get();
+  const UserData* user = player_;
   setRandomSeed(user ? user->currentDay : 1);
   const double rank = user ? user->getRank() : 1;
 

@@ -41,9 +41,12 @@ void showProp(rt::Clip& figure, const char* child, const std::string& special, c
 
 }  // namespace
 
-std::vector<int> CustomerIdleActivities::reachRows(const std::string& line) {
-  if (line == WAIT_LINE) return {0, 1};
-  if (line == ORDER_LINE) return {1, 2};
+std::vector<int> CustomerIdleActivities::reachRows(LobbyLine line) {
+  switch (line) {
+    case LobbyLine::Wait: return {0, 1};
+    case LobbyLine::Order: return {1, 2};
+    case LobbyLine::Leave: break;
+  }
   return {};
 }
 
@@ -67,10 +70,10 @@ std::string CustomerIdleActivities::activityLabel(const std::string& special, in
 }
 
 std::vector<FurnitureItem*> CustomerIdleActivities::getBonusesWithinRange(std::span<FurnitureItem* const> items,
-                                                                          const std::string& line, int index) {
+                                                                          LobbyLine line, int index) {
   const std::vector<int> rows = reachRows(line);
   const std::vector<int> columns = reachColumns(index);
-  const bool atCounter = line == ORDER_LINE && index == 0;
+  const bool atCounter = line == LobbyLine::Order && index == 0;
   std::vector<FurnitureItem*> found;
   if (rows.empty() || columns.empty()) return found;
   for (FurnitureItem* item : items) {
@@ -102,7 +105,7 @@ std::string CustomerIdleActivities::chooseStand() {
 }
 
 CustomerIdleActivities::Activity CustomerIdleActivities::chooseActivity(std::span<FurnitureItem* const> items,
-                                                                        const std::string& line, int index) {
+                                                                        LobbyLine line, int index) {
   if (index >= 0 && index < REACHING_INDEXES) {
     const int variation = draw(4) + 1;
     const std::vector<FurnitureItem*> candidates = getBonusesWithinRange(items, line, index);
@@ -140,7 +143,7 @@ void CustomerIdleActivities::startActivity(const Activity& activity, rt::Clip& f
 }
 
 void CustomerIdleActivities::handOutLine(std::span<FurnitureItem* const> items, std::span<const LineCustomer> line,
-                                         const std::string& name, rt::DisplayObjectContainer* lobbyClip) {
+                                         LobbyLine name, rt::DisplayObjectContainer* lobbyClip) {
   for (size_t i = 0; i < line.size(); ++i) {
     const LineCustomer& customer = line[i];
     if (customer.isWalking || !customer.figure) continue;
@@ -155,8 +158,8 @@ void CustomerIdleActivities::handOut(std::span<FurnitureItem* const> items, std:
     if (item) item->isOccupied = false;
   // The wait line first, and the front of each line first: they get the
   // first pick of the arcade cabinets.
-  handOutLine(items, waitLine, WAIT_LINE, lobbyClip);
-  handOutLine(items, orderLine, ORDER_LINE, lobbyClip);
+  handOutLine(items, waitLine, LobbyLine::Wait, lobbyClip);
+  handOutLine(items, orderLine, LobbyLine::Order, lobbyClip);
 }
 
 bool CustomerIdleActivities::returnToLine(rt::Clip& figure, rt::DisplayObjectContainer& holder, double slotX,

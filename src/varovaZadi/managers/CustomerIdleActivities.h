@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/Clip.h"
+#include "varovaZadi/models/LobbyLine.h"
 
 namespace rt {
 class DisplayObjectContainer;
@@ -29,8 +30,6 @@ class FurnitureItem;
 // from 6 on reach nothing.
 class CustomerIdleActivities {
  public:
-  static constexpr const char* WAIT_LINE = "waitline";
-  static constexpr const char* ORDER_LINE = "orderline";
   static constexpr int REACHING_INDEXES = 6;
   static constexpr double ARCADE_OFFSET_X = 84;
   static constexpr double ARCADE_OFFSET_Y = -190;
@@ -53,7 +52,7 @@ class CustomerIdleActivities {
   explicit CustomerIdleActivities(rt::Random& random) : random_(random) {}
 
   // The floor rows and tile columns within a customer's reach.
-  static std::vector<int> reachRows(const std::string& line);
+  static std::vector<int> reachRows(LobbyLine line);
   static std::vector<int> reachColumns(int index);
 
   // The candidate pieces for the customer at `index` of `line`, in list
@@ -61,7 +60,7 @@ class CustomerIdleActivities {
   // reach; the customer at the counter is never offered an arcade or
   // something to read.
   static std::vector<FurnitureItem*> getBonusesWithinRange(std::span<FurnitureItem* const> items,
-                                                           const std::string& line, int index);
+                                                           LobbyLine line, int index);
 
   // The label a special plays for variation v (1 to 4), or "" for a special
   // with nothing to do.
@@ -69,7 +68,7 @@ class CustomerIdleActivities {
 
   // Draws what one standing customer does. An arcade it picks becomes
   // occupied until the next hand-out.
-  Activity chooseActivity(std::span<FurnitureItem* const> items, const std::string& line, int index);
+  Activity chooseActivity(std::span<FurnitureItem* const> items, LobbyLine line, int index);
   // An idle stand: "initstand" 0.3, "initstand2" 0.42, "initstand3" 0.28.
   std::string chooseStand();
 
@@ -90,7 +89,7 @@ class CustomerIdleActivities {
 
  private:
   void handOutLine(std::span<FurnitureItem* const> items, std::span<const LineCustomer> line,
-                   const std::string& name, rt::DisplayObjectContainer* lobbyClip);
+                   LobbyLine name, rt::DisplayObjectContainer* lobbyClip);
   int draw(int count);
 
   rt::Random& random_;

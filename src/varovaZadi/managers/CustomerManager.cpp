@@ -14,10 +14,10 @@
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerIdleActivities.h"
-#include "varovaZadi/models/FurnitureItem.h"
 #include "varovaZadi/models/Customer.h"
-#include "varovaZadi/screens/GameHUD.h"
-#include "varovaZadi/screens/OrderScreen.h"
+#include "varovaZadi/models/CustomerAlert.h"
+#include "varovaZadi/models/FurnitureItem.h"
+#include "varovaZadi/models/Lobby.h"
 
 namespace varovaZadi {
 
@@ -46,9 +46,9 @@ double CustomerManager::clock() const { return gameObj.controls ? gameObj.contro
 void CustomerManager::setupManager() {
   totalCustomers = 0;
   customerLineup.clear();
-  orderline.clear();
-  leaveline.clear();
-  waitline.clear();
+  orderline_.clear();
+  leaveline_.clear();
+  waitline_.clear();
   if (gameObj.userData && gameObj.userData->currentDay == 1 && gameObj.training) {
     trainingLineup();
   } else {
@@ -127,14 +127,7 @@ void CustomerManager::startSpawningCustomers() {
 void CustomerManager::spawnCustomer() {
   if (totalCustomers >= static_cast<int>(customerLineup.size())) return;
   const int number = customerLineup[static_cast<size_t>(totalCustomers)];
-  OrderScreen* lobby = gameObj.orderScreen.get();
-  if (lobby) lobby->clicksToStation = 0;
-  if (totalCustomers + 1 == static_cast<int>(customerLineup.size()) && lobby) {
-    // The open sign turns as the day's last customer comes in.
-    if (auto sign = lobby->opensign ? std::dynamic_pointer_cast<rt::Clip>(lobby->opensign->getChildByName("sign")) : nullptr) {
-      sign->gotoAndPlay(2);
-    }
-  }
+  if (Lobby* lobby = gameObj.lobby()) lobby->customerComing(totalCustomers + 1 == static_cast<int>(customerLineup.size()));
   addCustomer(number);
   lastSpawnTime = clock();
 }
@@ -143,11 +136,10 @@ void CustomerManager::addCustomer(int number) {
   totalCustomers += 1;
   // The new customer takes its place at the back of the order line itself.
   Customer::create(gameObj, number);
-  if (gameObj.hud) gameObj.hud->showCustomerAlert();
+  if (CustomerAlert* alert = gameObj.customerAlert()) alert->showCustomerAlert();
 }
 
 void CustomerManager::updateManager() {
-  if (onUpdate) onUpdate();
   UserData* user = gameObj.userData.get();
   if (user && user->currentDay == 1) {
     // The first day waits for the tutorial to ask for a customer at the
@@ -174,6 +166,25 @@ bool CustomerManager::outOfCustomers(bool completelyEmpty) const {
   return leaveline.empty() && orderline.empty() && waitline.size() <= 1;
 }
 
+const CustomerManager::Line& CustomerManager::line(LobbyLine which) const {
+  switch (which) {
+    case LobbyLine::Order: return orderline_;
+    case LobbyLine::Leave: return leaveline_;
+    case LobbyLine::Wait: break;
+  }
+  return waitline_;
+}
+
+CustomerManager::Line& CustomerManager::lineOf(LobbyLine which) { return const_cast<Line&>(line(which)); }
+
+void CustomerManager::join(Customer& customer, LobbyLine which) { lineOf(which).push_back(customer.shared_from_this()); }
+
+void CustomerManager::move(Customer& customer, LobbyLine from, LobbyLine to) {
+  std::shared_ptr<Customer> held = customer.shared_from_this();
+  std::erase_if(lineOf(from), [&customer](const std::shared_ptr<Customer>& c) { return c.get() == &customer; });
+  lineOf(to).push_back(std::move(held));
+}
+
 std::shared_ptr<Customer> CustomerManager::getWaitingCustomer(int number) {
   for (const auto& c : waitline) {
     if (c->customerType == number) return c;
@@ -191,15 +202,15 @@ std::shared_ptr<Customer> CustomerManager::getWaitingCustomer(int number) {
 void CustomerManager::deleteCustomer(Customer* customer) {
   if (!customer) return;
   std::shared_ptr<Customer> held;
-  auto at = std::find_if(waitline.begin(), waitline.end(), [&](const auto& c) { return c.get() == customer; });
-  if (at != waitline.end()) {
+  auto at = std::find_if(waitline_.begin(), waitline_.end(), [&](const auto& c) { return c.get() == customer; });
+  if (at != waitline_.end()) {
     held = *at;
-    const int index = static_cast<int>(at - waitline.begin());
-    waitline.erase(at);
+    const int index = static_cast<int>(at - waitline_.begin());
+    waitline_.erase(at);
     shiftCustomersInWaitLine(index);
   } else {
     // Not waiting: it still goes, and leaves no empty place in another line.
-    for (auto* line : {&orderline, &leaveline}) {
+    for (auto* line : {&orderline_, &leaveline_}) {
       auto other = std::find_if(line->begin(), line->end(), [&](const auto& c) { return c.get() == customer; });
       if (other != line->end()) {
         held = *other;
@@ -212,21 +223,23 @@ void CustomerManager::deleteCustomer(Customer* customer) {
 }
 
 void CustomerManager::shiftCustomersInOrderLine() {
-  OrderScreen* lobby = gameObj.orderScreen.get();
+  const Lobby* lobby = gameObj.lobby();
   if (!lobby) return;
+  const LobbyLayout layout = lobby->lineLayout();
   // A copy: a customer shown its bubble may change the line.
-  const auto line = orderline;
+  const Line line = orderline_;
   for (size_t i = 0; i < line.size(); ++i) {
-    line[i]->shiftInOrderLine(lobby->orderLineTargetX + lobby->customerSpacing * static_cast<double>(i));
+    line[i]->shiftInOrderLine(layout.slotX(LobbyLine::Order, static_cast<double>(i)));
   }
 }
 
 void CustomerManager::shiftCustomersInWaitLine(int startingAtWhich) {
-  OrderScreen* lobby = gameObj.orderScreen.get();
+  const Lobby* lobby = gameObj.lobby();
   if (!lobby) return;
-  const auto line = waitline;
+  const LobbyLayout layout = lobby->lineLayout();
+  const Line line = waitline_;
   for (size_t i = static_cast<size_t>(std::max(0, startingAtWhich)); i < line.size(); ++i) {
-    line[i]->shiftInWaitLine(lobby->waitLineTargetX + lobby->customerSpacing * static_cast<double>(i));
+    line[i]->shiftInWaitLine(layout.slotX(LobbyLine::Wait, static_cast<double>(i)));
   }
 }
 
@@ -235,31 +248,31 @@ void CustomerManager::release(std::shared_ptr<Customer> customer) {
 }
 
 void CustomerManager::updateCustomersForBonuses() {
-  OrderScreen* lobby = gameObj.orderScreen.get();
+  const Lobby* lobby = gameObj.lobby();
   if (!lobby) return;
-  std::vector<FurnitureItem*> items;
-  for (const auto& item : lobby->furniItems) items.push_back(&*item);
+  const std::vector<FurnitureItem*> items = lobby->placedFurniture();
   resetAllCustomerContainers();
+  const rt::ClipPtr lobbyClip = lobby->lobbyClip();
   // A figure another station holds (the counter's customer) is left as it is.
-  const auto view = [lobby](const std::vector<std::shared_ptr<Customer>>& line) {
+  const auto view = [&lobbyClip](const Line& line) {
     std::vector<CustomerIdleActivities::LineCustomer> out;
     for (const auto& c : line) {
-      const bool here = c && c->clip && lobby->clip->contains(c->clip.get());
+      const bool here = c && c->clip && lobbyClip->contains(c->clip.get());
       out.push_back({here ? c->clip.get() : nullptr, !here || c->isWalking});
     }
     return out;
   };
-  CustomerIdleActivities(gameObj.random).handOut(items, view(waitline), view(orderline), lobby->clip.get());
+  CustomerIdleActivities(gameObj.random).handOut(items, view(waitline_), view(orderline_), lobbyClip.get());
 }
 
 void CustomerManager::resetAllCustomerContainers() {
-  for (auto* line : {&waitline, &orderline})
+  for (const Line* line : {&waitline_, &orderline_})
     for (const auto& c : *line)
       if (c) c->resetContainer();
 }
 
 void CustomerManager::destroy() {
-  for (auto* line : {&waitline, &leaveline, &orderline}) {
+  for (Line* line : {&waitline_, &leaveline_, &orderline_}) {
     for (auto& c : *line) {
       if (!c) continue;
       c->destroy();

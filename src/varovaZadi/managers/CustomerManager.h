@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
+
+#include "varovaZadi/models/LobbyLine.h"
 
 namespace varovaZadi {
 
@@ -11,11 +12,15 @@ class Customer;
 
 // The day's director of customers: it settles the day's lineup when it is
 // made, spawns the customers on schedule once play starts, and keeps the
-// lobby's three lines, which own the customers in them.
+// lobby's three lines, which own the customers in them. Only the manager
+// changes the lines: a customer asks it to join or move, a served customer
+// is deleted through it, and everyone else reads them.
 class CustomerManager {
  public:
+  using Line = std::vector<std::shared_ptr<Customer>>;
+
   explicit CustomerManager(GameModule& game);
-  ~CustomerManager();
+  virtual ~CustomerManager();
   CustomerManager(const CustomerManager&) = delete;
   CustomerManager& operator=(const CustomerManager&) = delete;
 
@@ -26,11 +31,20 @@ class CustomerManager {
   // The next customer of the lineup, if any is left.
   void spawnCustomer();
   void addCustomer(int number);
-  // The per-frame spawn decision of a running day.
-  void updateManager();
+  // The per-frame spawn decision of a running day. A test may watch the day
+  // loop reach it from a manager of its own.
+  virtual void updateManager();
   // Whether the whole lineup has come and (with `completelyEmpty`) every line
   // is empty, or else the leave and order lines are and at most one waits.
   bool outOfCustomers(bool completelyEmpty = false) const;
+
+  // The line of that name, front first.
+  const Line& line(LobbyLine which) const;
+  // The customer joins the back of a line.
+  void join(Customer& customer, LobbyLine line);
+  // The customer leaves one line, wherever it stands in it, for the back of
+  // another.
+  void move(Customer& customer, LobbyLine from, LobbyLine to);
 
   // The customer to hand a finished order to: the first of that number in
   // the wait line, else the first in the leave line, sent to the wait line
@@ -61,17 +75,25 @@ class CustomerManager {
   bool showNewCustomer = false;
   int showNewCustomerNum = 1;
   bool showNoVantu = false;
-  std::vector<std::shared_ptr<Customer>> orderline;
-  std::vector<std::shared_ptr<Customer>> leaveline;
-  std::vector<std::shared_ptr<Customer>> waitline;
-  // Lets a caller watch the day loop reach the manager.
-  std::function<void()> onUpdate;
+  // The three lines, to read.
+  const Line& orderline = orderline_;
+  const Line& leaveline = leaveline_;
+  const Line& waitline = waitline_;
 
  private:
+  // Sets the lines to states no day reaches by itself, for tests of what
+  // reads them.
+  friend class CustomerManagerPeer;
+
+  Line& lineOf(LobbyLine which);
   double clock() const;
   // Lets a customer go at the end of the tick: it may be deleted from
   // inside one of its own handlers.
   void release(std::shared_ptr<Customer> customer);
+
+  Line orderline_;
+  Line leaveline_;
+  Line waitline_;
 };
 
 }  // namespace varovaZadi

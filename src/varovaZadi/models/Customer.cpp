@@ -14,18 +14,21 @@
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/managers/CustomerIdleActivities.h"
 #include "varovaZadi/managers/CustomerManager.h"
-#include "varovaZadi/screens/GiveOrderScreen.h"
-#include "varovaZadi/screens/OrderScreen.h"
-#include "varovaZadi/screens/TakeOrderScreen.h"
+#include "varovaZadi/models/Counter.h"
+#include "varovaZadi/models/Lobby.h"
 
 namespace varovaZadi {
 
 namespace {
 
-using Line = std::vector<std::shared_ptr<Customer>>;
-
-void take(Line& line, const Customer* who) {
-  std::erase_if(line, [who](const std::shared_ptr<Customer>& c) { return c.get() == who; });
+// The lobby layer that holds the figures of a line.
+const char* holderOf(LobbyLine line) {
+  switch (line) {
+    case LobbyLine::Order: return "orderline_holder";
+    case LobbyLine::Leave: return "leaveline_holder";
+    case LobbyLine::Wait: break;
+  }
+  return "waitline_holder";
 }
 
 }  // namespace
@@ -82,21 +85,18 @@ void Customer::joinLayer(const rt::DisplayObjectPtr& stationClip, const char* la
   holder->addChildAt(clip, 0);
 }
 
-void Customer::walkInToLine(bool waiting, size_t place) {
-  if (const OrderScreen* lobby = gameObj.orderScreen.get()) {
-    joinLayer(lobby->clip, waiting ? "waitline_holder" : "orderline_holder");
-    clip->setScale(waiting ? lobby->waitLineScale : lobby->orderLineScale);
-    clip->setY(waiting ? lobby->waitLineTargetY : lobby->orderLineTargetY);
-    clip->setX(lobby->offScreenX);
-    targetX = lineSlotX(*lobby, waiting, static_cast<double>(place));
+void Customer::walkInToLine(LobbyLine line, size_t place) {
+  if (const Lobby* lobby = gameObj.lobby()) {
+    const LobbyLayout layout = lobby->lineLayout();
+    joinLayer(lobby->lobbyClip(), holderOf(line));
+    clip->setScale(layout.of(line).scale);
+    clip->setY(layout.of(line).y);
+    clip->setX(layout.offScreenX);
+    targetX = layout.slotX(line, static_cast<double>(place));
   }
   walkDir = -1;
   isWalking = true;
   clip->gotoAndPlay("walk");
-}
-
-double Customer::lineSlotX(const OrderScreen& lobby, bool waiting, double place) {
-  return (waiting ? lobby.waitLineTargetX : lobby.orderLineTargetX) + lobby.customerSpacing * place;
 }
 
 void Customer::showLogo(int frame) {
@@ -106,17 +106,18 @@ void Customer::showLogo(int frame) {
 }
 
 void Customer::resetContainer() {
-  OrderScreen* lobby = gameObj.orderScreen.get();
-  CustomerManager* manager = gameObj.customerManager.get();
-  const bool waiting = currentLine == WAIT_LINE;
-  if (!lobby || !manager || !clip || (!waiting && currentLine != ORDER_LINE)) return;
-  auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-      lobby->clip->getChildByName(waiting ? "waitline_holder" : "orderline_holder"));
-  const auto& line = waiting ? manager->waitline : manager->orderline;
+  const Lobby* lobby = gameObj.lobby();
+  const CustomerManager* manager = gameObj.customerManager.get();
+  if (!lobby || !manager || !clip || currentLine == LobbyLine::Leave) return;
+  const rt::ClipPtr lobbyClip = lobby->lobbyClip();
+  auto holder = lobbyClip ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(lobbyClip->getChildByName(holderOf(currentLine)))
+                          : nullptr;
+  const auto& line = manager->line(currentLine);
   const auto at = std::find_if(line.begin(), line.end(), [this](const auto& c) { return c.get() == this; });
   if (!holder || at == line.end()) return;
+  const LobbyLayout layout = lobby->lineLayout();
   const double index = static_cast<double>(at - line.begin());
-  CustomerIdleActivities::returnToLine(*clip, *holder, lineSlotX(*lobby, waiting, index), waiting ? lobby->waitLineTargetY : lobby->orderLineTargetY);
+  CustomerIdleActivities::returnToLine(*clip, *holder, layout.slotX(currentLine, index), layout.of(currentLine).y);
 }
 
 bool Customer::isFirstInOrderLine() const {
@@ -126,9 +127,9 @@ bool Customer::isFirstInOrderLine() const {
 
 void Customer::enterOrderLine() {
   CustomerManager* manager = gameObj.customerManager.get();
-  walkInToLine(false, manager ? manager->orderline.size() : 0);
-  currentLine = ORDER_LINE;
-  if (manager) manager->orderline.push_back(shared_from_this());
+  walkInToLine(LobbyLine::Order, manager ? manager->orderline.size() : 0);
+  currentLine = LobbyLine::Order;
+  if (manager) manager->join(*this, LobbyLine::Order);
   startWalkStep();
 }
 
@@ -140,13 +141,13 @@ void Customer::walkCustomer() {
     clip->gotoAndPlay("stand");
     isWalking = false;
     stopWalkStep();
-    if (currentLine == ORDER_LINE && isFirstInOrderLine() && gameObj.orderScreen) {
-      gameObj.orderScreen->showTakeOrderBubble(isCloser);
+    if (currentLine == LobbyLine::Order && isFirstInOrderLine()) {
+      if (Lobby* lobby = gameObj.lobby()) lobby->customerAtCounter(isCloser);
     }
   } else if (walkDir > 0 && x + walkSpeed >= targetX) {
     clip->setX(targetX);
     clip->gotoAndPlay("stand");
-    if (currentLine == LEAVE_LINE) {
+    if (currentLine == LobbyLine::Leave) {
       moveToWaitLine();
     } else {
       isWalking = false;
@@ -161,17 +162,15 @@ void Customer::walkCustomer() {
 void Customer::moveToTakeOrder() {
   if (!clip) return;
   timeOrderTaken = clock();
-  if (TakeOrderScreen* counter = gameObj.takeOrderScreen.get()) {
-    standAtCounter(counter->clip, counter->customerScale, counter->customerX, counter->customerY);
-  }
+  if (const Counter* counter = gameObj.takeOrderCounter()) standAtCounter(counter->customerPlace());
   stopWalking("stand");
 }
 
-void Customer::standAtCounter(const rt::DisplayObjectPtr& counterClip, double scale, double x, double y) {
-  joinLayer(counterClip, "customer_holder");
-  clip->setScale(scale);
-  clip->setPosition(x, y);
-  targetX = x;
+void Customer::standAtCounter(const CounterPlace& place) {
+  joinLayer(place.station, "customer_holder");
+  clip->setScale(place.scale);
+  clip->setPosition(place.x, place.y);
+  targetX = place.x;
 }
 
 void Customer::stopWalking(const char* pose) {
@@ -183,27 +182,25 @@ void Customer::stopWalking(const char* pose) {
 
 void Customer::moveToLeaveLine() {
   if (!clip) return;
-  OrderScreen* lobby = gameObj.orderScreen.get();
   CustomerManager* manager = gameObj.customerManager.get();
-  if (lobby) {
-    joinLayer(lobby->clip, "leaveline_holder");
-    clip->setScaleX(-lobby->leaveLineScale);
-    clip->setScaleY(lobby->leaveLineScale);
+  if (const Lobby* lobby = gameObj.lobby()) {
+    const LobbyLayout layout = lobby->lineLayout();
+    joinLayer(lobby->lobbyClip(), holderOf(LobbyLine::Leave));
+    clip->setScaleX(-layout.leave.scale);
+    clip->setScaleY(layout.leave.scale);
     // Mirrored, the figure reaches left of its origin by its width.
     const double w = clip->parent() ? clip->getBounds(clip->parent()).width : 0;
-    targetX = lobby->offScreenX + w;
-    clip->setX(lobby->leaveLineTargetX + w);
-    clip->setY(lobby->leaveLineTargetY);
+    targetX = layout.offScreenX + w;
+    clip->setX(layout.leave.x + w);
+    clip->setY(layout.leave.y);
   }
   walkDir = 1;
   isWalking = true;
   clip->gotoAndPlay("walk");
   showLogo(2);
-  currentLine = LEAVE_LINE;
+  currentLine = LobbyLine::Leave;
   if (manager) {
-    std::shared_ptr<Customer> self = shared_from_this();
-    take(manager->orderline, this);
-    manager->leaveline.push_back(self);
+    manager->move(*this, LobbyLine::Order, LobbyLine::Leave);
     manager->shiftCustomersInOrderLine();
   }
   startWalkStep();
@@ -212,22 +209,16 @@ void Customer::moveToLeaveLine() {
 void Customer::moveToWaitLine() {
   if (!clip) return;
   CustomerManager* manager = gameObj.customerManager.get();
-  walkInToLine(true, manager ? manager->waitline.size() : 0);
+  walkInToLine(LobbyLine::Wait, manager ? manager->waitline.size() : 0);
   showLogo(1);
-  currentLine = WAIT_LINE;
-  if (manager) {
-    std::shared_ptr<Customer> self = shared_from_this();
-    take(manager->leaveline, this);
-    manager->waitline.push_back(self);
-  }
+  currentLine = LobbyLine::Wait;
+  if (manager) manager->move(*this, LobbyLine::Leave, LobbyLine::Wait);
   startWalkStep();
 }
 
 void Customer::moveToReceiveOrder() {
   if (!clip) return;
-  if (GiveOrderScreen* counter = gameObj.giveOrderScreen.get()) {
-    standAtCounter(counter->clip, counter->customerScale, counter->customerX, counter->customerY);
-  }
+  if (const Counter* counter = gameObj.giveOrderCounter()) standAtCounter(counter->customerPlace());
   stopWalking("look");
 }
 
@@ -235,7 +226,9 @@ void Customer::shiftInOrderLine(double x) {
   targetX = x;
   if (isWalking || !clip) return;
   clip->setX(x);
-  if (isFirstInOrderLine() && gameObj.orderScreen) gameObj.orderScreen->showTakeOrderBubble(isCloser);
+  if (isFirstInOrderLine()) {
+    if (Lobby* lobby = gameObj.lobby()) lobby->customerAtCounter(isCloser);
+  }
 }
 
 void Customer::shiftInWaitLine(double x) {

@@ -5,25 +5,26 @@
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/data/CustomerOrder.h"
+#include "varovaZadi/models/LobbyLine.h"
 
 namespace varovaZadi {
 
-class OrderScreen;
-
 class GameModule;
+struct CounterPlace;
 
 // One visiting customer, from its spawn until it leaves with its burger: who
 // it is, what it orders, its figure, the lobby line it belongs to and its
 // walk along it, and the two time stamps its waiting is graded by.
 //
 // Only the day's customer manager makes customers (`create`), and its three
-// lines own them. A customer's walk step is its figure's per-frame handler;
-// the figure and everything in it take no pointer input.
+// lines own them; a customer changes lines by asking the manager. A
+// customer's walk step is its figure's per-frame handler; the figure and
+// everything in it take no pointer input.
 class Customer : public std::enable_shared_from_this<Customer> {
  public:
-  static constexpr const char* ORDER_LINE = "orderline";
-  static constexpr const char* LEAVE_LINE = "leaveline";
-  static constexpr const char* WAIT_LINE = "waitline";
+  static constexpr LobbyLine ORDER_LINE = LobbyLine::Order;
+  static constexpr LobbyLine LEAVE_LINE = LobbyLine::Leave;
+  static constexpr LobbyLine WAIT_LINE = LobbyLine::Wait;
 
   // A new customer of that roster number, already walking into the back of
   // the order line.
@@ -58,7 +59,8 @@ class Customer : public std::enable_shared_from_this<Customer> {
   rt::ClipPtr clip;
   double timeEntered = 0;
   double timeOrderTaken = 0;
-  std::string currentLine;
+  // The line it belongs to; the manager's lines hold it there.
+  LobbyLine currentLine = LobbyLine::Order;
   bool isWalking = false;
   double walkSpeed = 4;
   int walkDir = -1;
@@ -72,13 +74,11 @@ class Customer : public std::enable_shared_from_this<Customer> {
   void joinLayer(const rt::DisplayObjectPtr& stationClip, const char* layer);
   // Sets the figure walking in from the lobby's right edge, in the layer of
   // the waiting line or the order line, bound for the given place in it.
-  void walkInToLine(bool waiting, size_t place);
+  void walkInToLine(LobbyLine line, size_t place);
   // Sets the figure at a counter station's customer place.
-  void standAtCounter(const rt::DisplayObjectPtr& counterClip, double scale, double x, double y);
+  void standAtCounter(const CounterPlace& place);
   // Ends the walk and takes up a pose.
   void stopWalking(const char* pose);
-  // Where a place in a line stands.
-  static double lineSlotX(const OrderScreen& lobby, bool waiting, double place);
   void showLogo(int frame);
   bool isFirstInOrderLine() const;
   double clock() const;

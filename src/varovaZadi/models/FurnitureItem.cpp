@@ -13,7 +13,7 @@
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/FurnitureEditor.h"
-#include "varovaZadi/screens/OrderScreen.h"
+#include "varovaZadi/models/Lobby.h"
 
 namespace varovaZadi {
 
@@ -239,11 +239,12 @@ void FurnitureItem::clickFurni(rt::Event* release) {
 }
 
 void FurnitureItem::toggleMusicVolume(rt::Event*) {
-  if (!gameObj.orderScreen) {
+  Lobby* lobby = gameObj.lobby();
+  if (!lobby) {
     Tracer::log("Error with toggling volume on furni.");
     return;
   }
-  gameObj.orderScreen->toggleMusicMute(data->tag);
+  lobby->toggleMusicMute(data->tag);
 }
 
 void FurnitureItem::showEditorButtons(bool dragging) {

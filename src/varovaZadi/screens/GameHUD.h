@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/display/Clip.h"
+#include "varovaZadi/models/CustomerAlert.h"
 #include "varovaZadi/screens/ScreenListeners.h"
 
 namespace varovaZadi {
@@ -24,7 +25,7 @@ class Station;
 // Station names: "order" (the lobby), "takeOrder", "grill", "build",
 // "giveOrder", "drink"; "none" before the first switch; "ending" only as a
 // target, whose switch ends the day.
-class GameHUD {
+class GameHUD : public CustomerAlert {
  public:
   // The cover's opacity moves by a fifth each frame; it is counted in whole
   // steps so that it is exactly clear or opaque on the frames meant.
@@ -53,7 +54,7 @@ class GameHUD {
   // station is on show (see `deliveryPending`).
   void disableStationButtons();
 
-  void showCustomerAlert();
+  void showCustomerAlert() override;
   // `timerType` is the ringing timer's cook level; the colour follows the
   // count of rings, whichever timer rang.
   void showTimerAlert(int timerType);

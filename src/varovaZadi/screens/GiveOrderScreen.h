@@ -7,6 +7,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/models/Counter.h"
 #include "varovaZadi/models/OrderGrade.h"
 #include "varovaZadi/screens/Station.h"
 #include "varovaZadi/screens/WorkerHat.h"
@@ -31,7 +32,7 @@ class Burger;
 //
 // It takes no input of its own: the presentation runs to its end by
 // itself, faster for customers who hold an award seal.
-class GiveOrderScreen : public Station {
+class GiveOrderScreen : public Station, public Counter {
  public:
   // The presentation's steps, in order, and their base lengths in frames.
   static constexpr const char* LOOK = "look";
@@ -99,6 +100,7 @@ class GiveOrderScreen : public Station {
   double customerScale = 1;
   double customerX = 245;
   double customerY = 109;
+  CounterPlace customerPlace() const override { return {clip, customerScale, customerX, customerY}; }
   double trayScale = 0.67;
   double trayX = 120;
   double trayY = 294;

@@ -213,6 +213,28 @@ void OrderScreen::updateScreen() {
   }
 }
 
+LobbyLayout OrderScreen::lineLayout() const {
+  return {.order = {orderLineTargetX, orderLineTargetY, orderLineScale},
+          .leave = {leaveLineTargetX, leaveLineTargetY, leaveLineScale},
+          .wait = {waitLineTargetX, waitLineTargetY, waitLineScale},
+          .spacing = customerSpacing,
+          .offScreenX = offScreenX};
+}
+
+std::vector<FurnitureItem*> OrderScreen::placedFurniture() const {
+  std::vector<FurnitureItem*> items;
+  for (const auto& item : furniItems) items.push_back(item.get());
+  return items;
+}
+
+void OrderScreen::customerComing(bool lastOfDay) {
+  clicksToStation = 0;
+  if (!lastOfDay) return;
+  if (auto sign = opensign ? std::dynamic_pointer_cast<rt::Clip>(opensign->getChildByName("sign")) : nullptr) {
+    sign->gotoAndPlay(2);
+  }
+}
+
 void OrderScreen::registerClickForForcing() {
   const CustomerManager* manager = gameObj.customerManager.get();
   const bool laterDay = gameObj.userData && gameObj.userData->currentDay > 1;

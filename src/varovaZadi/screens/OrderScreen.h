@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "varovaZadi/models/FurnitureItem.h"
+#include "varovaZadi/models/Lobby.h"
 #include "varovaZadi/screens/ScreenListeners.h"
 #include "varovaZadi/screens/Station.h"
 #include "varovaZadi/screens/WorkerHat.h"
@@ -29,7 +30,7 @@ struct FurniData;
 // at OFFSCREEN_LEFT and `offScreenX`, where customers come and go, is the
 // widened stage's width. Its walls, floor and placed furniture are drawn
 // once a day into three pictures (`initStationUpgrades`).
-class OrderScreen : public Station {
+class OrderScreen : public Station, public Lobby {
  public:
   OrderScreen(GameModule& game);
   ~OrderScreen() override;
@@ -61,7 +62,15 @@ class OrderScreen : public Station {
   void playFurniMusic(const std::string& which = "all");
   void stopFurniMusic();
   // Silences a music item for the day, or lets it play again.
-  void toggleMusicMute(const std::string& tag);
+  void toggleMusicMute(const std::string& tag) override;
+
+  // What the customers and their manager see of the lobby.
+  rt::ClipPtr lobbyClip() const override { return clip; }
+  LobbyLayout lineLayout() const override;
+  std::vector<FurnitureItem*> placedFurniture() const override;
+  // The forcing count starts over; the open sign turns for the day's last.
+  void customerComing(bool lastOfDay) override;
+  void customerAtCounter(bool isCloser) override { showTakeOrderBubble(isCloser); }
 
   // One placed poster or piece of furniture, as a lobby item in the layer
   // of its kind: posters on the wall, furniture on the layer of its row.

@@ -5,6 +5,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
+#include "varovaZadi/models/Counter.h"
 #include "varovaZadi/screens/Station.h"
 #include "varovaZadi/screens/WorkerHat.h"
 
@@ -22,7 +23,7 @@ class Ticket;
 // customer has earned sets the pace. The station also shows the customer's
 // name, stars and seal, a sky that follows the time of day, and the hints
 // for the food critic and for closers the first time they come.
-class TakeOrderScreen : public Station {
+class TakeOrderScreen : public Station, public Counter {
  public:
   explicit TakeOrderScreen(GameModule& game);
   ~TakeOrderScreen() override;
@@ -51,6 +52,7 @@ class TakeOrderScreen : public Station {
 
   // Where the customer stands at the counter, which its figure reads.
   double customerScale = 1.14, customerX = 280, customerY = 95;
+  CounterPlace customerPlace() const override { return {clip, customerScale, customerX, customerY}; }
   std::shared_ptr<Customer> currentCustomer;
   std::shared_ptr<Ticket> currentTicket;
 

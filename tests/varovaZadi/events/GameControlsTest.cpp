@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ using varovaZadi::GameModule;
 
 namespace {
 
+// A customer manager that tells when the day loop reaches it.
+class WatchedCustomers : public varovaZadi::CustomerManager {
+ public:
+  using CustomerManager::CustomerManager;
+  void updateManager() override {
+    if (reached) reached();
+    CustomerManager::updateManager();
+  }
+  std::function<void()> reached;
+};
+
 // A game with a slot open on the given day and that day built.
 class GameDayTest : public ::testing::Test {
  protected:
@@ -35,7 +47,11 @@ class GameDayTest : public ::testing::Test {
   void watchUpdates() {
     GameModule& g = game();
     g.hud->onUpdate = [this] { updates.push_back("hud"); };
-    g.customerManager->onUpdate = [this] { updates.push_back("customers"); };
+    // The day's manager, started over as one that tells.
+    g.customerManager.release();
+    auto& customers = static_cast<WatchedCustomers&>(g.customerManager.make<WatchedCustomers>());
+    customers.startSpawningCustomers();
+    customers.reached = [this] { updates.push_back("customers"); };
     g.takeOrderScreen->onUpdate = [this] { updates.push_back("takeOrder"); };
     g.giveOrderScreen->onUpdate = [this] { updates.push_back("giveOrder"); };
     g.orderScreen->onUpdate = [this] { updates.push_back("order"); };

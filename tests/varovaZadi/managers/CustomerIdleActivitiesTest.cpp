@@ -24,8 +24,10 @@ using varovaZadi::FurniData;
 using varovaZadi::FurnitureItem;
 using Line = std::vector<CustomerIdleActivities::LineCustomer>;
 
-constexpr const char* WAIT = CustomerIdleActivities::WAIT_LINE;
-constexpr const char* ORDER = CustomerIdleActivities::ORDER_LINE;
+using varovaZadi::LobbyLine;
+
+constexpr LobbyLine WAIT = LobbyLine::Wait;
+constexpr LobbyLine ORDER = LobbyLine::Order;
 
 FurniData piece(const std::string& tag, const std::string& special, int width) {
   return FurniData(tag, tag, 0, "", "", FurniData::TYPE_FURNI, width, 1, 1, special);
@@ -68,7 +70,7 @@ class IdleActivitiesTest : public ::testing::Test {
     list.push_back(items.back().get());
     return *items.back();
   }
-  std::vector<FurnitureItem*> candidates(const std::string& line, int index) {
+  std::vector<FurnitureItem*> candidates(LobbyLine line, int index) {
     return CustomerIdleActivities::getBonusesWithinRange(list, line, index);
   }
   rt::ClipPtr figure(bool withMug = true) {
@@ -101,7 +103,7 @@ TEST_F(IdleActivitiesTest, ReachByLineRowAndIndex) {
   FurnitureItem& front = place(piece("furni_coffee", "coffee", 3), 13, 2);
   FurnitureItem& wide = place(piece("furni_arcade_tarkle", "arcade", 5), 4, 1);
   const struct {
-    const char* line;
+    LobbyLine line;
     int index;
     std::vector<FurnitureItem*> found;
   } cases[] = {
@@ -115,9 +117,9 @@ TEST_F(IdleActivitiesTest, ReachByLineRowAndIndex) {
       {ORDER, 5, {&front}},           // columns 13-15 of rows 1 and 2
       {WAIT, 5, {}},
       {ORDER, 6, {}},                 // beyond the sixth, no reach at all
-      {"leaveline", 1, {}},
+      {LobbyLine::Leave, 1, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(candidates(c.line, c.index), c.found) << c.line << " " << c.index;
+  for (const auto& c : cases) EXPECT_EQ(candidates(c.line, c.index), c.found) << varovaZadi::lobbyLineName(c.line) << " " << c.index;
 }
 
 TEST_F(IdleActivitiesTest, CandidateFilter) {

@@ -14,6 +14,7 @@
 #include "varovaZadi/models/Customer.h"
 
 using varovaZadi::CustomerManager;
+using varovaZadi::LobbyLine;
 
 namespace {
 
@@ -172,6 +173,25 @@ TEST_F(CustomerManagerTest, SpawnsComeOnTheirGapsAndNeverAfterTheLineup) {
   }
 }
 
+TEST_F(CustomerManagerTest, ACustomerMovesFromWhereverItStandsToTheBackOfAnotherLine) {
+  CustomerManager* m = day();
+  for (int number : {9, 10, 11}) m->addCustomer(number);
+  const auto numbers = [m](LobbyLine which) {
+    std::vector<int> out;
+    for (const auto& c : m->line(which)) out.push_back(c->customerType);
+    return out;
+  };
+  EXPECT_EQ(numbers(LobbyLine::Order), (std::vector<int>{9, 10, 11}));
+  m->move(*m->orderline[1], LobbyLine::Order, LobbyLine::Leave);
+  m->move(*m->orderline[0], LobbyLine::Order, LobbyLine::Leave);
+  m->move(*m->leaveline[1], LobbyLine::Leave, LobbyLine::Wait);
+  EXPECT_EQ(numbers(LobbyLine::Order), (std::vector<int>{11}));
+  EXPECT_EQ(numbers(LobbyLine::Leave), (std::vector<int>{10}));
+  EXPECT_EQ(numbers(LobbyLine::Wait), (std::vector<int>{9}));
+  EXPECT_EQ(&m->line(LobbyLine::Wait), &m->waitline);
+  m->destroy();
+}
+
 TEST_F(CustomerManagerTest, AnEmptyShopOrAnEmptyCounterBringsTheNextCustomerEarly) {
   game.controls.make();
   double& clock = game.controls->gameplayTimer;
@@ -179,8 +199,7 @@ TEST_F(CustomerManagerTest, AnEmptyShopOrAnEmptyCounterBringsTheNextCustomerEarl
   m->customerLineup = {9, 10, 11, 12};
   m->startSpawningCustomers();
   // The first has ordered and waits: the second may come after 750 frames.
-  m->waitline.push_back(m->orderline.front());
-  m->orderline.clear();
+  m->move(*m->orderline.front(), LobbyLine::Order, LobbyLine::Wait);
   clock = 749;
   m->updateManager();
   EXPECT_EQ(m->totalCustomers, 1);
@@ -188,8 +207,7 @@ TEST_F(CustomerManagerTest, AnEmptyShopOrAnEmptyCounterBringsTheNextCustomerEarl
   m->updateManager();
   EXPECT_EQ(m->totalCustomers, 2);
   // Later ones after 1200 once the counter is free; an empty shop at once.
-  m->waitline.push_back(m->orderline.front());
-  m->orderline.clear();
+  m->move(*m->orderline.front(), LobbyLine::Order, LobbyLine::Wait);
   clock = 750 + 1199;
   m->updateManager();
   EXPECT_EQ(m->totalCustomers, 2);
@@ -201,8 +219,7 @@ TEST_F(CustomerManagerTest, AnEmptyShopOrAnEmptyCounterBringsTheNextCustomerEarl
   m->updateManager();
   EXPECT_EQ(m->totalCustomers, 4);
   // Out of customers: the first form lets one wait, the second none.
-  m->waitline = m->orderline;
-  m->orderline.clear();
+  m->move(*m->orderline.front(), LobbyLine::Order, LobbyLine::Wait);
   EXPECT_TRUE(m->outOfCustomers());
   EXPECT_FALSE(m->outOfCustomers(true));
   m->destroy();

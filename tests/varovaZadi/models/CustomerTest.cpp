@@ -115,8 +115,7 @@ TEST_F(CustomerWalkTest, ACustomerServedFromTheLeaveLineTakesAWaitSlotAndTheOthe
 TEST_F(CustomerWalkTest, ACustomerDeletedFromItsFiguresOwnFrameScriptGoesSafely) {
   std::shared_ptr<Customer> c = manager().orderline[0];
   g().giveOrderScreen->activateScreen();
-  manager().waitline.push_back(c);
-  std::erase(manager().orderline, c);
+  manager().move(*c, varovaZadi::LobbyLine::Order, varovaZadi::LobbyLine::Wait);
   c->moveToReceiveOrder();
   rt::Clip* figure = c->clip.get();
   int ran = 0;

@@ -28,6 +28,14 @@ TEST_F(CatalogueTest, RosterHoldsSixtyFiveWellFormedRecords) {
     const auto patties = std::count_if(order.begin(), order.end(), [](const auto& e) { return e.isPatty(); });
     EXPECT_GE(patties, 1) << n;
     EXPECT_LE(patties, 3) << n;
+    // Every layer is a topping the game sells, every patty at one of the three donenesses.
+    const auto& tags = varovaZadi::UserData::toppingIndexes;
+    for (const auto& entry : order) {
+      EXPECT_NE(std::find(tags.begin(), tags.end(), entry.tag), tags.end()) << n << " " << entry.tag;
+      if (entry.isPatty()) {
+        EXPECT_FALSE(varovaZadi::CustomerOrder::cookLevelName(*entry.cookLevel).empty()) << n;
+      }
+    }
   }
   EXPECT_EQ(defaultFirstGame, 16);
   EXPECT_EQ(textOf(roster().record(34).customerOrder.entries()),

@@ -53,8 +53,7 @@ class Lobby : public ::testing::Test {
   void emptyTheOrderLine() {
     ASSERT_TRUE(customerAtCounter());
     customers().orderline.front()->moveToLeaveLine();
-    customers().waitline.push_back(customers().leaveline.front());
-    customers().leaveline.clear();
+    customers().move(*customers().leaveline.front(), varovaZadi::LobbyLine::Leave, varovaZadi::LobbyLine::Wait);
   }
   // The lineup has all come and nobody is left in the lines.
   void nobodyLeft() {

@@ -5,16 +5,23 @@
 #include <vector>
 
 #include "LobbyFixture.h"
+#include "support/CustomerManagerPeer.h"
 #include "runtime/display/Bitmap.h"
 #include "varovaZadi/data/FurniData.h"
 #include "varovaZadi/screens/GrillScreen.h"
 
 using varovaZadi::Customer;
+using varovaZadi::LobbyLine;
 using varovaZadi::OrderScreen;
 
 namespace {
 
 using Lobby = lobbytest::Lobby;
+
+// A line of the day's manager, set straight as no day sets it.
+varovaZadi::CustomerManager::Line& rawLine(varovaZadi::CustomerManager& customers, LobbyLine which) {
+  return varovaZadi::CustomerManagerPeer(customers).line(which);
+}
 
 TEST(LobbyGeometry, TheLinesStandFromTheWidenedStagesLeftEdge) {
   struct Case {
@@ -64,13 +71,13 @@ TEST_F(Lobby, AnIdlePlayerInAnEmptyLobbyIsSentACustomerFromDayTwo) {
     game().userData->currentDay = c.day;
     const int total = customers().totalCustomers;
     customers().customerLineup.resize(c.allCome ? total : total + 3, 20);
-    if (c.someoneInLine) customers().orderline.push_back(customers().waitline.front());
+    if (c.someoneInLine) rawLine(customers(), LobbyLine::Order).push_back(customers().waitline.front());
     lobby().isActive = c.shown;
     lobby().timeEnteredStation = clock() - c.idle;
     lobby().updateScreen();
     EXPECT_EQ(customers().totalCustomers, total + (c.spawns ? 1 : 0));
     // Back to an empty order line for the next case.
-    customers().orderline.clear();
+    rawLine(customers(), LobbyLine::Order).clear();
     lobby().isActive = true;
   }
 }
@@ -98,22 +105,22 @@ TEST_F(Lobby, TwoOrderPressesElsewhereSendACustomerNinetyFramesLater) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game().userData->currentDay = c.day;
-    auto& waitline = customers().waitline;
+    auto& waitline = rawLine(customers(), LobbyLine::Wait);
     waitline.resize(static_cast<size_t>(c.waiting), waitline.front());
-    if (!c.orderLineEmpty) customers().orderline.push_back(waitline.front());
+    if (!c.orderLineEmpty) rawLine(customers(), LobbyLine::Order).push_back(waitline.front());
     const int total = customers().totalCustomers;
     if (c.allCome) customers().totalCustomers = static_cast<int>(customers().customerLineup.size());
     lobby().clicksToStation = 0;
     lobby().registerClickForForcing();
     EXPECT_EQ(lobby().clicksToStation, c.counted ? 1 : 0);
-    customers().orderline.clear();
+    rawLine(customers(), LobbyLine::Order).clear();
     customers().totalCustomers = total;
   }
 
   // Two counted presses: the customer comes 90 frames after the second; a
   // third press meanwhile is not counted.
   game().userData->currentDay = 2;
-  customers().waitline.resize(1);
+  rawLine(customers(), LobbyLine::Wait).resize(1);
   lobby().clicksToStation = 0;
   lobby().registerClickForForcing();
   lobby().registerClickForForcing();
@@ -129,10 +136,10 @@ TEST_F(Lobby, TwoOrderPressesElsewhereSendACustomerNinetyFramesLater) {
   EXPECT_FALSE(lobby().willForceCustomer);
 
   // A customer who comes in meanwhile takes the forced one's place.
-  customers().orderline.clear();
+  rawLine(customers(), LobbyLine::Order).clear();
   lobby().registerClickForForcing();
   lobby().registerClickForForcing();
-  customers().orderline.push_back(customers().waitline.front());
+  rawLine(customers(), LobbyLine::Order).push_back(customers().waitline.front());
   for (int frame = 1; frame <= 90; ++frame) lobby().updateScreen();
   EXPECT_EQ(customers().totalCustomers, total + 1);
   EXPECT_FALSE(lobby().willForceCustomer);

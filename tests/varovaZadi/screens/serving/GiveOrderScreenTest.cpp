@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "runtime/display/TextField.h"
+#include "support/CustomerManagerPeer.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/screens/BuildScreen.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using varovaZadi::GiveOrderScreen;
+using varovaZadi::LobbyLine;
 
 TEST_F(GiveOrderTest, TheRequestToLeaveComesOnTheFrameTheSealAllows) {
   const std::pair<double, int> cases[] = {{0, 240}, {1, 205}, {2, 170}, {3, 135}};
@@ -35,7 +37,8 @@ TEST_F(GiveOrderTest, AfterTheDaysLastCustomerThePlayerGoesToTheLobby) {
   // station. The day's last: the lobby.
   for (const auto& [more, station] : {std::pair{1, "build"}, {0, "order"}}) {
     manager().customerLineup.resize(static_cast<size_t>(manager().totalCustomers));
-    for (auto* line : {&manager().waitline, &manager().orderline, &manager().leaveline}) line->clear();
+    for (LobbyLine which : {LobbyLine::Wait, LobbyLine::Order, LobbyLine::Leave})
+      varovaZadi::CustomerManagerPeer(manager()).line(which).clear();
     ordered(40 + more, more);
     deliver(40 + more);
     ASSERT_TRUE(untilActive());
