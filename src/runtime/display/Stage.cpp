@@ -45,6 +45,12 @@ void Stage::setSize(int width, int height) {
   dispatchEvent(e);
 }
 
+StageFit Stage::contentFit() const {
+  // A fit for another size is stale: the root has not heard of the resize.
+  if (contentFit_ && contentFit_->screenWidth == width_ && contentFit_->screenHeight == height_) return *contentFit_;
+  return StageFit::forScreen(width_, height_);
+}
+
 void Stage::setFrameRate(double fps) {
   if (!(fps > 0) || fps > 1000) {
     debugOutput("Stage: ignoring frame rate " + std::to_string(fps));

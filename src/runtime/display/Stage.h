@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/StageFit.h"
 
 namespace rt {
 
@@ -40,6 +41,11 @@ class Stage : public DisplayObjectContainer {
   int stageHeight() const { return height_; }
   // Sends "resize" when the size changed.
   void setSize(int width, int height);
+  // How the content fits this stage's pixels: what its root last said it
+  // uses for the stage's present size, else the plain fit of that size. The
+  // window and the script runner map design points through it.
+  StageFit contentFit() const;
+  void setContentFit(const StageFit& fit) { contentFit_ = fit; }
   double frameRate() const { return frameRate_; }
   void setFrameRate(double fps);
   // "low", "medium", "high" or "best", read back in lower case; other words
@@ -121,6 +127,7 @@ class Stage : public DisplayObjectContainer {
 
   int width_;
   int height_;
+  std::optional<StageFit> contentFit_;
   double frameRate_ = 30;
   std::string quality_ = "high";
   bool active_ = true;

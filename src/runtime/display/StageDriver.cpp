@@ -151,7 +151,7 @@ DisplayObject* StageDriver::coveredBy(DisplayObject& target, Point stagePoint) c
 }
 
 std::string StageDriver::dump(bool pretty) const {
-  const StageFit fit = StageFit::forScreen(stage_.stageWidth(), stage_.stageHeight());
+  const StageFit fit = stage_.contentFit();
   auto fitted = [&fit](const Rect& r) {
     return Rect{fit.toStageX(r.x), fit.toStageY(r.y), r.width / fit.scale, r.height / fit.scale};
   };

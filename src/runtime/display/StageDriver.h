@@ -68,7 +68,7 @@ class StageDriver {
   DisplayObject* coveredBy(DisplayObject& target, Point stagePoint) const;
 
   // The game's design points from the stage's pixels, for dumps; until set,
-  // the stage fit's (StageFit) for the stage's size.
+  // the stage's content fit.
   void setDesignMapping(std::function<Rect(const Rect&)> toDesign) { toDesign_ = std::move(toDesign); }
   // The shown tree as JSON (see StageDump), indented when `pretty`.
   std::string dump(bool pretty = true) const;

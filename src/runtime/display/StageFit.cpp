@@ -30,6 +30,19 @@ StageFit StageFit::forScreen(double width, double height) {
   return fit;
 }
 
+StageFit StageFit::forSpan(double width, double height, double left, double right) {
+  const StageFit own = forScreen(width, height);
+  if (!(width > 0 && height > 0) || !(right > left)) return own;
+  if (own.offscreenLeft == left && own.offscreenRight == right) return own;
+  StageFit fit = own;
+  fit.scale = std::min(width / (right - left), height / kStageHeight);
+  fit.leftOffset = roundHalfUp((width - (right - left) * fit.scale) / 2 - left * fit.scale);
+  fit.topOffset = roundHalfUp((height - kStageHeight * fit.scale) / 2);
+  fit.offscreenLeft = left;
+  fit.offscreenRight = right;
+  return fit;
+}
+
 Rect StageFit::shownArea() const {
   const double left = std::max(0.0, std::round(toDeviceX(offscreenLeft)));
   const double right = std::min(screenWidth, std::round(toDeviceX(offscreenRight)));

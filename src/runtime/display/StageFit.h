@@ -27,6 +27,12 @@ struct StageFit {
 
   // An empty screen keeps the stage unscaled at the origin.
   static StageFit forScreen(double width, double height);
+  // The span of stage points from `left` to `right`, the stage's full
+  // height, fitted whole into the screen and centred, its visible edges kept
+  // at `left` and `right`: what a screen laid out for those edges needs when
+  // the window changes shape under it. A span that is the screen's own
+  // gives the screen's own fit.
+  static StageFit forSpan(double width, double height, double left, double right);
 
   double toDeviceX(double stageX) const { return leftOffset + stageX * scale; }
   double toDeviceY(double stageY) const { return topOffset + stageY * scale; }

@@ -44,7 +44,7 @@ ScriptRunner::ScriptRunner(InputScript script, Stage& stage, Options options)
     : script_(std::move(script)), stage_(stage), driver_(stage), options_(std::move(options)) {}
 
 Point ScriptRunner::toDevice(double x, double y) const {
-  const StageFit fit = StageFit::forScreen(stage_.stageWidth(), stage_.stageHeight());
+  const StageFit fit = stage_.contentFit();
   return {fit.toDeviceX(x), fit.toDeviceY(y)};
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Perspective.h"
 #include "runtime/display/PropertyBag.h"
+#include "runtime/display/StageFit.h"
 #include "varovaZadi/core/Owned.h"
 
 namespace rt {
@@ -201,6 +202,12 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
   void handleResize();
   // Sizes the border's bars to what lies outside the visible edges.
   void fitBorder();
+  // Whether any screen, day object or menu screen stands, laid out for the
+  // present edges.
+  bool screensStand() const;
+  // Takes the window's own edges, unless a screen laid out for the present
+  // ones still stands.
+  void readScreenEdges();
   void setDefaultStageQuality(const std::string& quality);
   void handleAppActivate();
   void handleAppDeactivate();
@@ -308,9 +315,11 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
 
  private:
   void startUp(rt::Stage& stage);
+  void applyFit(const rt::StageFit& fit);
   void setupPerspective();
   void createServiceAdapter();
   rt::Stage* host_ = nullptr;
+  rt::StageFit fit_;
   std::weak_ptr<rt::DisplayObject> hostRef_;
   std::unique_ptr<ChallengeManager> badges_;
   bool chugDetecting_ = false;

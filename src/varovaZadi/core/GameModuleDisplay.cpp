@@ -12,6 +12,7 @@
 #include "runtime/platform/LocalStore.h"
 #include "runtime/platform/Mixer.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/MenuScreenHost.h"
 #include "varovaZadi/managers/SoundManager.h"
 
 namespace varovaZadi {
@@ -33,10 +34,17 @@ rt::StageFit screenFit(const rt::Stage* host) {
 
 }  // namespace
 
-void GameModule::handleResize() {
-  const rt::StageFit fit = screenFit(host_);
-  const double w = fit.screenWidth;
-  const double h = fit.screenHeight;
+bool GameModule::screensStand() const {
+  if (dayObjects.anyHeld() || ownScreens.anyHeld()) return true;
+  if (!menuScreens) return false;
+  for (const std::string& label : menuScreens->registeredLabels()) {
+    if (menuScreens->openCount(label) > 0) return true;
+  }
+  return false;
+}
+
+void GameModule::applyFit(const rt::StageFit& fit) {
+  fit_ = fit;
   upscaleAmount = fit.scale;
   appLeftOffset = fit.leftOffset;
   appTopOffset = fit.topOffset;
@@ -46,7 +54,31 @@ void GameModule::handleResize() {
     resizerClip->setScale(upscaleAmount);
     resizerClip->setPosition(appLeftOffset, appTopOffset);
   }
+  if (host_ != nullptr) host_->setContentFit(fit);
   fitBorder();
+}
+
+void GameModule::readScreenEdges() {
+  if (screensStand()) return;
+  const rt::StageFit own = screenFit(host_);
+  if (own.offscreenLeft != OFFSCREEN_LEFT || own.offscreenRight != OFFSCREEN_RIGHT || own.scale != fit_.scale) {
+    applyFit(own);
+  }
+}
+
+// Every screen reads the visible edges once, when it lays itself out, and
+// nothing is laid out again on a resize. So while anything stands, a new
+// window shape shows the span it was laid out for, whole and letterboxed;
+// the edges of the new shape are read when the next screen is built on an
+// empty stage.
+void OwnedList::beforeMake() { owner_.readScreenEdges(); }
+
+void GameModule::handleResize() {
+  const rt::StageFit own = screenFit(host_);
+  applyFit(screensStand() ? rt::StageFit::forSpan(own.screenWidth, own.screenHeight, OFFSCREEN_LEFT, OFFSCREEN_RIGHT)
+                          : own);
+  const double w = own.screenWidth;
+  const double h = own.screenHeight;
 
   const double longSide = std::max(w, h);
   const double shortSide = std::min(w, h);
@@ -74,7 +106,7 @@ void GameModule::fitBorder() {
   // for the widest window); the bars cover whatever the screen shows around
   // them. Each bar covers only its own pixels, so a frame whose screen needs
   // none draws nothing here.
-  const rt::StageFit fit = screenFit(host_);
+  const rt::StageFit& fit = fit_;
   const rt::Rect shown = fit.shownArea();
   const double w = fit.screenWidth, h = fit.screenHeight;
   const struct {

@@ -55,6 +55,9 @@ class OwnedList {
     }
     return false;
   }
+  // Called before an object of the list is made (the game module reads the
+  // window's edges then, when nothing else stands).
+  void beforeMake();
   // Releases every held object, in the order of declaration.
   void releaseAll() {
     for (OwnedField* field : fields_) field->release();
@@ -89,7 +92,10 @@ class Owned final : public OwnedField {
   // made as a kind of T of its own.
   template <class Made = T>
   T& make(Args... args) {
-    if (!object_) object_ = std::make_unique<Made>(list_.owner(), std::move(args)...);
+    if (!object_) {
+      list_.beforeMake();
+      object_ = std::make_unique<Made>(list_.owner(), std::move(args)...);
+    }
     return *object_;
   }
   void release() override {

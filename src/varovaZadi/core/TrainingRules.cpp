@@ -154,12 +154,12 @@ bool TrainingRules::arrived(GameModule& game, std::string_view station) {
   return true;
 }
 
-bool TrainingRules::cooked(GameModule& game, double before, double after) {
+bool TrainingRules::cooked(GameModule& game, double total) {
   if (!running(game)) return false;
   const Step* s = step(currentStep(game));
   if (!s || s->action != Action::CookPatty) return false;
   const double mark = s->cookShare * game.totalCookTime;
-  if (!(before < mark && after >= mark)) return false;
+  if (total < mark) return false;
   game.nextTrainingStep();
   return true;
 }

@@ -104,9 +104,11 @@ class TrainingRules {
   static bool complete(GameModule& game, Action action, std::string_view what = {});
   // The display's switch to a station: ends the step that waits for it.
   static bool arrived(GameModule& game, std::string_view station);
-  // A cooking frame took the patty's total from `before` to `after`: ends a
-  // waiting step whose share of the full cook time it crossed.
-  static bool cooked(GameModule& game, double before, double after);
+  // A cooking frame left the patty's total cook at `total`: ends a waiting
+  // step whose share of the full cook time it has reached. The patty cooks
+  // on while the player looks or flips, so a slow player may find the mark
+  // already passed on the step's first frame; that frame ends it too.
+  static bool cooked(GameModule& game, double total);
 };
 
 }  // namespace varovaZadi

@@ -102,7 +102,6 @@ bool BurgerPatty::isStill() const {
 void BurgerPatty::cookBurger(double amount) {
   if (destroyed_ || !isStill()) return;
   const double T = gameObj.totalCookTime;
-  const double before = getTotalTime();
   const bool firstDay = gameObj.training || (gameObj.userData && gameObj.userData->currentDay == 1);
   const double gain = amount + (firstDay ? 1 : 0);
   bottomTime += gain;
@@ -113,7 +112,7 @@ void BurgerPatty::cookBurger(double amount) {
     updateTimerClock();
     checkPattyTimer();
   }
-  TrainingRules::cooked(gameObj, before, getTotalTime());
+  TrainingRules::cooked(gameObj, getTotalTime());
 }
 
 std::optional<int> BurgerPatty::getTopPercent() const { return CookRules::sharePercent(topTime, getTotalTime()); }

@@ -23,17 +23,11 @@ namespace {
 // one, whose edges the teacher's cards keep to.
 class TutorialDayBot : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
-  const auto [width, height] = GetParam();
-  const std::string size = std::to_string(width) + "x" + std::to_string(height);
-  GameHarness h(width, height, false);
-  h.platform.addSound("buttonclick.wav", 100);
-  h.launch();
-  DayBot bot(h);
+// The title, a new slot, a worker and the whole intro, to the first day's
+// lobby.
+void openFirstDay(DayBot& bot) {
   GameModule& game = bot.game();
   rt::StageDriver& driver = bot.driver();
-
-  // The title, a new slot, a worker, the whole intro.
   ASSERT_TRUE(driver.waitFor("play_btn", "visible", 300));
   ASSERT_TRUE(driver.click("play_btn"));
   ASSERT_TRUE(driver.waitFor("slot1MC.new_btn", "visible", 120));
@@ -45,6 +39,19 @@ TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
   ASSERT_TRUE(bot.waitFor("the intro's end", [&] { return game.introScreen == nullptr; },
                           varovaZadi::IntroScreen::LAST_FRAME + 30));
   ASSERT_TRUE(bot.settled("order", 900));
+}
+
+TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
+  const auto [width, height] = GetParam();
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  GameHarness h(width, height, false);
+  h.platform.addSound("buttonclick.wav", 100);
+  h.launch();
+  DayBot bot(h);
+  GameModule& game = bot.game();
+  rt::StageDriver& driver = bot.driver();
+
+  ASSERT_NO_FATAL_FAILURE(openFirstDay(bot));
   ASSERT_EQ(game.userData->getDay(), 1);
   ASSERT_TRUE(game.training);
   rt::ClipPtr teacher = game.hud->trainingClip;
@@ -161,5 +168,56 @@ TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialDayBot, ::testing::Values(std::make_pair(640, 480), std::make_pair(1280, 720)));
+
+// A player who dawdles over the grill: the patty cooks on while they wait
+// to look at it and to flip it, so each waiting step may find its mark
+// passed before it begins. Every pace still leads to the tutorial's end.
+class SlowTutorial : public ::testing::TestWithParam<int> {};
+
+TEST_P(SlowTutorial, APlayerWhoWaitsAtTheGrillStillFinishesTheTutorial) {
+  const int dawdle = GetParam();
+  GameHarness h(640, 480, false);
+  h.launch();
+  DayBot bot(h);
+  GameModule& game = bot.game();
+  rt::StageDriver& driver = bot.driver();
+  ASSERT_NO_FATAL_FAILURE(openFirstDay(bot));
+  const auto at = [&](int step) { return game.training && game.trainingStep == step; };
+
+  ASSERT_TRUE(bot.goTo("grill"));
+  ASSERT_TRUE(bot.goTo("build"));
+  ASSERT_TRUE(bot.goTo("order"));
+  ASSERT_TRUE(bot.customerAtCounter(900));
+  ASSERT_TRUE(driver.click(bot.takeOrderButton()));
+  ASSERT_TRUE(bot.settled("takeOrder", 60));
+  ASSERT_TRUE(bot.settled("order", 2000));
+  std::shared_ptr<varovaZadi::Ticket> ticket = game.ticketManager->tickets.front();
+  ASSERT_TRUE(bot.carryTicket(*ticket, bot.rail()));
+  ASSERT_TRUE(bot.goTo("grill"));
+  ASSERT_TRUE(bot.carryTicket(*ticket, bot.hanger()));
+  auto patty = bot.layPatty(0, 0);
+  ASSERT_TRUE(patty);
+  ASSERT_TRUE(at(11));
+
+  h.step(dawdle);
+  bot.tap(bot.centreOf(*patty->clip));
+  ASSERT_TRUE(bot.waitFor("the first side", [&] { return at(13); }, 1000)) << "step " << game.trainingStep;
+  h.step(dawdle);
+  ASSERT_TRUE(bot.flip(*patty));
+  ASSERT_TRUE(bot.waitFor("the second side", [&] { return at(15); }, 1000)) << "step " << game.trainingStep;
+  ASSERT_TRUE(bot.toCookedStack(*patty));
+  ASSERT_TRUE(at(16));
+
+  ASSERT_TRUE(bot.goTo("build"));
+  for (const auto& entry : ticket->order) ASSERT_TRUE(bot.addToBurger(entry.tag, patty)) << entry.tag;
+  ASSERT_TRUE(bot.waitFor("the tray", [&] { return bot.burger().trayClip && !bot.burger().animatingTrayIn; }, 120));
+  ASSERT_TRUE(bot.serve(*ticket));
+  ASSERT_TRUE(bot.settled("build", 900));
+  ASSERT_TRUE(bot.goTo("order"));
+  EXPECT_FALSE(game.training);
+  EXPECT_EQ(game.trainingStep, 26);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SlowTutorial, ::testing::Values(0, 300, 450, 900));
 
 }  // namespace

@@ -34,6 +34,9 @@ TEST(GameModuleDisplay, ResizesFitTheResizerAndTheEdges) {
   };
   GameHarness h;
   GameModule& game = *h.game;
+  // An empty stage takes each window's own edges (a standing screen keeps
+  // the ones it was laid out for).
+  game.removeSplashScreen();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " by " << c.height);
     h.headless.stage().setSize(c.width, c.height);
@@ -68,6 +71,7 @@ TEST(GameModuleDisplay, TheBorderCoversTheScreenOutsideTheVisibleEdges) {
   };
   GameHarness h;
   GameModule& game = *h.game;
+  game.removeSplashScreen();
   auto border = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game.borderOverlay);
   ASSERT_NE(border, nullptr);
   for (const Case& c : cases) {

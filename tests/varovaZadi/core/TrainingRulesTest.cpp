@@ -75,15 +75,18 @@ TEST(TrainingRules, InPlayTheStepEndsOnlyOnItsOwnAction) {
   EXPECT_TRUE(TrainingRules::complete(game, A::Squirt, "mustard"));
   EXPECT_EQ(game.trainingStep, 22);
 
-  // Waiting on the grill ends where the total crosses 3/16, then 3/8, of 4200.
+  // Waiting on the grill ends once the total reaches 3/16, then 3/8, of 4200.
   game.trainingStep = 12;
-  EXPECT_FALSE(TrainingRules::cooked(game, 700, 787));
-  EXPECT_TRUE(TrainingRules::cooked(game, 787, 789));
+  EXPECT_FALSE(TrainingRules::cooked(game, 787));
+  EXPECT_TRUE(TrainingRules::cooked(game, 789));
   EXPECT_EQ(game.trainingStep, 13);
-  EXPECT_FALSE(TrainingRules::cooked(game, 787, 789));  // flipping waits for its tap
+  EXPECT_FALSE(TrainingRules::cooked(game, 789));  // flipping waits for its tap
   game.trainingStep = 14;
-  EXPECT_FALSE(TrainingRules::cooked(game, 1575, 1580));  // already past: ends on the crossing only
-  EXPECT_TRUE(TrainingRules::cooked(game, 1574, 1576));
+  EXPECT_FALSE(TrainingRules::cooked(game, 1574));
+  // A slow flip: the mark was passed before the step began, and its first
+  // cooking frame ends it.
+  EXPECT_TRUE(TrainingRules::cooked(game, 1900));
+  EXPECT_EQ(game.trainingStep, 15);
 
   game.trainingStep = 25;
   EXPECT_FALSE(TrainingRules::arrived(game, "grill"));
