@@ -186,7 +186,7 @@ TEST_F(Controls, TheDoorChimeNeedsTheBellAndShowsAwayFromTheLobby) {
   EXPECT_EQ(played("doorchime.wav"), 2);
 }
 
-TEST_F(Controls, EdgeControlsHugTheScreensEdgesAndFollowItsSize) {
+TEST_F(Controls, EdgeControlsHugTheEdgesTheDayWasLaidOutFor) {
   h.headless.stage().setSize(1280, 720);  // edges -107 and 747
   buildDay(2);
   const std::vector<std::pair<std::string, double>> places = {
@@ -198,10 +198,11 @@ TEST_F(Controls, EdgeControlsHugTheScreensEdgesAndFollowItsSize) {
     EXPECT_FALSE(shown(hidden)) << hidden;
   }
   EXPECT_FALSE(hud().clip->mouseEnabled());
+  // A resize mid-day shows the day's span letterboxed: nothing moves.
   h.headless.stage().setSize(1024, 768);
-  EXPECT_DOUBLE_EQ(part("pause_btn")->x(), 640 - 66);
-  EXPECT_DOUBLE_EQ(part("menu_btn")->x(), 9);
-  EXPECT_DOUBLE_EQ(part("ticketline_right")->x(), 640);
+  EXPECT_DOUBLE_EQ(part("pause_btn")->x(), 747 - 66);
+  EXPECT_DOUBLE_EQ(part("menu_btn")->x(), -107 + 9);
+  EXPECT_DOUBLE_EQ(part("ticketline_right")->x(), 747);
 }
 
 TEST_F(Controls, ThePhotoNoticePlaysFromItsSecondFrame) {
