@@ -142,7 +142,7 @@ void GameModule::initializeModule() {
 void GameModule::createModels() {
   customerData = std::make_unique<CustomerData>(*this);
   userData = std::make_unique<UserData>(*this);
-  gameData = std::make_unique<GameData>(*this);
+  gameData = std::make_unique<GameData>();
 }
 
 void GameModule::createServiceAdapter() {
