@@ -21,10 +21,13 @@ GameData::GameData() {
 void GameData::fitPostersToTheirArt() {
   for (FurniData& row : furniItems) {
     if (row.type != FurniData::TYPE_POSTER) continue;
-    if (const furniart::PosterFootprint* footprint = furniart::posterFootprint(row.tag)) {
-      row.width = footprint->width;
-      row.depth = footprint->depth;
+    const furniart::PosterFootprint* footprint = furniart::posterFootprint(row.tag);
+    if (!footprint) {
+      Tracer::error("Poster without art: " + row.tag);
+      continue;
     }
+    row.width = footprint->width;
+    row.depth = footprint->depth;
   }
 }
 

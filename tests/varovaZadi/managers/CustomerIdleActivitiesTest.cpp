@@ -28,7 +28,8 @@ constexpr const char* WAIT = CustomerIdleActivities::WAIT_LINE;
 constexpr const char* ORDER = CustomerIdleActivities::ORDER_LINE;
 
 FurniData piece(const std::string& tag, const std::string& special, int width) {
-  return FurniData{.tag = tag, .title = tag, .width = width, .waitingOffset = 1, .special = special, .effect = ""};
+  return FurniData{.tag = tag, .title = tag, .width = width, .waitingOffset = 1, .special = special,
+                   .effect = "", .description = ""};
 }
 
 // A figure with the labels the hand-out plays and the two props, the mug
