@@ -152,27 +152,27 @@ void patty(Pen& pen, double cx, double cy, double hw, double hh, uint32_t inside
 
 void addFoodPosters(std::vector<Entry>& out) {
   const PosterSpec posters[] = {
-      {"poster_american", 2, 2, UI_BLUE, SKY_BOTTOM, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, CHEESE, 0); }},
-      {"poster_swiss", 2, 2, 0x4a8f5a, GRASS, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, SWISS, 1); }},
-      {"poster_pepperjack", 2, 2, SHOP_RED_DARK, SUNSET_TOP, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, PEPPERJACK, 2); }},
-      {"poster_mustard", 1, 2, UI_RED, SUNSET_BOTTOM, [](Pen& p, double x, double y, double w, double h) { bottle(p, x, y, w, h, MUSTARD, SHOP_RED); }},
-      {"poster_ketchup", 1, 2, UI_YELLOW, CREAM_LIGHT, [](Pen& p, double x, double y, double w, double h) { bottle(p, x, y, w, h, KETCHUP, WHITE); }},
-      {"poster_bbq", 1, 1, UI_ORANGE, SUNSET_BOTTOM, [](Pen& p, double x, double y, double w, double h) { jar(p, x, y, w, h, BBQ_SAUCE, SHOP_RED); }},
-      {"poster_mayo", 1, 1, UI_BLUE, SKY_BOTTOM, [](Pen& p, double x, double y, double w, double h) { jar(p, x, y, w, h, MAYO, UI_BLUE); }},
-      {"poster_awesome", 2, 3, UI_PURPLE, 0xd9a6ff, [](Pen& p, double x, double y, double w, double h) {
+      {"poster_american", UI_BLUE, SKY_BOTTOM, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, CHEESE, 0); }},
+      {"poster_swiss", 0x4a8f5a, GRASS, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, SWISS, 1); }},
+      {"poster_pepperjack", SHOP_RED_DARK, SUNSET_TOP, [](Pen& p, double x, double y, double w, double h) { cheeseSlice(p, x, y, w, h, PEPPERJACK, 2); }},
+      {"poster_mustard", UI_RED, SUNSET_BOTTOM, [](Pen& p, double x, double y, double w, double h) { bottle(p, x, y, w, h, MUSTARD, SHOP_RED); }},
+      {"poster_ketchup", UI_YELLOW, CREAM_LIGHT, [](Pen& p, double x, double y, double w, double h) { bottle(p, x, y, w, h, KETCHUP, WHITE); }},
+      {"poster_bbq", UI_ORANGE, SUNSET_BOTTOM, [](Pen& p, double x, double y, double w, double h) { jar(p, x, y, w, h, BBQ_SAUCE, SHOP_RED); }},
+      {"poster_mayo", UI_BLUE, SKY_BOTTOM, [](Pen& p, double x, double y, double w, double h) { jar(p, x, y, w, h, MAYO, UI_BLUE); }},
+      {"poster_awesome", UI_PURPLE, 0xd9a6ff, [](Pen& p, double x, double y, double w, double h) {
          bottle(p, x, y, w, h, SPECIAL_SAUCE, UI_PURPLE);
          for (int i = 0; i < 4; ++i) sparkle(p, x + (i % 2 ? w * 0.75 : -w * 0.75), y + (i < 2 ? -h * 0.6 : h * 0.3), 4, GOLD);
        }},
-      {"poster_shrooms", 2, 2, 0x6a8f3a, GRASS, mushrooms},
-      {"poster_tomatoes", 2, 3, 0x3f7a2a, GRASS, tomatoes},
-      {"poster_pickle", 3, 1, UI_YELLOW, CREAM_LIGHT, pickle},
-      {"poster_lettuce", 3, 2, UI_BLUE, SKY_BOTTOM, lettuce},
-      {"poster_onions", 2, 3, UI_PURPLE, 0xe6c8e8, [](Pen& p, double x, double y, double w, double h) { onions(p, x, y, w, h, false); }},
-      {"poster_onionrings", 2, 3, SHOP_RED, SUNSET_TOP, [](Pen& p, double x, double y, double w, double h) { onions(p, x, y, w, h, true); }},
-      {"poster_bacon", 1, 3, UI_YELLOW, CREAM_LIGHT, bacon},
-      {"poster_medium", 3, 3, UI_ORANGE, SUNSET_BOTTOM, [](Pen& p, double x, double y, double w, double h) { patty(p, x, y, w, h, 0xe8867a); }},
-      {"poster_rare", 3, 2, SHOP_RED_DARK, SUNSET_TOP, [](Pen& p, double x, double y, double w, double h) { patty(p, x, y, w, h, PATTY_RARE); }},
-      {"poster_welldone", 3, 2, WOOD_DARK, FLOOR_TAN, [](Pen& p, double x, double y, double w, double h) { patty(p, x, y, w, h, PATTY_MEDIUM); }},
+      {"poster_shrooms", 0x6a8f3a, GRASS, mushrooms},
+      {"poster_tomatoes", 0x3f7a2a, GRASS, tomatoes},
+      {"poster_pickle", UI_YELLOW, CREAM_LIGHT, pickle},
+      {"poster_lettuce", UI_BLUE, SKY_BOTTOM, lettuce},
+      {"poster_onions", UI_PURPLE, 0xe6c8e8, [](Pen& p, double x, double y, double w, double h) { onions(p, x, y, w, h, false); }},
+      {"poster_onionrings", SHOP_RED, SUNSET_TOP, [](Pen& p, double x, double y, double w, double h) { onions(p, x, y, w, h, true); }},
+      {"poster_bacon", UI_YELLOW, CREAM_LIGHT, bacon},
+      {"poster_medium", UI_ORANGE, SUNSET_BOTTOM, [](Pen& p, double x, double y, double w, double h) { patty(p, x, y, w, h, 0xe8867a); }},
+      {"poster_rare", SHOP_RED_DARK, SUNSET_TOP, [](Pen& p, double x, double y, double w, double h) { patty(p, x, y, w, h, PATTY_RARE); }},
+      {"poster_welldone", WOOD_DARK, FLOOR_TAN, [](Pen& p, double x, double y, double w, double h) { patty(p, x, y, w, h, PATTY_MEDIUM); }},
   };
   addPosters(out, posters);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "clips/furniture/PosterFootprint.h"
+
 namespace varovaZadi::furniart {
 
 using namespace art::palette;
@@ -174,8 +176,13 @@ std::shared_ptr<rt::SymbolDef> poster(const std::string& tag, int w, int h, uint
 
 void addPosters(std::vector<Entry>& out, std::span<const PosterSpec> posters) {
   for (const PosterSpec& p : posters) {
+    // A poster without a footprint has no place on the wall, so it is not
+    // drawn; the art test holds every catalogue poster to having one.
+    const PosterFootprint* footprint = posterFootprint(p.tag);
+    if (!footprint) continue;
     std::string tag = p.tag;
-    out.push_back({tag, [tag, p] { return poster(tag, p.w, p.h, p.paper, p.spot, p.picture, p.frame); }});
+    const int w = footprint->width, h = footprint->depth;
+    out.push_back({tag, [tag, w, h, p] { return poster(tag, w, h, p.paper, p.spot, p.picture, p.frame); }});
   }
 }
 

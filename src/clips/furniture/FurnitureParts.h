@@ -73,9 +73,9 @@ std::shared_ptr<rt::SymbolDef> poster(const std::string& tag, int w, int h, uint
                                       const Picture& picture, uint32_t frame = art::palette::CREAM_LIGHT);
 
 // One poster of a family, and the registration of a whole family of them.
+// Each is drawn to its footprint in POSTER_FOOTPRINTS.
 struct PosterSpec {
   const char* tag;
-  int w, h;
   uint32_t paper, spot;
   Picture picture;
   uint32_t frame = art::palette::CREAM_LIGHT;

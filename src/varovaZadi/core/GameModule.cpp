@@ -143,7 +143,7 @@ void GameModule::createModels() {
   customerData = std::make_unique<CustomerData>(random);
   userData = std::make_unique<UserData>(*this);
   customerData->setPlayer(userData.get());
-  gameData = std::make_unique<GameData>(*this);
+  gameData = std::make_unique<GameData>();
 }
 
 void GameModule::createServiceAdapter() {

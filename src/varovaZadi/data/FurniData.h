@@ -5,7 +5,9 @@
 namespace varovaZadi {
 
 // One lobby item: a poster, a piece of furniture, a wallpaper or a flooring.
-// Rows are built once by the catalogue and never change afterwards.
+// Rows are written as designated initialisers in the catalogue's tables,
+// saying only the fields that differ from the defaults here; they never
+// change once the catalogue is built.
 struct FurniData {
   static constexpr const char* TYPE_FURNI = "furni";
   static constexpr const char* TYPE_POSTER = "poster";
@@ -25,51 +27,32 @@ struct FurniData {
   static constexpr const char* SPECIAL_SCORE = "score";
   static constexpr const char* SPECIAL_SCOREBUBBLEGUM = "scorebubblegum";
 
-  // The argument order differs from the field order on purpose: the rows are
-  // written with the placement sizes next to the type.
-  FurniData(std::string tag_, std::string title_, double price_, std::string effect_,
-            std::string description_, std::string type_, int width_ = 1, int depth_ = 1,
-            double waitingOffset_ = 0, std::string special_ = SPECIAL_NONE,
-            std::string scoreType_ = "none", std::string toppingType_ = "none",
-            bool inStore_ = true)
-      : tag(std::move(tag_)),
-        title(std::move(title_)),
-        price(price_),
-        effect(std::move(effect_)),
-        description(std::move(description_)),
-        waitingOffset(waitingOffset_),
-        type(std::move(type_)),
-        width(width_),
-        depth(depth_),
-        special(std::move(special_)),
-        scoreType(std::move(scoreType_)),
-        toppingType(std::move(toppingType_)),
-        inStore(inStore_) {}
-
   // Unique key. For posters and furniture also the library symbol placed in
   // the lobby; for every item the frame label of its thumbnail. Wallpaper is
   // "wall" + N and flooring "floor" + N, and the lobby stores only N.
   std::string tag;
   std::string title;
+  // One of the TYPE_ values; most rows are furniture.
+  std::string type = TYPE_FURNI;
   // In cents.
-  double price;
-  std::string effect;
-  std::string description;
+  int price = 0;
+  // Grid columns and rows the item covers. A poster's are its art's (see
+  // furniart::posterFootprint), filled in when the catalogue is built.
+  int width = 1;
+  int depth = 1;
   // Seconds added to the waiting allowance per placed copy.
-  double waitingOffset;
-  // One of the TYPE_ values.
-  std::string type;
-  // Grid columns and rows the item covers.
-  int width;
-  int depth;
+  int waitingOffset = 0;
   // What waiting customers do at the item, or SPECIAL_SCORE for a grade bonus.
-  std::string special;
+  std::string special = SPECIAL_NONE;
   // For a score item: "build", "grill" or "customer".
-  std::string scoreType;
+  std::string scoreType = "none";
   // For a score item: a topping tag, a doneness word, or a customer family.
-  std::string toppingType;
+  std::string toppingType = "none";
   // False for mini-game prizes and the one item nothing grants.
-  bool inStore;
+  bool inStore = true;
+  // The short line under the title in the shop panel.
+  std::string effect = "Improves Waiting Score";
+  std::string description;
 };
 
 }  // namespace varovaZadi

@@ -1,21 +1,34 @@
 #include "varovaZadi/data/GameData.h"
 
 #include "api/utils/Tracer.h"
+#include "clips/furniture/PosterFootprint.h"
 
 namespace varovaZadi {
 
 using api::Tracer;
 
-GameData::GameData(GameModule& gameObj_) : gameObj(gameObj_) {
-  buildShopItems();
-  buildHats();
-  furniItems.reserve(253);
-  buildPosters();
-  buildFurniture();
-  buildPrizeFurniture();
-  buildWallpaper();
-  buildFlooring();
+GameData::GameData() {
+  const auto upgrades = upgradeRows();
+  shopItems.assign(upgrades.begin(), upgrades.end());
+  const auto hatTable = hatRows();
+  hats.assign(hatTable.begin(), hatTable.end());
+  for (const auto rows : {posterRows(), furnitureRows(), prizeRows(), wallpaperRows(), flooringRows()})
+    furniItems.insert(furniItems.end(), rows.begin(), rows.end());
+  fitPostersToTheirArt();
   loadTextSheets();
+}
+
+void GameData::fitPostersToTheirArt() {
+  for (FurniData& row : furniItems) {
+    if (row.type != FurniData::TYPE_POSTER) continue;
+    const furniart::PosterFootprint* footprint = furniart::posterFootprint(row.tag);
+    if (!footprint) {
+      Tracer::error("Poster without art: " + row.tag);
+      continue;
+    }
+    row.width = footprint->width;
+    row.depth = footprint->depth;
+  }
 }
 
 const Upgrade* GameData::getUpgradeFromBonusIndex(int whichIndex) const {
@@ -44,6 +57,12 @@ const Upgrade* GameData::getUpgradeFromTag(const std::string& whichTag) {
   Upgrade& row = shopItems[static_cast<size_t>(index - 1)];
   row.index = index;
   return &row;
+}
+
+const Hat* GameData::getHat(const std::string& whichTag) const {
+  for (const Hat& hat : hats)
+    if (hat.tag == whichTag) return &hat;
+  return nullptr;
 }
 
 const FurniData* GameData::getFurniFromTag(const std::string& tag) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "varovaZadi/data/DigitSheet.h"
 #include "varovaZadi/data/FurniData.h"
+#include "varovaZadi/data/Hat.h"
 #include "varovaZadi/data/Upgrade.h"
 
 namespace rt {
@@ -14,15 +16,13 @@ class Bitmap;
 
 namespace varovaZadi {
 
-class GameModule;
-
 // The game's read-only catalogue: the upgrade shop, the wearable hats and
-// every lobby item. Look-ups answer the row itself (never a copy) or null;
-// the save file is outside input, so an unknown tag or index is logged and
-// answered with null rather than trusted.
+// every lobby item, each written as a table of rows. Look-ups answer the row
+// itself (never a copy) or null; the save file is outside input, so an
+// unknown tag or index is logged and answered with null rather than trusted.
 class GameData {
  public:
-  explicit GameData(GameModule& gameObj);
+  GameData();
   GameData(const GameData&) = delete;
   GameData& operator=(const GameData&) = delete;
 
@@ -34,6 +34,9 @@ class GameData {
   int getUpgradeIndexFromTag(const std::string& whichTag) const;
   // The first row with this tag, its bonus index written into the row.
   const Upgrade* getUpgradeFromTag(const std::string& whichTag);
+  // The hat with this exact tag, or null. Worn names come from the save
+  // file, so a miss is a plain answer and not logged.
+  const Hat* getHat(const std::string& whichTag) const;
   // The first lobby item with this exact tag, or null.
   const FurniData* getFurniFromTag(const std::string& tag) const;
   // Tags the furniture shop pages through, in table order: every sold row
@@ -46,16 +49,10 @@ class GameData {
   // when it replaces or drops it.
   std::shared_ptr<rt::Bitmap> getTextSheet(const std::string& which, double number, bool usePercent = false) const;
 
-  GameModule& gameObj;
-
   // Row i - 1 has bonus index i.
   std::vector<Upgrade> shopItems;
-  // Parallel lists, one entry per hat in picker order: the hat's tag, the
-  // bonus index that owns it (0 for the free default hat), and the seconds
-  // of waiting bonus while it is worn.
-  std::vector<std::string> hatNames;
-  std::vector<int> hatShopIDs;
-  std::vector<double> hatWaitOffsets;
+  // The hats in picker order, the free default hat first.
+  std::vector<Hat> hats;
   // The furniture shop's order.
   std::vector<FurniData> furniItems;
   // The digit sheets and their glyph widths, kept for the whole run.
@@ -67,13 +64,15 @@ class GameData {
   DigitSheet::Widths qualityWidths{};
 
  private:
-  void buildShopItems();
-  void buildHats();
-  void buildPosters();
-  void buildFurniture();
-  void buildPrizeFurniture();
-  void buildWallpaper();
-  void buildFlooring();
+  // The tables, each in its own file, every one in the shop's order.
+  static std::span<const Upgrade> upgradeRows();
+  static std::span<const Hat> hatRows();
+  static std::span<const FurniData> posterRows();
+  static std::span<const FurniData> furnitureRows();
+  static std::span<const FurniData> prizeRows();
+  static std::span<const FurniData> wallpaperRows();
+  static std::span<const FurniData> flooringRows();
+  void fitPostersToTheirArt();
   void loadTextSheets();
 };
 

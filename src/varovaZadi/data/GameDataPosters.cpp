@@ -1,103 +1,85 @@
 #include "varovaZadi/data/GameData.h"
 
 // The first lobby rows: the topping and doneness score posters, then the
-// other posters of the wall grid.
+// other posters of the wall grid. Their sizes are their art's footprints.
 
 namespace varovaZadi {
 
-void GameData::buildPosters() {
-  furniItems.emplace_back("poster_american", "Cheese Poster", 4000,
-                          "+ Score with American Cheese",
-                          "A golden slice of American cheese, melting with pride.",
-                          FurniData::TYPE_POSTER, 2, 2, 0, FurniData::SPECIAL_SCORE, "build", "cheese", true);
-  furniItems.emplace_back("poster_swiss", "Swiss Poster", 5000,
-                          "+ Score with Swiss Cheese",
-                          "Holes and all, the finest Swiss in the land.",
-                          FurniData::TYPE_POSTER, 2, 2, 0, FurniData::SPECIAL_SCORE, "build", "swiss", true);
-  furniItems.emplace_back("poster_pepperjack", "Pepperjack Poster", 6000,
-                          "+ Score with Pepperjack Cheese",
-                          "A peppery slice that brings the heat to any stack.",
-                          FurniData::TYPE_POSTER, 2, 2, 0, FurniData::SPECIAL_SCORE, "build", "pepperjack", true);
-  furniItems.emplace_back("poster_mustard", "Mustard Poster", 6000,
-                          "+ Score with Mustard",
-                          "A bold yellow squeeze that reminds everyone to go easy.",
-                          FurniData::TYPE_POSTER, 1, 2, 0, FurniData::SPECIAL_SCORE, "build", "mustard", true);
-  furniItems.emplace_back("poster_ketchup", "Ketchup Poster", 6000,
-                          "+ Score with Ketchup",
-                          "The reddest, richest ketchup ever poured on a bun.",
-                          FurniData::TYPE_POSTER, 1, 2, 0, FurniData::SPECIAL_SCORE, "build", "ketchup", true);
-  furniItems.emplace_back("poster_bbq", "BBQ Poster", 5000,
-                          "+ Score with BBQ Sauce",
-                          "Smoky, sticky and sweet, just like summer.",
-                          FurniData::TYPE_POSTER, 1, 1, 0, FurniData::SPECIAL_SCORE, "build", "bbq", true);
-  furniItems.emplace_back("poster_mayo", "Mayo Poster", 5000,
-                          "+ Score with Mayo",
-                          "A creamy dollop of mayo, smooth as can be.",
-                          FurniData::TYPE_POSTER, 1, 1, 0, FurniData::SPECIAL_SCORE, "build", "mayo", true);
-  furniItems.emplace_back("poster_awesome", "Awesome Poster", 9000,
-                          "+ Score with Awesome Sauce",
-                          "The secret sauce so good it needed its own poster.",
-                          FurniData::TYPE_POSTER, 2, 3, 0, FurniData::SPECIAL_SCORE, "build", "special", true);
-  furniItems.emplace_back("poster_shrooms", "Mushroom Poster", 8000,
-                          "+ Score with Mushrooms",
-                          "Plump sizzling mushrooms stacked for a close-up.",
-                          FurniData::TYPE_POSTER, 2, 2, 0, FurniData::SPECIAL_SCORE, "build", "mushroom", true);
-  furniItems.emplace_back("poster_tomatoes", "Tomato Poster", 10000,
-                          "+ Score with Tomato",
-                          "Juicy red slices fresh from the vine.",
-                          FurniData::TYPE_POSTER, 2, 3, 0, FurniData::SPECIAL_SCORE, "build", "tomato", true);
-  furniItems.emplace_back("poster_pickle", "Pickle Poster", 6000,
-                          "+ Score with Pickle",
-                          "A crunchy dill pickle grinning from ear to ear.",
-                          FurniData::TYPE_POSTER, 3, 1, 0, FurniData::SPECIAL_SCORE, "build", "pickle", true);
-  furniItems.emplace_back("poster_lettuce", "Lettuce Poster", 7000,
-                          "+ Score with Lettuce",
-                          "Crisp green leaves that keep every burger fresh.",
-                          FurniData::TYPE_POSTER, 3, 2, 0, FurniData::SPECIAL_SCORE, "build", "lettuce", true);
-  furniItems.emplace_back("poster_onions", "Onion Poster", 7500,
-                          "+ Score with Onion",
-                          "Sweet onion rings of the raw and crunchy kind.",
-                          FurniData::TYPE_POSTER, 2, 3, 0, FurniData::SPECIAL_SCORE, "build", "onion", true);
-  furniItems.emplace_back("poster_onionrings", "Onion Ring Poster", 8500,
-                          "+ Score with Onion Rings",
-                          "Golden battered rings, crispy on the outside.",
-                          FurniData::TYPE_POSTER, 2, 3, 0, FurniData::SPECIAL_SCORE, "build", "onionring", true);
-  furniItems.emplace_back("poster_bacon", "Bacon Poster", 7000,
-                          "+ Score with Bacon",
-                          "Two strips of sizzling bacon, striking a pose.",
-                          FurniData::TYPE_POSTER, 1, 3, 0, FurniData::SPECIAL_SCORE, "build", "bacon", true);
-  furniItems.emplace_back("poster_medium", "Medium Poster", 12000,
-                          "+ Score with Medium Burgers",
-                          "A perfect pink-centred patty, the crowd favourite.",
-                          FurniData::TYPE_POSTER, 3, 3, 0, FurniData::SPECIAL_SCORE, "grill", "medium", true);
-  furniItems.emplace_back("poster_rare", "Rare Poster", 10000,
-                          "+ Score with Rare Burgers",
-                          "A tender rare patty for the brave and the bold.",
-                          FurniData::TYPE_POSTER, 3, 2, 0, FurniData::SPECIAL_SCORE, "grill", "rare", true);
-  furniItems.emplace_back("poster_welldone", "Well-Done Poster", 10000,
-                          "+ Score with Well Burgers",
-                          "A patty cooked all the way through, no pink in sight.",
-                          FurniData::TYPE_POSTER, 3, 2, 0, FurniData::SPECIAL_SCORE, "grill", "welldone", true);
-  furniItems.emplace_back("poster_burgerzilla", "Burgerzilla Poster", 7500,
-                          "Improves Waiting Score",
-                          "The giant burger beast stomps through town for one night only.",
-                          FurniData::TYPE_POSTER, 2, 3, 3, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("poster_perfection", "Perfection Poster", 6500,
-                          "Improves Waiting Score",
-                          "One flawless burger, framed for the whole lobby to admire.",
-                          FurniData::TYPE_POSTER, 2, 2, 2, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("poster_quarrow", "Quarrow Poster", 2500,
-                          "Improves Waiting Score",
-                          "A cheerful hello from the folks who built this shop.",
-                          FurniData::TYPE_POSTER, 2, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("poster_quillo", "Quillo Poster", 5000,
-                          "+ Score with Quillo",
-                          "The famous critic himself, pen ready and eyebrow raised.",
-                          FurniData::TYPE_POSTER, 3, 1, 1, FurniData::SPECIAL_SCORE, "customer", "quillo", true);
-  furniItems.emplace_back("poster_window", "Painted Window", 8500,
-                          "Improves Waiting Score",
-                          "A sunny painted window that makes the lobby feel bigger.",
-                          FurniData::TYPE_POSTER, 3, 3, 4, FurniData::SPECIAL_NONE, "none", "none", true);
+std::span<const FurniData> GameData::posterRows() {
+  static const FurniData rows[] = {
+      {.tag = "poster_american", .title = "Cheese Poster", .type = FurniData::TYPE_POSTER, .price = 4000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "cheese",
+       .effect = "+ Score with American Cheese",
+       .description = "A golden slice of American cheese, melting with pride."},
+      {.tag = "poster_swiss", .title = "Swiss Poster", .type = FurniData::TYPE_POSTER, .price = 5000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "swiss",
+       .effect = "+ Score with Swiss Cheese", .description = "Holes and all, the finest Swiss in the land."},
+      {.tag = "poster_pepperjack", .title = "Pepperjack Poster", .type = FurniData::TYPE_POSTER, .price = 6000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "pepperjack",
+       .effect = "+ Score with Pepperjack Cheese",
+       .description = "A peppery slice that brings the heat to any stack."},
+      {.tag = "poster_mustard", .title = "Mustard Poster", .type = FurniData::TYPE_POSTER, .price = 6000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "mustard",
+       .effect = "+ Score with Mustard", .description = "A bold yellow squeeze that reminds everyone to go easy."},
+      {.tag = "poster_ketchup", .title = "Ketchup Poster", .type = FurniData::TYPE_POSTER, .price = 6000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "ketchup",
+       .effect = "+ Score with Ketchup", .description = "The reddest, richest ketchup ever poured on a bun."},
+      {.tag = "poster_bbq", .title = "BBQ Poster", .type = FurniData::TYPE_POSTER, .price = 5000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "bbq",
+       .effect = "+ Score with BBQ Sauce", .description = "Smoky, sticky and sweet, just like summer."},
+      {.tag = "poster_mayo", .title = "Mayo Poster", .type = FurniData::TYPE_POSTER, .price = 5000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "mayo",
+       .effect = "+ Score with Mayo", .description = "A creamy dollop of mayo, smooth as can be."},
+      {.tag = "poster_awesome", .title = "Awesome Poster", .type = FurniData::TYPE_POSTER, .price = 9000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "special",
+       .effect = "+ Score with Awesome Sauce", .description = "The secret sauce so good it needed its own poster."},
+      {.tag = "poster_shrooms", .title = "Mushroom Poster", .type = FurniData::TYPE_POSTER, .price = 8000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "mushroom",
+       .effect = "+ Score with Mushrooms", .description = "Plump sizzling mushrooms stacked for a close-up."},
+      {.tag = "poster_tomatoes", .title = "Tomato Poster", .type = FurniData::TYPE_POSTER, .price = 10000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "tomato",
+       .effect = "+ Score with Tomato", .description = "Juicy red slices fresh from the vine."},
+      {.tag = "poster_pickle", .title = "Pickle Poster", .type = FurniData::TYPE_POSTER, .price = 6000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "pickle",
+       .effect = "+ Score with Pickle", .description = "A crunchy dill pickle grinning from ear to ear."},
+      {.tag = "poster_lettuce", .title = "Lettuce Poster", .type = FurniData::TYPE_POSTER, .price = 7000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "lettuce",
+       .effect = "+ Score with Lettuce", .description = "Crisp green leaves that keep every burger fresh."},
+      {.tag = "poster_onions", .title = "Onion Poster", .type = FurniData::TYPE_POSTER, .price = 7500,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "onion",
+       .effect = "+ Score with Onion", .description = "Sweet onion rings of the raw and crunchy kind."},
+      {.tag = "poster_onionrings", .title = "Onion Ring Poster", .type = FurniData::TYPE_POSTER, .price = 8500,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "onionring",
+       .effect = "+ Score with Onion Rings", .description = "Golden battered rings, crispy on the outside."},
+      {.tag = "poster_bacon", .title = "Bacon Poster", .type = FurniData::TYPE_POSTER, .price = 7000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "build", .toppingType = "bacon",
+       .effect = "+ Score with Bacon", .description = "Two strips of sizzling bacon, striking a pose."},
+      {.tag = "poster_medium", .title = "Medium Poster", .type = FurniData::TYPE_POSTER, .price = 12000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "grill", .toppingType = "medium",
+       .effect = "+ Score with Medium Burgers",
+       .description = "A perfect pink-centred patty, the crowd favourite."},
+      {.tag = "poster_rare", .title = "Rare Poster", .type = FurniData::TYPE_POSTER, .price = 10000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "grill", .toppingType = "rare",
+       .effect = "+ Score with Rare Burgers", .description = "A tender rare patty for the brave and the bold."},
+      {.tag = "poster_welldone", .title = "Well-Done Poster", .type = FurniData::TYPE_POSTER, .price = 10000,
+       .special = FurniData::SPECIAL_SCORE, .scoreType = "grill", .toppingType = "welldone",
+       .effect = "+ Score with Well Burgers",
+       .description = "A patty cooked all the way through, no pink in sight."},
+      {.tag = "poster_burgerzilla", .title = "Burgerzilla Poster", .type = FurniData::TYPE_POSTER, .price = 7500,
+       .waitingOffset = 3, .inStore = false,
+       .description = "The giant burger beast stomps through town for one night only."},
+      {.tag = "poster_perfection", .title = "Perfection Poster", .type = FurniData::TYPE_POSTER, .price = 6500,
+       .waitingOffset = 2, .inStore = false,
+       .description = "One flawless burger, framed for the whole lobby to admire."},
+      {.tag = "poster_quarrow", .title = "Quarrow Poster", .type = FurniData::TYPE_POSTER, .price = 2500,
+       .waitingOffset = 2, .description = "A cheerful hello from the folks who built this shop."},
+      {.tag = "poster_quillo", .title = "Quillo Poster", .type = FurniData::TYPE_POSTER, .price = 5000,
+       .waitingOffset = 1, .special = FurniData::SPECIAL_SCORE, .scoreType = "customer", .toppingType = "quillo",
+       .effect = "+ Score with Quillo", .description = "The famous critic himself, pen ready and eyebrow raised."},
+      {.tag = "poster_window", .title = "Painted Window", .type = FurniData::TYPE_POSTER, .price = 8500,
+       .waitingOffset = 4, .description = "A sunny painted window that makes the lobby feel bigger."},
+  };
+  return rows;
 }
 
 }  // namespace varovaZadi

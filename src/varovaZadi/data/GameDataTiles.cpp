@@ -5,274 +5,206 @@
 
 namespace varovaZadi {
 
-void GameData::buildWallpaper() {
-  furniItems.emplace_back("wall48", "Sunset Stripes", 7500, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall49", "Cherry Blossom", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall50", "Harvest Gold", 7500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall45", "Candy Cane", 7500, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall46", "Spooky Swirl", 7500, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall47", "Ballpark Brick", 7500, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall51", "Starry Night", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall52", "Royal Damask", 7500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall53", "Ocean Waves", 7500, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall42", "Mint Chip", 7500, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall40", "Peachy Keen", 7500, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall41", "Lemon Drop", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall43", "Berry Patch", 7500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall44", "Sky Blue", 7500, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall1", "Starter Wall", 1, "Wallpaper",
-                          "The plain wall every new shop starts with.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall2", "Pizzeria Brick", 5000, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall3", "Sunny Stripes", 5000, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall4", "Cream Checks", 6000, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall5", "Tomato Red", 6000, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall6", "Pickle Green", 7000, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall7", "Mustard Diamonds", 7000, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall8", "Blue Gingham", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall9", "Orange Swirl", 7500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall10", "Polka Dots", 7500, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall11", "Wood Panels", 8000, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall12", "Gold Trim", 10000, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall13", "Bubblegum Pink", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall14", "Lime Zigzag", 7500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall15", "Grape Stripes", 6000, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall16", "Tropical Leaves", 7500, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall17", "Diner Tiles", 7500, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall18", "Fiesta Stripes", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall19", "Cocoa Checks", 6500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall20", "Seafoam Waves", 7500, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall21", "Plain Peach", 4500, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall23", "Pepperoni Pattern", 7500, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall24", "Retro Boomerang", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall25", "Lavender Lace", 7500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall26", "Cookie Crumble", 7500, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall27", "Toffee Tiles", 7500, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall28", "Magic Stars", 7500, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall29", "Onion Rings", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall30", "Waffle Grid", 7500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall31", "Log Cabin", 7500, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall32", "Taco Tiles", 7500, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall33", "Beach Hut", 7500, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall34", "Team Pennants", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall35", "Cheese Wheel", 7500, "Wallpaper",
-                          "A pattern that makes every customer smile.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall36", "Circus Tent", 7500, "Wallpaper",
-                          "Roll it on and the whole shop feels brand new.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("wall37", "Teal Trellis", 7500, "Wallpaper",
-                          "Bright walls for a bright and busy day.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall38", "Rose Garden", 7500, "Wallpaper",
-                          "A fresh coat of colour to brighten the lobby.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("wall39", "Syrup Drizzle", 7500, "Wallpaper",
-                          "Give the walls a cheerful new look.",
-                          FurniData::TYPE_WALLPAPER, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
+namespace {
+// A tile row covers the whole wall or floor and is sold under its kind.
+FurniData wallpaper(FurniData row) {
+  row.type = FurniData::TYPE_WALLPAPER;
+  row.effect = "Wallpaper";
+  return row;
+}
+FurniData flooring(FurniData row) {
+  row.type = FurniData::TYPE_FLOORING;
+  row.effect = "Flooring";
+  return row;
+}
+}  // namespace
+
+std::span<const FurniData> GameData::wallpaperRows() {
+  static const FurniData rows[] = {
+      wallpaper({.tag = "wall48", .title = "Sunset Stripes", .price = 7500, .waitingOffset = 2,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall49", .title = "Cherry Blossom", .price = 7500, .waitingOffset = 2,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall50", .title = "Harvest Gold", .price = 7500, .waitingOffset = 2,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall45", .title = "Candy Cane", .price = 7500, .waitingOffset = 2,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall46", .title = "Spooky Swirl", .price = 7500, .waitingOffset = 2,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall47", .title = "Ballpark Brick", .price = 7500, .waitingOffset = 2,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall51", .title = "Starry Night", .price = 7500, .waitingOffset = 2,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall52", .title = "Royal Damask", .price = 7500, .waitingOffset = 2,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall53", .title = "Ocean Waves", .price = 7500, .waitingOffset = 2,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall42", .title = "Mint Chip", .price = 7500,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall40", .title = "Peachy Keen", .price = 7500,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall41", .title = "Lemon Drop", .price = 7500,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall43", .title = "Berry Patch", .price = 7500,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall44", .title = "Sky Blue", .price = 7500,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall1", .title = "Starter Wall", .price = 1,
+                 .description = "The plain wall every new shop starts with."}),
+      wallpaper({.tag = "wall2", .title = "Pizzeria Brick", .price = 5000, .inStore = false,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall3", .title = "Sunny Stripes", .price = 5000,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall4", .title = "Cream Checks", .price = 6000,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall5", .title = "Tomato Red", .price = 6000,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall6", .title = "Pickle Green", .price = 7000,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall7", .title = "Mustard Diamonds", .price = 7000,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall8", .title = "Blue Gingham", .price = 7500,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall9", .title = "Orange Swirl", .price = 7500,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall10", .title = "Polka Dots", .price = 7500,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall11", .title = "Wood Panels", .price = 8000,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall12", .title = "Gold Trim", .price = 10000,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall13", .title = "Bubblegum Pink", .price = 7500,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall14", .title = "Lime Zigzag", .price = 7500,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall15", .title = "Grape Stripes", .price = 6000,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall16", .title = "Tropical Leaves", .price = 7500, .inStore = false,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall17", .title = "Diner Tiles", .price = 7500,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall18", .title = "Fiesta Stripes", .price = 7500, .inStore = false,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall19", .title = "Cocoa Checks", .price = 6500,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall20", .title = "Seafoam Waves", .price = 7500,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall21", .title = "Plain Peach", .price = 4500,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall23", .title = "Pepperoni Pattern", .price = 7500, .inStore = false,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall24", .title = "Retro Boomerang", .price = 7500,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall25", .title = "Lavender Lace", .price = 7500,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall26", .title = "Cookie Crumble", .price = 7500,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall27", .title = "Toffee Tiles", .price = 7500,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall28", .title = "Magic Stars", .price = 7500, .inStore = false,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall29", .title = "Onion Rings", .price = 7500, .inStore = false,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall30", .title = "Waffle Grid", .price = 7500, .inStore = false,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall31", .title = "Log Cabin", .price = 7500, .inStore = false,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall32", .title = "Taco Tiles", .price = 7500, .inStore = false,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall33", .title = "Beach Hut", .price = 7500, .inStore = false,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall34", .title = "Team Pennants", .price = 7500, .inStore = false,
+                 .description = "Give the walls a cheerful new look."}),
+      wallpaper({.tag = "wall35", .title = "Cheese Wheel", .price = 7500, .inStore = false,
+                 .description = "A pattern that makes every customer smile."}),
+      wallpaper({.tag = "wall36", .title = "Circus Tent", .price = 7500, .inStore = false,
+                 .description = "Roll it on and the whole shop feels brand new."}),
+      wallpaper({.tag = "wall37", .title = "Teal Trellis", .price = 7500,
+                 .description = "Bright walls for a bright and busy day."}),
+      wallpaper({.tag = "wall38", .title = "Rose Garden", .price = 7500,
+                 .description = "A fresh coat of colour to brighten the lobby."}),
+      wallpaper({.tag = "wall39", .title = "Syrup Drizzle", .price = 7500, .inStore = false,
+                 .description = "Give the walls a cheerful new look."}),
+  };
+  return rows;
 }
 
-void GameData::buildFlooring() {
-  furniItems.emplace_back("floor36", "Blossom Path", 7500, "Flooring",
-                          "A fresh floor that feels great underfoot.",
-                          FurniData::TYPE_FLOORING, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor34", "Harvest Planks", 7500, "Flooring",
-                          "Give the lobby a shiny new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor35", "Candy Tiles", 7500, "Flooring",
-                          "Easy to mop, lovely to look at.",
-                          FurniData::TYPE_FLOORING, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor37", "Spooky Stone", 7500, "Flooring",
-                          "Step right in and admire the new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 2, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor33", "Starry Tiles", 7500, "Flooring",
-                          "A floor that makes the whole lobby shine.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor31", "Marble Squares", 7500, "Flooring",
-                          "A fresh floor that feels great underfoot.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor32", "Garage Concrete", 7500, "Flooring",
-                          "Give the lobby a shiny new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor30", "Ballpark Grass", 7500, "Flooring",
-                          "Easy to mop, lovely to look at.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor1", "Starter Floor", 1, "Flooring",
-                          "The plain floor every new shop starts with.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor2", "Black and White", 8500, "Flooring",
-                          "A floor that makes the whole lobby shine.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor3", "Red Checks", 7500, "Flooring",
-                          "A fresh floor that feels great underfoot.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor4", "Wood Planks", 7500, "Flooring",
-                          "Give the lobby a shiny new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor5", "Blue Tiles", 8500, "Flooring",
-                          "Easy to mop, lovely to look at.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor6", "Green Squares", 8500, "Flooring",
-                          "Step right in and admire the new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor7", "Golden Parquet", 8500, "Flooring",
-                          "A floor that makes the whole lobby shine.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor8", "Royal Carpet", 10000, "Flooring",
-                          "A fresh floor that feels great underfoot.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor9", "Pizzeria Tiles", 10000, "Flooring",
-                          "Give the lobby a shiny new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor11", "Sandy Stone", 7500, "Flooring",
-                          "Easy to mop, lovely to look at.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor12", "Cherry Wood", 7500, "Flooring",
-                          "Step right in and admire the new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor13", "Mint Checks", 7500, "Flooring",
-                          "A floor that makes the whole lobby shine.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor14", "Peach Tiles", 7500, "Flooring",
-                          "A fresh floor that feels great underfoot.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor15", "Slate Grey", 7500, "Flooring",
-                          "Give the lobby a shiny new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor16", "Sunny Yellow", 7500, "Flooring",
-                          "Easy to mop, lovely to look at.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", true);
-  furniItems.emplace_back("floor17", "Island Sand", 7500, "Flooring",
-                          "Step right in and admire the new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor18", "Fiesta Tiles", 7500, "Flooring",
-                          "A floor that makes the whole lobby shine.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor19", "Pepperoni Floor", 7500, "Flooring",
-                          "A fresh floor that feels great underfoot.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor20", "Mosaic Floor", 7500, "Flooring",
-                          "Give the lobby a shiny new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor21", "Cabin Logs", 7500, "Flooring",
-                          "Easy to mop, lovely to look at.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor22", "Magic Carpet", 7500, "Flooring",
-                          "Step right in and admire the new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor23", "Onion Tiles", 7500, "Flooring",
-                          "A floor that makes the whole lobby shine.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor24", "Waffle Floor", 7500, "Flooring",
-                          "A fresh floor that feels great underfoot.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor25", "Trophy Hall", 7500, "Flooring",
-                          "Give the lobby a shiny new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor26", "Beach Boards", 7500, "Flooring",
-                          "Easy to mop, lovely to look at.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor27", "Taco Floor", 7500, "Flooring",
-                          "Step right in and admire the new floor.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor28", "Tiki Planks", 7500, "Flooring",
-                          "A floor that makes the whole lobby shine.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
-  furniItems.emplace_back("floor29", "Pancake Floor", 7500, "Flooring",
-                          "A fresh floor that feels great underfoot.",
-                          FurniData::TYPE_FLOORING, 1, 1, 0, FurniData::SPECIAL_NONE, "none", "none", false);
+std::span<const FurniData> GameData::flooringRows() {
+  static const FurniData rows[] = {
+      flooring({.tag = "floor36", .title = "Blossom Path", .price = 7500, .waitingOffset = 2,
+                .description = "A fresh floor that feels great underfoot."}),
+      flooring({.tag = "floor34", .title = "Harvest Planks", .price = 7500, .waitingOffset = 2,
+                .description = "Give the lobby a shiny new floor."}),
+      flooring({.tag = "floor35", .title = "Candy Tiles", .price = 7500, .waitingOffset = 2,
+                .description = "Easy to mop, lovely to look at."}),
+      flooring({.tag = "floor37", .title = "Spooky Stone", .price = 7500, .waitingOffset = 2,
+                .description = "Step right in and admire the new floor."}),
+      flooring({.tag = "floor33", .title = "Starry Tiles", .price = 7500,
+                .description = "A floor that makes the whole lobby shine."}),
+      flooring({.tag = "floor31", .title = "Marble Squares", .price = 7500,
+                .description = "A fresh floor that feels great underfoot."}),
+      flooring({.tag = "floor32", .title = "Garage Concrete", .price = 7500,
+                .description = "Give the lobby a shiny new floor."}),
+      flooring({.tag = "floor30", .title = "Ballpark Grass", .price = 7500,
+                .description = "Easy to mop, lovely to look at."}),
+      flooring({.tag = "floor1", .title = "Starter Floor", .price = 1,
+                .description = "The plain floor every new shop starts with."}),
+      flooring({.tag = "floor2", .title = "Black and White", .price = 8500,
+                .description = "A floor that makes the whole lobby shine."}),
+      flooring({.tag = "floor3", .title = "Red Checks", .price = 7500,
+                .description = "A fresh floor that feels great underfoot."}),
+      flooring({.tag = "floor4", .title = "Wood Planks", .price = 7500,
+                .description = "Give the lobby a shiny new floor."}),
+      flooring({.tag = "floor5", .title = "Blue Tiles", .price = 8500,
+                .description = "Easy to mop, lovely to look at."}),
+      flooring({.tag = "floor6", .title = "Green Squares", .price = 8500,
+                .description = "Step right in and admire the new floor."}),
+      flooring({.tag = "floor7", .title = "Golden Parquet", .price = 8500,
+                .description = "A floor that makes the whole lobby shine."}),
+      flooring({.tag = "floor8", .title = "Royal Carpet", .price = 10000,
+                .description = "A fresh floor that feels great underfoot."}),
+      flooring({.tag = "floor9", .title = "Pizzeria Tiles", .price = 10000, .inStore = false,
+                .description = "Give the lobby a shiny new floor."}),
+      flooring({.tag = "floor11", .title = "Sandy Stone", .price = 7500,
+                .description = "Easy to mop, lovely to look at."}),
+      flooring({.tag = "floor12", .title = "Cherry Wood", .price = 7500,
+                .description = "Step right in and admire the new floor."}),
+      flooring({.tag = "floor13", .title = "Mint Checks", .price = 7500,
+                .description = "A floor that makes the whole lobby shine."}),
+      flooring({.tag = "floor14", .title = "Peach Tiles", .price = 7500,
+                .description = "A fresh floor that feels great underfoot."}),
+      flooring({.tag = "floor15", .title = "Slate Grey", .price = 7500,
+                .description = "Give the lobby a shiny new floor."}),
+      flooring({.tag = "floor16", .title = "Sunny Yellow", .price = 7500,
+                .description = "Easy to mop, lovely to look at."}),
+      flooring({.tag = "floor17", .title = "Island Sand", .price = 7500, .inStore = false,
+                .description = "Step right in and admire the new floor."}),
+      flooring({.tag = "floor18", .title = "Fiesta Tiles", .price = 7500, .inStore = false,
+                .description = "A floor that makes the whole lobby shine."}),
+      flooring({.tag = "floor19", .title = "Pepperoni Floor", .price = 7500, .inStore = false,
+                .description = "A fresh floor that feels great underfoot."}),
+      flooring({.tag = "floor20", .title = "Mosaic Floor", .price = 7500, .inStore = false,
+                .description = "Give the lobby a shiny new floor."}),
+      flooring({.tag = "floor21", .title = "Cabin Logs", .price = 7500, .inStore = false,
+                .description = "Easy to mop, lovely to look at."}),
+      flooring({.tag = "floor22", .title = "Magic Carpet", .price = 7500, .inStore = false,
+                .description = "Step right in and admire the new floor."}),
+      flooring({.tag = "floor23", .title = "Onion Tiles", .price = 7500, .inStore = false,
+                .description = "A floor that makes the whole lobby shine."}),
+      flooring({.tag = "floor24", .title = "Waffle Floor", .price = 7500, .inStore = false,
+                .description = "A fresh floor that feels great underfoot."}),
+      flooring({.tag = "floor25", .title = "Trophy Hall", .price = 7500, .inStore = false,
+                .description = "Give the lobby a shiny new floor."}),
+      flooring({.tag = "floor26", .title = "Beach Boards", .price = 7500, .inStore = false,
+                .description = "Easy to mop, lovely to look at."}),
+      flooring({.tag = "floor27", .title = "Taco Floor", .price = 7500, .inStore = false,
+                .description = "Step right in and admire the new floor."}),
+      flooring({.tag = "floor28", .title = "Tiki Planks", .price = 7500, .inStore = false,
+                .description = "A floor that makes the whole lobby shine."}),
+      flooring({.tag = "floor29", .title = "Pancake Floor", .price = 7500, .inStore = false,
+                .description = "A fresh floor that feels great underfoot."}),
+  };
+  return rows;
 }
 
 }  // namespace varovaZadi

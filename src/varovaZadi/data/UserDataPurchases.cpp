@@ -44,11 +44,8 @@ bool UserData::hasBonus(int whichIndex) const {
 bool UserData::ownsHat(const std::string& whichHat) const {
   if (whichHat == "visor") return true;
   if (!gameObj.gameData) return false;
-  const auto& names = gameObj.gameData->hatNames;
-  const auto& ids = gameObj.gameData->hatShopIDs;
-  for (size_t i = 0; i < names.size() && i < ids.size(); ++i)
-    if (names[i] == whichHat) return hasBonus(ids[i]);
-  return false;
+  const Hat* hat = gameObj.gameData->getHat(whichHat);
+  return hat && hasBonus(hat->shopID);
 }
 
 std::vector<int> UserData::getAvailableBonuses() const {
@@ -77,13 +74,9 @@ double UserData::getBonusWaitOffset() const {
   }
   std::string line = "Get Bonus Wait Offset: " + api::StringUtility::numberToText(offset) + ". ";
   if (catalogue) {
-    const auto& names = catalogue->hatNames;
-    const auto& offsets = catalogue->hatWaitOffsets;
-    for (size_t i = 0; i < names.size() && i < offsets.size(); ++i) {
-      if (names[i] != wearingHat) continue;
-      offset += offsets[i];
-      line += "Add Hat Offset: " + api::StringUtility::numberToText(offsets[i]);
-      break;
+    if (const Hat* hat = catalogue->getHat(wearingHat)) {
+      offset += hat->waitOffset;
+      line += "Add Hat Offset: " + api::StringUtility::numberToText(hat->waitOffset);
     }
   }
   Tracer::log(line);

@@ -30,7 +30,8 @@ constexpr LobbyLine WAIT = LobbyLine::Wait;
 constexpr LobbyLine ORDER = LobbyLine::Order;
 
 FurniData piece(const std::string& tag, const std::string& special, int width) {
-  return FurniData(tag, tag, 0, "", "", FurniData::TYPE_FURNI, width, 1, 1, special);
+  return FurniData{.tag = tag, .title = tag, .width = width, .waitingOffset = 1, .special = special,
+                   .effect = "", .description = ""};
 }
 
 // A figure with the labels the hand-out plays and the two props, the mug

@@ -3,14 +3,27 @@
 #include <set>
 
 #include "CatalogueFixture.h"
+#include "clips/furniture/PosterFootprint.h"
+#include "clips/lobby/LobbyArt.h"
+#include "varovaZadi/data/LobbyGrid.h"
 
 using varovaZadi::FurniData;
+namespace lobbygrid = varovaZadi::lobbygrid;
 
 namespace {
 
 struct TypeCount {
   int rows = 0, sold = 0;
 };
+
+// The number after a tile tag's prefix ("wall" + N), or 0 when the tag is
+// not the prefix and a plain number.
+int tileNumber(const std::string& tag, const std::string& prefix) {
+  if (tag.rfind(prefix, 0) != 0 || tag.size() == prefix.size() || tag[prefix.size()] == '0') return 0;
+  const std::string digits = tag.substr(prefix.size());
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(digits);
+}
 
 }  // namespace
 
@@ -49,21 +62,22 @@ TEST_F(CatalogueTest, UpgradeFromTagRecordsItsIndex) {
 
 TEST_F(CatalogueTest, HatListsLineUpWithTheirShopRows) {
   const auto& data = catalogue();
-  ASSERT_EQ(data.hatNames.size(), 13u);
-  ASSERT_EQ(data.hatShopIDs.size(), 13u);
-  ASSERT_EQ(data.hatWaitOffsets.size(), 13u);
-  EXPECT_EQ(data.hatNames[0], "visor");
-  EXPECT_EQ(data.hatShopIDs[0], 0);
-  EXPECT_EQ(data.hatWaitOffsets[0], 0);
+  ASSERT_EQ(data.hats.size(), 13u);
+  EXPECT_EQ(data.hats[0].tag, "visor");
+  EXPECT_EQ(data.hats[0].shopID, 0);
+  EXPECT_EQ(data.hats[0].waitOffset, 0);
   for (int position = 1; position < 13; ++position) {
-    const auto* row = data.getUpgradeFromBonusIndex(data.hatShopIDs[static_cast<size_t>(position)]);
+    const varovaZadi::Hat& hat = data.hats[static_cast<size_t>(position)];
+    const auto* row = data.getUpgradeFromBonusIndex(hat.shopID);
     ASSERT_NE(row, nullptr) << position;
-    EXPECT_EQ(row->tag, data.hatNames[static_cast<size_t>(position)]);
-    EXPECT_EQ(data.hatShopIDs[static_cast<size_t>(position)], position + 6);
-    EXPECT_EQ(data.hatWaitOffsets[static_cast<size_t>(position)], position);
+    EXPECT_EQ(row->tag, hat.tag);
+    EXPECT_EQ(hat.shopID, position + 6);
+    EXPECT_EQ(hat.waitOffset, position);
     EXPECT_EQ(row->effect, "Improves Waiting Score, Wearable");
+    EXPECT_EQ(data.getHat(hat.tag), &hat);
   }
-  EXPECT_EQ(data.hatNames.back(), "crown");
+  EXPECT_EQ(data.hats.back().tag, "crown");
+  for (const char* tag : {"Crown", "", "doorbell"}) EXPECT_EQ(data.getHat(tag), nullptr) << tag;
 }
 
 TEST_F(CatalogueTest, FurnitureTableHasItsRowsByTypeAndSale) {
@@ -197,4 +211,54 @@ TEST_F(CatalogueTest, StoreListsEverySoldRowButTheStarters) {
   EXPECT_EQ(std::count(tags.begin(), tags.end(), "floor1"), 0);
   // A fresh list each time: the shop may page through its own copy.
   EXPECT_EQ(catalogue().getFurniStoreTags(), tags);
+}
+
+TEST_F(CatalogueTest, EveryRowFitsWhereItGoesAndCostsSomething) {
+  const std::set<std::string> specials = {
+      FurniData::SPECIAL_NONE,    FurniData::SPECIAL_ARCADE, FurniData::SPECIAL_COFFEE,
+      FurniData::SPECIAL_SODA,    FurniData::SPECIAL_PUNCH,  FurniData::SPECIAL_BUBBLEGUM,
+      FurniData::SPECIAL_NEWSPAPER, FurniData::SPECIAL_BOOK, FurniData::SPECIAL_COMICS,
+      FurniData::SPECIAL_MUSIC,   FurniData::SPECIAL_SCORE,  FurniData::SPECIAL_SCOREBUBBLEGUM};
+  std::set<std::string> posters;
+  for (const FurniData& row : catalogue().furniItems) {
+    SCOPED_TRACE(row.tag);
+    EXPECT_GT(row.price, 0);
+    EXPECT_GE(row.waitingOffset, 0);
+    EXPECT_TRUE(specials.count(row.special));
+    if (row.type == FurniData::TYPE_POSTER) {
+      posters.insert(row.tag);
+      EXPECT_EQ(row.tag.rfind("poster_", 0), 0u);
+      EXPECT_TRUE(lobbygrid::blockOnGrid(0, 0, row.width, row.depth, lobbygrid::WALL_WIDTH, lobbygrid::WALL_HEIGHT));
+      // The art is drawn to the same tiles the lobby gives the poster.
+      const auto* footprint = varovaZadi::furniart::posterFootprint(row.tag);
+      ASSERT_NE(footprint, nullptr);
+      EXPECT_EQ(row.width, footprint->width);
+      EXPECT_EQ(row.depth, footprint->depth);
+    } else if (row.type == FurniData::TYPE_FURNI) {
+      EXPECT_EQ(row.tag.rfind("furni_", 0), 0u);
+      EXPECT_EQ(row.depth, 1);
+      EXPECT_TRUE(lobbygrid::blockOnGrid(0, 0, row.width, 1, lobbygrid::FLOOR_WIDTH, lobbygrid::FLOOR_HEIGHT));
+    } else {
+      // Wallpaper and flooring cover the room, not tiles, and their number
+      // is a frame of their art.
+      const bool wall = row.type == FurniData::TYPE_WALLPAPER;
+      const int number = tileNumber(row.tag, wall ? "wall" : "floor");
+      EXPECT_GE(number, 1);
+      EXPECT_LE(number, wall ? varovaZadi::art::lobby::WALLPAPER_FRAMES : varovaZadi::art::lobby::FLOORING_FRAMES);
+      EXPECT_EQ(row.effect, wall ? "Wallpaper" : "Flooring");
+      EXPECT_EQ(row.width, 1);
+      EXPECT_EQ(row.depth, 1);
+      EXPECT_EQ(row.special, FurniData::SPECIAL_NONE);
+    }
+  }
+  // No footprint is left over for a poster the catalogue does not have.
+  std::set<std::string> footprints;
+  for (const auto& footprint : varovaZadi::furniart::POSTER_FOOTPRINTS) footprints.insert(std::string(footprint.tag));
+  EXPECT_EQ(footprints, posters);
+
+  std::set<std::string> upgradeTags;
+  for (const auto& upgrade : catalogue().shopItems) {
+    EXPECT_GT(upgrade.price, 0) << upgrade.tag;
+    EXPECT_TRUE(upgradeTags.insert(upgrade.tag).second) << "duplicate " << upgrade.tag;
+  }
 }

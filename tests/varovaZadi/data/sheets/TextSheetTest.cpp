@@ -27,7 +27,7 @@ class TextSheetTest : public ::testing::Test {
   rt::MemoryStoreProvider stores;
   rt::ScriptedRandom random;
   varovaZadi::GameModule game{stores, random};
-  varovaZadi::GameData data{game};
+  varovaZadi::GameData data;
 };
 
 // Every pixel of the picture comes, column run by column run, from these

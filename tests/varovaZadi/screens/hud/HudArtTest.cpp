@@ -70,7 +70,8 @@ TEST(HudArt, TheHintClipHasTheTutorialsFramesTheHintLabelsAndTheWarning) {
 using Hats = hudtest::Hud;
 
 TEST_F(Hats, EveryHatOfTheCatalogueHasBothLooksForBothWorkers) {
-  for (const std::string& hat : game().gameData->hatNames) {
+  for (const auto& row : game().gameData->hats) {
+    const std::string& hat = row.tag;
     for (const char* kind : {"male", "female"}) {
       auto clip = make(std::string("newworkerhat_") + kind + "_" + hat);
       ASSERT_TRUE(clip) << kind << " " << hat;
