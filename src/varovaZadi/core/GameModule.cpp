@@ -141,7 +141,7 @@ void GameModule::initializeModule() {
 
 void GameModule::createModels() {
   customerData = std::make_unique<CustomerData>(*this);
-  userData = std::make_unique<UserData>(*this);
+  userData = std::make_unique<UserData>(UserDataLinks{stores, random, customerData, gameData, challengeManager, metrics});
   gameData = std::make_unique<GameData>(*this);
 }
 

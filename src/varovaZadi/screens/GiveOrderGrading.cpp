@@ -61,8 +61,8 @@ void GiveOrderScreen::determineAccuracy() {
   if (grade.perfect && gameObj.metrics) gameObj.metrics->trackCustomMetric("Order_100Percent_Perfect", "Events", false);
   if (UserData* user = gameObj.userData.get()) {
     user->addToDailyScore(grade.waitScore, grade.grillScore, grade.buildScore, 0, grade.totalScore, grade.tipCents, 0);
-    const double lineup =
-        gameObj.customerManager ? static_cast<double>(gameObj.customerManager->customerLineup.size()) : 0;
+    const int lineup =
+        gameObj.customerManager ? static_cast<int>(gameObj.customerManager->customerLineup.size()) : 0;
     targetMeterPercent = user->getCurrentPercentQuality(lineup);
   }
   writeResults();
