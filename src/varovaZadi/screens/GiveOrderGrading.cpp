@@ -43,8 +43,8 @@ GradeInput GiveOrderScreen::gradeInput(const Customer& customer, Burger* served)
     }
   }
   if (const UserData* user = gameObj.userData.get()) {
-    in.stars = static_cast<int>(user->getCustomerStars(customer.customerType));
-    in.seal = static_cast<int>(user->getCustomerSeal(customer.customerType));
+    in.stars = user->getCustomerStars(customer.customerType);
+    in.seal = user->getCustomerSeal(customer.customerType);
     in.ribbon = user->hasRibbon();
     in.waitBonusSeconds = user->getBonusWaitOffset();
     in.hasBonusFurniture = [user](const std::string& station, const std::string& ingredient) {

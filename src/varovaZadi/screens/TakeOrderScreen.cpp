@@ -71,7 +71,7 @@ void TakeOrderScreen::activateScreen() {
   initializeOrder();
   if (gameObj.soundManager) gameObj.soundManager->switchMusic("order");
   isActive = true;
-  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
+  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(gameObj.userData->lobbyWallpaper);
 }
 
 void TakeOrderScreen::initializeOrder() {
@@ -92,7 +92,7 @@ void TakeOrderScreen::initializeOrder() {
   playWorkers("starttakeorder");
   hat.showView("back");
   const int seal = currentCustomer && gameObj.userData
-                       ? static_cast<int>(gameObj.userData->getCustomerSeal(currentCustomer->customerType))
+                       ? gameObj.userData->getCustomerSeal(currentCustomer->customerType)
                        : 0;
   timingSpacing = spacingForSeal(seal);
   showFirstTimeHint();
@@ -104,8 +104,8 @@ void TakeOrderScreen::showCustomerCard() {
     name->setText(currentCustomer->customerName);
   }
   const int number = currentCustomer->customerType;
-  const double stars = gameObj.userData ? gameObj.userData->getCustomerStars(number) : 0;
-  const int seal = gameObj.userData ? static_cast<int>(gameObj.userData->getCustomerSeal(number)) : 0;
+  const int stars = gameObj.userData ? gameObj.userData->getCustomerStars(number) : 0;
+  const int seal = gameObj.userData ? gameObj.userData->getCustomerSeal(number) : 0;
   for (int i = 1; i <= 5; ++i) {
     if (auto star = part("stars.star" + std::to_string(i))) star->gotoAndStop(stars >= i ? 2 : 1);
   }
@@ -222,7 +222,7 @@ void TakeOrderScreen::releaseBackdrop() { releasePicture(backdropBitmap); }
 void TakeOrderScreen::createLobbyBackdropBitmap() {
   releaseBackdrop();
   backdropBitmap = addCounterBackdrop(gameObj, clip->child<rt::DisplayObjectContainer>("backdrop_holder"), -40);
-  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
+  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(gameObj.userData->lobbyWallpaper);
 }
 
 void TakeOrderScreen::initStationUpgrades() { createLobbyBackdropBitmap(); }

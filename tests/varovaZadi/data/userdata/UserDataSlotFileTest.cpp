@@ -144,4 +144,37 @@ TEST_F(SlotFormatTest, SlotFromBeforeAndSlotFromNowLoadTheSame) {
   EXPECT_TRUE(u.hasRibbon());
 }
 
+// Slots hold whole numbers written either way, 7 or 7.0; a fraction where
+// the game keeps a whole number reads as its floor.
+TEST_F(SlotFormatTest, WholeNumbersReadTheSameWrittenEitherWay) {
+  const struct {
+    const char* stored;
+    int read;
+  } cases[] = {{"7", 7}, {"7.0", 7}, {"7.5", 7}, {"7e0", 7}, {"1e2", 100}};
+  for (const auto& c : cases) {
+    const std::string n = c.stored;
+    const std::string text = "{\"rank\": " + n + ", \"day\": " + n + ", \"tips\": " + n + ", \"floatsparade\": " + n +
+                             ", \"stars\": [0, " + n + "], \"visits\": [0, " + n + "], \"minigamesPlayed\": [" + n +
+                             "], \"inventory\": [[\"poster_bacon\", " + n + ", 0]]}";
+    Game g(folderWithSlot(std::string("case") + std::to_string(&c - cases), text));
+    g.user().loadData(1);
+    const UserData& u = g.user();
+    EXPECT_EQ(u.myRank, c.read) << n;
+    EXPECT_EQ(u.currentDay, c.read) << n;
+    EXPECT_EQ(u.totalTips, c.read) << n;
+    EXPECT_EQ(u.seenFloatsInParade, c.read) << n;
+    EXPECT_EQ(u.getCustomerStars(1), c.read) << n;
+    EXPECT_EQ(u.getCustomerTotalOrders(1), c.read) << n;
+    EXPECT_EQ(u.minigamesPlayed[0], c.read) << n;
+    EXPECT_EQ(u.getFurniAmount("poster_bacon"), c.read) << n;
+  }
+
+  // Only a stored 1 unlocks a customer, as the game has always read it.
+  Game g(folderWithSlot("unlocked", "{\"rank\": 1, \"unlocked\": [0, 1, 1.0, 1.5, 2]}"));
+  g.user().loadData(1);
+  const auto& customers = g.user().customers;
+  EXPECT_TRUE(customers[1].unlocked && customers[2].unlocked);
+  EXPECT_FALSE(customers[3].unlocked || customers[4].unlocked);
+}
+
 }  // namespace
