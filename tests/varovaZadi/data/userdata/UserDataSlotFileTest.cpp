@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "runtime/platform/DebugOutput.h"
-#include "runtime/platform/FileStore.h"
 #include "runtime/platform/FileStoreProvider.h"
 #include "runtime/platform/Random.h"
 #include "runtime/platform/StoreJson.h"
@@ -86,7 +85,7 @@ class SlotFormatTest : public ::testing::Test {
   SlotFormatTest() { fs::remove_all(root); }
   ~SlotFormatTest() override { fs::remove_all(root); }
 
-  // A game on its own folder, its slot 1 holding the given text if any.
+  // A game whose slots are files in the given folder.
   struct Game {
     explicit Game(const fs::path& folder) : stores(folder) { game.createModels(); }
     rt::ScriptedRandom random;
@@ -94,6 +93,7 @@ class SlotFormatTest : public ::testing::Test {
     GameModule game{stores, random};
     UserData& user() { return *game.userData; }
   };
+  // A folder of its own whose slot 1 file holds the text.
   fs::path folderWithSlot(const std::string& name, const std::string& text) {
     const fs::path folder = root / name;
     fs::create_directories(folder);
