@@ -71,7 +71,7 @@ void TakeOrderScreen::activateScreen() {
   initializeOrder();
   if (gameObj.soundManager) gameObj.soundManager->switchMusic("order");
   isActive = true;
-  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(gameObj.userData->lobbyWallpaper);
+  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
 }
 
 void TakeOrderScreen::initializeOrder() {
@@ -222,7 +222,7 @@ void TakeOrderScreen::releaseBackdrop() { releasePicture(backdropBitmap); }
 void TakeOrderScreen::createLobbyBackdropBitmap() {
   releaseBackdrop();
   backdropBitmap = addCounterBackdrop(gameObj, clip->child<rt::DisplayObjectContainer>("backdrop_holder"), -40);
-  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(gameObj.userData->lobbyWallpaper);
+  if (auto top = part("countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
 }
 
 void TakeOrderScreen::initStationUpgrades() { createLobbyBackdropBitmap(); }
