@@ -27,7 +27,7 @@ TEST_P(ServingScenes, AHandOverFromLookToTip) {
   varovaZadi::CustomerManager& manager = *game.customerManager;
   const int number = game.customerData->getCustomerIndex("Ornella Vesparo");
   game.userData->earnCustomerStar(number, 2);
-  game.userData->customerSeals[static_cast<size_t>(number)] = 1;
+  game.userData->customers[static_cast<size_t>(number)].seal = 1;
   game.userData->addToDailyScore(0, 0, 0, 0, 0, 1400);
   manager.customerLineup.push_back(number);
   manager.customerLineup.push_back(number);

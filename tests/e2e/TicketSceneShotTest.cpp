@@ -28,7 +28,7 @@ TEST_P(TicketScenes, TheHangerAndTheRail) {
   ASSERT_TRUE(system);
   const auto [w, h] = GetParam();
   TicketDay day(true, w, h);
-  for (double& owned : day.game().userData->toppingsUnlocked) owned = 1;
+  for (int& owned : day.game().userData->toppingsUnlocked) owned = 1;
   // Orders of every kind of item, patties of all three levels among them.
   for (int customer : {29, 26, 3}) day.order(customer);
   day.order(2, true);

@@ -141,7 +141,7 @@ void GameModule::initializeModule() {
 
 void GameModule::createModels() {
   customerData = std::make_unique<CustomerData>(random);
-  userData = std::make_unique<UserData>(*this);
+  userData = std::make_unique<UserData>(UserDataLinks{stores, random, customerData, gameData, challengeManager, metrics});
   customerData->setPlayer(userData.get());
   gameData = std::make_unique<GameData>();
 }

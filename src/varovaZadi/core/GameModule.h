@@ -10,6 +10,7 @@
 #include "runtime/display/PropertyBag.h"
 #include "runtime/display/StageFit.h"
 #include "varovaZadi/core/Owned.h"
+#include "varovaZadi/core/TrainingRules.h"
 
 namespace rt {
 class Clock;
@@ -274,14 +275,15 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
   bool wasPaused = false;
   bool isShowingMenu = false;
   bool dayIsOver = false;
-  double timePerDay = 10800;
-  double totalCookTime = 5200;
-  double normalCookTime = 5200;
-  double trainingCookTime = 4200;
+  // Frames: a day's length, and the time a patty takes to cook.
+  int timePerDay = 10800;
+  int totalCookTime = 5200;
+  int normalCookTime = 5200;
+  int trainingCookTime = 4200;
   bool training = false;
-  double trainingStep = 1;
-  double totalTrainingSteps = 25;
-  double trainingTimer = 0;
+  int trainingStep = 1;
+  static constexpr int totalTrainingSteps = TrainingRules::TOTAL_STEPS;
+  int trainingTimer = 0;
   bool drinkTraining = false;
   bool isCheatMode = false;
 
@@ -303,11 +305,11 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
 
   // Slow-frame check.
   rt::DisplayObjectPtr chugClip;
-  double minChugFramerate = 10;
-  double minChugDuration = 10;
-  double minOKDuration = 10;
-  double currChugDuration = 0;
-  double currOKDuration = 0;
+  int minChugFramerate = 10;
+  int minChugDuration = 10;
+  int minOKDuration = 10;
+  int currChugDuration = 0;
+  int currOKDuration = 0;
   int64_t lastChugTime = 0;
 
   // For clips placed in depth; set when the root joins the stage.

@@ -105,7 +105,7 @@ bool TrainingRules::toppingButtonActs(int step, std::string_view tag) {
 
 bool TrainingRules::running(const GameModule& game) { return game.training; }
 
-int TrainingRules::currentStep(const GameModule& game) { return static_cast<int>(game.trainingStep); }
+int TrainingRules::currentStep(const GameModule& game) { return game.trainingStep; }
 
 bool TrainingRules::customerComes(const GameModule& game) { return !running(game) || customerComes(currentStep(game)); }
 

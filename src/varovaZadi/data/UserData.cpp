@@ -1,8 +1,8 @@
 #include "varovaZadi/data/UserData.h"
 
 #include "runtime/platform/LocalStore.h"
-#include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/CustomerData.h"
+#include "varovaZadi/data/GameData.h"
 
 namespace varovaZadi {
 
@@ -65,14 +65,14 @@ const std::array<UserData::FlagKey, 26> UserData::kFlags = {{
     {"clickfacebook", &UserData::didClickFacebook, true},
 }};
 
-UserData::UserData(GameModule& game) : gameObj(game) {}
+UserData::UserData(const UserDataLinks& links) : links_(links) {}
 
-int UserData::customerTotal() const {
-  return gameObj.customerData ? gameObj.customerData->getCustomerTotal() : 0;
-}
+int UserData::customerTotal() const { return links_.roster ? links_.roster->getCustomerTotal() : 0; }
 
-ChallengeRecorder* UserData::badges() const { return gameObj.challengeManager; }
+const GameData* UserData::catalogue() const { return links_.catalogue.get(); }
 
-ServiceMetrics* UserData::services() const { return gameObj.metrics; }
+ChallengeRecorder* UserData::badges() const { return links_.badges; }
+
+ServiceMetrics* UserData::services() const { return links_.metrics; }
 
 }  // namespace varovaZadi

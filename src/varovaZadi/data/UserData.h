@@ -1,54 +1,85 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace rt {
 class LocalStore;
-}
+class Random;
+class StoreProvider;
+}  // namespace rt
 
 namespace varovaZadi {
 
-class GameModule;
 class ChallengeRecorder;
+class CustomerData;
+class GameData;
 class ServiceMetrics;
+
+// What the user data reads of the game around it. The game fills in the
+// catalogue, the badge manager and the outside services after the user
+// data is made, and may swap them later, so it is handed the places they
+// are kept rather than their values; any of them may hold null.
+struct UserDataLinks {
+  rt::StoreProvider& stores;
+  rt::Random& random;
+  // The roster, whose size gives the per-customer records theirs.
+  const std::unique_ptr<CustomerData>& roster;
+  const std::unique_ptr<GameData>& catalogue;
+  ChallengeRecorder* const& badges;
+  ServiceMetrics* const& metrics;
+};
+
+// What the slot keeps of one customer. A slot stores each field as a list
+// of its own, indexed by customer number.
+struct CustomerRecord {
+  bool unlocked = false;
+  int stars = 0;
+  // 0 none, 1 bronze, 2 silver, 3 gold.
+  int seal = 0;
+  int visits = 0;
+  // The day first served; 0 for a customer unlocked but never seen.
+  int firstDay = 0;
+  bool operator==(const CustomerRecord&) const = default;
+};
 
 // One row of the lobby-item inventory: every tag ever owned, with how many
 // are in stock (owned, not placed) and how many stand in the lobby.
 struct FurniInventoryRow {
   std::string tag;
-  double inStock = 0;
-  double placed = 0;
+  int inStock = 0;
+  int placed = 0;
   bool operator==(const FurniInventoryRow&) const = default;
 };
 
 // One item standing in the lobby, at the lobby editor's grid position.
 struct LobbyPlacementRow {
   std::string tag;
-  double x = 0;
-  double y = 0;
+  int x = 0;
+  int y = 0;
   bool operator==(const LobbyPlacementRow&) const = default;
 };
 
 // What the slot list shows of a stored slot.
 struct SlotLabels {
   std::string name;
-  double score = 0;
-  double tips = 0;
-  double rank = 1;
-  double day = 1;
+  int score = 0;
+  int tips = 0;
+  int rank = 1;
+  int day = 1;
   std::string title;
 };
 
 // The player's progress in the open save slot, and the running totals of
-// the day being played. Numbers are doubles holding whole values: cents,
-// points, counts, day numbers. Per-customer lists are indexed by customer
-// number (entry 0 stands for no customer).
+// the day being played. Money is in cents; points, counts, ranks and day
+// numbers are whole. Per-customer records are indexed by customer number
+// (entry 0 stands for no customer).
 class UserData {
  public:
-  explicit UserData(GameModule& gameObj);
+  explicit UserData(const UserDataLinks& links);
 
   // ---- save slots ----
   void loadData(int whichSlot);
@@ -64,52 +95,51 @@ class UserData {
   void setupDefaultToppingData();
 
   // ---- points, ranks, wage, day totals ----
-  void addToDailyScore(double wait, double grill, double build, double drink, double total,
-                       double tips, double tickets = 0);
-  void earnExtraDailyTicket(double amount = 1);
+  void addToDailyScore(int wait, int grill, int build, int drink, int total, int tips, int tickets = 0);
+  void earnExtraDailyTicket(int amount = 1);
   void addToCustomersToday(int which);
   void recordCustomerVisit(int which);
   void clearScoresForToday();
-  double getCurrentPercentQuality(double customersTodayTotal) const;
+  double getCurrentPercentQuality(int customersTodayTotal) const;
   double getTodayWaitingAverage() const;
   double getTodayGrillAverage() const;
   double getTodayBuildAverage() const;
   double getTodayDrinkAverage() const;
   double getTodayTotalAverage() const;
   bool hasDrinkStation() const { return false; }
-  double saveScores();
-  double getRank() const { return myRank; }
-  double getDay() const { return currentDay; }
-  double getTodayTotalScore() const { return todayScore; }
-  double getTotalPoints(bool includeToday = false) const;
-  double getPointsUntilNextRank(bool includeToday = false) const;
-  std::string getRankTitle(double fromRank = -1) const;
-  double getWeeklyWage() const;
+  int saveScores();
+  int getRank() const { return myRank; }
+  int getDay() const { return currentDay; }
+  int getTodayTotalScore() const { return todayScore; }
+  int getTotalPoints(bool includeToday = false) const;
+  int getPointsUntilNextRank(bool includeToday = false) const;
+  std::string getRankTitle(int fromRank = -1) const;
+  int getWeeklyWage() const;
   std::string getWeeklyWageText() const;
   bool isPayday() const;
   std::string getPaydayMessage(bool endOfDay = false) const;
-  double getTipsToday() const { return todayTips; }
+  int getTipsToday() const { return todayTips; }
   std::string getTipsTodayText() const;
-  double getTipsTotal(bool includeToday = false) const;
+  int getTipsTotal(bool includeToday = false) const;
   std::string getTipsTotalText(bool includeToday = false) const;
-  double getTicketsTotal(bool includeToday = false) const;
-  void useTicket(double amount);
-  double getMeterAward(const std::string& whichType) const;
+  int getTicketsTotal(bool includeToday = false) const;
+  void useTicket(int amount);
+  int getMeterAward(const std::string& whichType) const;
   std::string getMeterAwardText(const std::string& whichType) const;
   void earnBlueRibbon();
   bool hasRibbon() const;
-  double getCustomerStars(int which) const;
-  double getCustomerSeal(int which) const;
-  double getCustomerFirstDay(int which) const;
-  double getCustomerTotalOrders(int which) const;
-  void earnCustomerStar(int whichCustomer, double whichStar);
-  void earnCustomerSeal(int whichCustomer, double whichSeal);
+  int getCustomerStars(int which) const;
+  int getCustomerSeal(int which) const;
+  int getCustomerFirstDay(int which) const;
+  int getCustomerTotalOrders(int which) const;
+  void earnCustomerStar(int whichCustomer, int whichStar);
+  void earnCustomerSeal(int whichCustomer, int whichSeal);
   bool alreadyEarnedCustomer(int which) const;
 
   // Points needed to hold a rank: 150 x (2 + 3 + ... + rank), 0 at rank 1.
-  static double rankThreshold(double rank);
+  static int rankThreshold(int rank);
   // "$", whole dollars with thousands commas, ".", two digits of cents.
-  static std::string formatMoney(double cents);
+  static std::string formatMoney(int cents);
 
   // ---- unlocks and customer pools ----
   std::vector<int> getCustomerPool(int howmany, bool onlyIfServed = false);
@@ -117,7 +147,7 @@ class UserData {
   int getCloserCustomer() const;
   bool isEveryoneGold() const;
   bool readyToShowVantu() const { return false; }
-  double getDaysUntilVantu() const;
+  int getDaysUntilVantu() const;
   std::string getToppingToReveal() const;
   void rememberRevealedTopping(const std::string& whichTopping);
   bool hasTopping(const std::string& whichType) const;
@@ -132,20 +162,20 @@ class UserData {
   int getTotalBonuses() const { return totalBonuses; }
   double getBonusWaitOffset() const;
   bool purchaseFurniture(const std::string& whichTag);
-  double getFurniAmount(const std::string& tag, bool includeAlreadyInLobby = false) const;
+  int getFurniAmount(const std::string& tag, bool includeAlreadyInLobby = false) const;
   std::vector<std::string> getFurniAvailable() const;
   bool alreadyOwnsFurniture(const std::string& tag) const;
   bool isFurniInLobby(const std::string& tag) const;
-  bool placeFurniInLobby(const std::string& tag, double x, double y);
-  bool removeFurniFromLobby(const std::string& tag, double x, double y);
+  bool placeFurniInLobby(const std::string& tag, int x, int y);
+  bool removeFurniFromLobby(const std::string& tag, int x, int y);
   bool hasBonusFurniture(const std::string& station, const std::string& ingredient) const;
   void recordMinigamePlayed(int whichGameIndex);
   void earnMinigameFurniture(const std::string& whichTag, int whichGameIndex = -1);
-  void earnMinigameTips(double amount);
-  void earnMinigameTickets(double amount);
+  void earnMinigameTips(int amount);
+  void earnMinigameTickets(int amount);
   bool hasBadge(int whichBadge) const;
-  void earnBadge(int whichBadge, const std::string& labelForTracking = "", double rewardMoney = 0,
-                 double rewardTickets = 0);
+  void earnBadge(int whichBadge, const std::string& labelForTracking = "", int rewardMoney = 0,
+                 int rewardTickets = 0);
   int getTotalBadgesEarned() const;
   int getStatCustomersUnlocked() const;
   int getStatCustomersBronze() const;
@@ -169,63 +199,60 @@ class UserData {
   static constexpr int numberOfBadges = 70;
   // Every tile of the lobby's wall (16 by 7) and floor (16 by 3) grids.
   static constexpr int maxLobbyPlacements = 16 * 7 + 16 * 3;
-  static constexpr double rankMultiplier = 150;
-  static constexpr double rankBaseNumber = 1000;
-  static constexpr double baseWeeklyWage = 10000;
-  static constexpr double wageIncreasePerRank = 500;
-  static constexpr double ribbonDaysActive = 3;
-  static constexpr double vantuReturnsOnDay = 100;
+  static constexpr int rankMultiplier = 150;
+  static constexpr int rankBaseNumber = 1000;
+  static constexpr int baseWeeklyWage = 10000;
+  static constexpr int wageIncreasePerRank = 500;
+  static constexpr int ribbonDaysActive = 3;
+  static constexpr int vantuReturnsOnDay = 100;
   static constexpr int maxNameLength = 16;
   static const std::array<const char*, 54> rankTitles;
   static const std::array<const char*, numberOfToppings> toppingIndexes;
   static const std::array<const char*, numberOfToppings> toppingNames;
 
   // ---- the record ----
-  GameModule& gameObj;
   int whichSlot = 0;
   std::string saveSlotPrefix = "zirarovezeva_";
   std::string saveSlotVersion = "1.0";
   std::string myName = "Anonymous";
   std::string whichCharacter = "dwight";
   std::string wearingHat = "visor";
-  double myRank = 1;
-  double totalScore = 0;
-  double lastRankLimit = 0;
-  double currentDay = 1;
-  double lastRibbon = 0;
-  double totalTips = 0;
-  double totalTickets = 0;
-  double totalMoneyEarned = 0;
-  double totalTicketsEarned = 0;
+  int myRank = 1;
+  int totalScore = 0;
+  int lastRankLimit = 0;
+  int currentDay = 1;
+  int lastRibbon = 0;
+  int totalTips = 0;
+  int totalTickets = 0;
+  int totalMoneyEarned = 0;
+  int totalTicketsEarned = 0;
 
-  double todayScore = 0;
-  double todayTips = 0;
-  double todayTickets = 0;
-  double todayWaitScore = 0;
-  double todayGrillScore = 0;
-  double todayBuildScore = 0;
-  double todayDrinkScore = 0;
-  double todayCustomers = 0;
-  double todayMeterTopping = 0;
-  double todayMeterDrink = 0;
+  int todayScore = 0;
+  int todayTips = 0;
+  int todayTickets = 0;
+  int todayWaitScore = 0;
+  int todayGrillScore = 0;
+  int todayBuildScore = 0;
+  int todayDrinkScore = 0;
+  int todayCustomers = 0;
+  int todayMeterTopping = 0;
+  int todayMeterDrink = 0;
 
-  std::vector<double> customersUnlocked;
-  std::vector<double> customerStars;
-  std::vector<double> customerSeals;
-  std::vector<double> customerVisits;
-  std::vector<double> customerFirstVisit;
-  std::vector<double> toppingsUnlocked;
-  std::vector<double> toppingsRevealed;
-  std::vector<double> bonusUpgrades;
+  std::vector<CustomerRecord> customers;
+  // Flag lists hold 1 for yes, 0 for no, as their stored form does.
+  std::vector<int> toppingsUnlocked;
+  std::vector<int> toppingsRevealed;
+  std::vector<int> bonusUpgrades;
   std::vector<FurniInventoryRow> furniInventory;
   std::vector<LobbyPlacementRow> lobbyPlacement;
-  double lobbyWallpaper = 1;
-  double lobbyFlooring = 1;
-  std::vector<double> medalsEarned;
+  int lobbyWallpaper = 1;
+  int lobbyFlooring = 1;
+  std::vector<int> medalsEarned;
+  // The badge manager's tallies, in its own form.
   std::vector<double> medalProgress;
-  std::vector<double> minigamesPlayed = std::vector<double>(numberOfMinigames, 0);
-  std::vector<double> minigamePrizes = std::vector<double>(numberOfMinigames, 0);
-  std::vector<double> purchases = std::vector<double>(numberOfPurchases, 0);
+  std::vector<int> minigamesPlayed = std::vector<int>(numberOfMinigames, 0);
+  std::vector<int> minigamePrizes = std::vector<int>(numberOfMinigames, 0);
+  std::vector<int> purchases = std::vector<int>(numberOfPurchases, 0);
 
   bool playedALevel = false;
   bool hasContinuedGame = false;
@@ -236,7 +263,7 @@ class UserData {
   bool hasVisitedLobbyEditor = false;
   bool hasPlacedFurniture = false;
   bool didShowParade = false;
-  double seenFloatsInParade = 0;
+  int seenFloatsInParade = 0;
   bool didClickTwitter = false;
   bool didClickFacebook = false;
 
@@ -269,7 +296,10 @@ class UserData {
   };
   static const std::array<FlagKey, 26> kFlags;
 
+  UserDataLinks links_;
+
   int customerTotal() const;
+  const GameData* catalogue() const;
   ChallengeRecorder* badges() const;
   ServiceMetrics* services() const;
   static bool isSlotNumber(int slot);
@@ -281,13 +311,14 @@ class UserData {
   void readLobby(const rt::LocalStore& store);
   void writeCommonKeys(rt::LocalStore& store) const;
   int lobbyTileNumber(const std::string& prefix, std::optional<double> stored) const;
+  void readCustomers(const rt::LocalStore& store);
 
   void unlockCustomerAndTopping(bool leveledUp = false, bool markAsRevealed = false);
   void unlockCustomer(int which, bool markAsRevealed);
   void unlockTopping(int position, bool markAsRevealed);
   int toppingPosition(const std::string& tag) const;
-  void cheatLevelUp(double targetRank);
-  void cheatPresetCustomers(bool allButLast, double seal, double stars);
+  void cheatLevelUp(int targetRank);
+  void cheatPresetCustomers(bool allButLast, int seal, int stars);
   void cheatAllToppings();
 
   FurniInventoryRow* inventoryRow(const std::string& tag);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kRankPrefix = "zovlupesk";
 // No rank above this one unlocks or titles anything new.
-constexpr double kHighestRank = 53;
+constexpr int kHighestRank = 53;
 
 std::string lowerCase(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -25,14 +25,14 @@ std::string lowerCase(std::string s) {
 // The rank named after the prefix: digits only, blanks around them ignored,
 // "" reading as 0 and anything else as no rank. Large numbers stop at the
 // highest rank, so that any name finishes at once.
-std::optional<double> rankAfterPrefix(const std::string& lowerName, size_t prefixAt) {
+std::optional<int> rankAfterPrefix(const std::string& lowerName, size_t prefixAt) {
   const size_t start = prefixAt + std::string_view(kRankPrefix).size();
   const size_t next = lowerName.find(kRankPrefix, start);
   std::string text = lowerName.substr(start, next == std::string::npos ? std::string::npos : next - start);
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return 0;
   text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  double rank = 0;
+  int rank = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     rank = std::min(rank * 10 + (c - '0'), kHighestRank + 1);
@@ -42,16 +42,10 @@ std::optional<double> rankAfterPrefix(const std::string& lowerName, size_t prefi
 
 }  // namespace
 
-void UserData::cheatPresetCustomers(bool allButLast, double seal, double stars) {
-  const size_t count = customersUnlocked.size();
+void UserData::cheatPresetCustomers(bool allButLast, int seal, int stars) {
+  const size_t count = customers.size();
   const size_t end = allButLast && count > 0 ? count - 1 : count;
-  for (size_t i = 0; i < end; ++i) {
-    customersUnlocked[i] = 1;
-    customerSeals[i] = seal;
-    customerStars[i] = stars;
-    customerFirstVisit[i] = static_cast<double>(i) + 1;
-    customerVisits[i] = 99;
-  }
+  for (size_t i = 0; i < end; ++i) customers[i] = {true, stars, seal, 99, static_cast<int>(i) + 1};
 }
 
 void UserData::cheatAllToppings() {
@@ -59,14 +53,14 @@ void UserData::cheatAllToppings() {
   std::fill(toppingsRevealed.begin(), toppingsRevealed.end(), 1);
 }
 
-void UserData::cheatLevelUp(double targetRank) {
+void UserData::cheatLevelUp(int targetRank) {
   myRank = 1;
   totalScore = 0;
   lastRankLimit = 0;
   currentDay = 1;
   unlockCustomerAndTopping(false, true);
   if (targetRank > 1) {
-    for (double r = 2; r <= targetRank; ++r) {
+    for (int r = 2; r <= targetRank; ++r) {
       myRank = r;
       currentDay = r;
       lastRankLimit = rankThreshold(r);
@@ -77,13 +71,8 @@ void UserData::cheatLevelUp(double targetRank) {
       currentDay += 1;
       unlockCustomerAndTopping(false, true);
     }
-    for (size_t n = 0; n < customersUnlocked.size(); ++n) {
-      if (customersUnlocked[n] != 1) continue;
-      customerSeals[n] = 3;
-      customerStars[n] = 4;
-      customerFirstVisit[n] = static_cast<double>(n) + 1;
-      customerVisits[n] = 99;
-    }
+    for (size_t n = 0; n < customers.size(); ++n)
+      if (customers[n].unlocked) customers[n] = {true, 4, 3, 99, static_cast<int>(n) + 1};
   }
 }
 
@@ -99,7 +88,7 @@ void UserData::checkForCheats(const std::string& playerName) {
     return;
   }
 
-  const auto nearComplete = [this](double rank, double score) {
+  const auto nearComplete = [this](int rank, int score) {
     myRank = rank;
     totalScore = score;
     lastRankLimit = rankThreshold(rank);
@@ -111,8 +100,8 @@ void UserData::checkForCheats(const std::string& playerName) {
   if (playerName == "quindrelvo") {
     nearComplete(44, 149000);
     cheatPresetCustomers(true, 3, 4);
-    if (const int silver = customerTotal() - 1; silver >= 0 && static_cast<size_t>(silver) < customerSeals.size())
-      customerSeals[static_cast<size_t>(silver)] = 2;
+    if (const int silver = customerTotal() - 1; silver >= 0 && static_cast<size_t>(silver) < customers.size())
+      customers[static_cast<size_t>(silver)].seal = 2;
   } else if (playerName == "trimowelka") {
     nearComplete(56, 189000);
     cheatPresetCustomers(false, 3, 4);

@@ -5,7 +5,6 @@
 
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
-#include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/ChallengeRecorder.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/ServiceMetrics.h"
@@ -18,7 +17,7 @@ using api::Tracer;
 using namespace userdata;
 
 bool UserData::purchaseBonus(int whichIndex) {
-  const Upgrade* upgrade = gameObj.gameData ? gameObj.gameData->getUpgradeFromBonusIndex(whichIndex) : nullptr;
+  const Upgrade* upgrade = catalogue() ? catalogue()->getUpgradeFromBonusIndex(whichIndex) : nullptr;
   if (!upgrade) {
     Tracer::error("Purchase of unknown upgrade " + std::to_string(whichIndex) + " refused.");
     return false;
@@ -26,7 +25,7 @@ bool UserData::purchaseBonus(int whichIndex) {
   if (hasBonus(whichIndex) || totalTips < upgrade->price) return false;
   padTo(bonusUpgrades, static_cast<size_t>(whichIndex) + 1);
   bonusUpgrades[static_cast<size_t>(whichIndex)] = 1;
-  totalTips -= upgrade->price;
+  totalTips -= static_cast<int>(upgrade->price);
   if (badges()) badges()->recordUpgrade(upgrade->tag);
   if (services()) services()->trackCustomMetric("Purchased " + upgrade->title, "Purchases", false);
   saveData();
@@ -34,7 +33,7 @@ bool UserData::purchaseBonus(int whichIndex) {
 }
 
 bool UserData::hasBonus(const std::string& tag) const {
-  return hasBonus(gameObj.gameData ? gameObj.gameData->getUpgradeIndexFromTag(tag) : -1);
+  return hasBonus(catalogue() ? catalogue()->getUpgradeIndexFromTag(tag) : -1);
 }
 
 bool UserData::hasBonus(int whichIndex) const {
@@ -43,8 +42,8 @@ bool UserData::hasBonus(int whichIndex) const {
 
 bool UserData::ownsHat(const std::string& whichHat) const {
   if (whichHat == "visor") return true;
-  if (!gameObj.gameData) return false;
-  const Hat* hat = gameObj.gameData->getHat(whichHat);
+  if (!catalogue()) return false;
+  const Hat* hat = catalogue()->getHat(whichHat);
   return hat && hasBonus(hat->shopID);
 }
 
@@ -56,15 +55,15 @@ std::vector<int> UserData::getAvailableBonuses() const {
 }
 
 double UserData::getBonusWaitOffset() const {
-  const GameData* catalogue = gameObj.gameData.get();
+  const GameData* items = catalogue();
   double offset = 0;
-  if (catalogue) {
+  if (items) {
     for (int i = 1; i <= totalBonuses; ++i) {
       if (entry(bonusUpgrades, i) != 1) continue;
-      if (const Upgrade* upgrade = catalogue->getUpgradeFromBonusIndex(i)) offset += upgrade->waitingOffset;
+      if (const Upgrade* upgrade = items->getUpgradeFromBonusIndex(i)) offset += upgrade->waitingOffset;
     }
     for (const auto& row : lobbyPlacement) {
-      const FurniData* item = catalogue->getFurniFromTag(row.tag);
+      const FurniData* item = items->getFurniFromTag(row.tag);
       if (!item) {
         Tracer::error("Lobby holds an unknown item: " + row.tag);
         continue;
@@ -73,8 +72,8 @@ double UserData::getBonusWaitOffset() const {
     }
   }
   std::string line = "Get Bonus Wait Offset: " + api::StringUtility::numberToText(offset) + ". ";
-  if (catalogue) {
-    if (const Hat* hat = catalogue->getHat(wearingHat)) {
+  if (items) {
+    if (const Hat* hat = items->getHat(wearingHat)) {
       offset += hat->waitOffset;
       line += "Add Hat Offset: " + api::StringUtility::numberToText(hat->waitOffset);
     }
@@ -84,9 +83,9 @@ double UserData::getBonusWaitOffset() const {
 }
 
 bool UserData::hasBonusFurniture(const std::string& station, const std::string& ingredient) const {
-  if (!gameObj.gameData) return false;
+  if (!catalogue()) return false;
   for (const auto& row : lobbyPlacement) {
-    const FurniData* item = gameObj.gameData->getFurniFromTag(row.tag);
+    const FurniData* item = catalogue()->getFurniFromTag(row.tag);
     if (!item) {
       Tracer::error("Lobby holds an unknown item: " + row.tag);
       continue;
@@ -116,21 +115,21 @@ void UserData::addToInventory(const std::string& tag) {
 }
 
 bool UserData::purchaseFurniture(const std::string& whichTag) {
-  const FurniData* item = gameObj.gameData ? gameObj.gameData->getFurniFromTag(whichTag) : nullptr;
+  const FurniData* item = catalogue() ? catalogue()->getFurniFromTag(whichTag) : nullptr;
   if (!item) {
     Tracer::error("Purchase of unknown item " + whichTag + " refused.");
     return false;
   }
   if (totalTips < item->price) return false;
   addToInventory(whichTag);
-  totalTips -= item->price;
+  totalTips -= static_cast<int>(item->price);
   if (badges()) badges()->recordFurniture(whichTag, item->type, false);
   if (services()) services()->trackCustomMetric("Purchased " + item->title, "Furni Purchases", false);
   saveData();
   return true;
 }
 
-double UserData::getFurniAmount(const std::string& tag, bool includeAlreadyInLobby) const {
+int UserData::getFurniAmount(const std::string& tag, bool includeAlreadyInLobby) const {
   const FurniInventoryRow* row = inventoryRow(tag);
   if (!row) return 0;
   return includeAlreadyInLobby ? row->inStock + row->placed : row->inStock;
@@ -150,7 +149,7 @@ bool UserData::isFurniInLobby(const std::string& tag) const {
                      [&tag](const LobbyPlacementRow& row) { return row.tag == tag; });
 }
 
-bool UserData::placeFurniInLobby(const std::string& tag, double x, double y) {
+bool UserData::placeFurniInLobby(const std::string& tag, int x, int y) {
   FurniInventoryRow* row = inventoryRow(tag);
   if (!row || row->inStock < 1) return false;
   row->inStock -= 1;
@@ -159,7 +158,7 @@ bool UserData::placeFurniInLobby(const std::string& tag, double x, double y) {
   return true;
 }
 
-bool UserData::removeFurniFromLobby(const std::string& tag, double x, double y) {
+bool UserData::removeFurniFromLobby(const std::string& tag, int x, int y) {
   // Without its inventory row the item would vanish: leave it standing.
   FurniInventoryRow* row = inventoryRow(tag);
   if (!row) return false;
@@ -168,45 +167,45 @@ bool UserData::removeFurniFromLobby(const std::string& tag, double x, double y) 
   });
   if (it == lobbyPlacement.end()) return false;
   lobbyPlacement.erase(it);
-  row->placed = std::max(0.0, row->placed - 1);
+  row->placed = std::max(0, row->placed - 1);
   row->inStock += 1;
   return true;
 }
 
 void UserData::recordMinigamePlayed(int whichGameIndex) {
-  double* played = entryPtr(minigamesPlayed, whichGameIndex);
+  int* played = entryPtr(minigamesPlayed, whichGameIndex);
   if (!played) return;
   *played += 1;
   if (badges()) badges()->recordPlayingMinigame();
 }
 
 void UserData::earnMinigameFurniture(const std::string& whichTag, int whichGameIndex) {
-  const FurniData* item = gameObj.gameData ? gameObj.gameData->getFurniFromTag(whichTag) : nullptr;
+  const FurniData* item = catalogue() ? catalogue()->getFurniFromTag(whichTag) : nullptr;
   if (!item) {
     Tracer::error("Prize of unknown item " + whichTag + " not granted.");
     return;
   }
   addToInventory(whichTag);
-  if (double* prizes = entryPtr(minigamePrizes, whichGameIndex)) *prizes += 1;
+  if (int* prizes = entryPtr(minigamePrizes, whichGameIndex)) *prizes += 1;
   if (badges()) badges()->recordEarningPrize();
   if (services()) services()->trackCustomMetric("Earned " + item->title, "Bonus Furni", false);
   saveData();
 }
 
-void UserData::earnMinigameTips(double amount) {
+void UserData::earnMinigameTips(int amount) {
   totalTips += amount;
   saveData();
 }
 
-void UserData::earnMinigameTickets(double amount) {
+void UserData::earnMinigameTickets(int amount) {
   totalTickets += amount;
   saveData();
 }
 
 bool UserData::hasBadge(int whichBadge) const { return entry(medalsEarned, whichBadge) == 1; }
 
-void UserData::earnBadge(int whichBadge, const std::string& labelForTracking, double rewardMoney,
-                         double rewardTickets) {
+void UserData::earnBadge(int whichBadge, const std::string& labelForTracking, int rewardMoney,
+                         int rewardTickets) {
   if (whichBadge < 0) return;
   padTo(medalsEarned, static_cast<size_t>(whichBadge) + 1);
   medalsEarned[static_cast<size_t>(whichBadge)] = 1;
@@ -218,27 +217,35 @@ void UserData::earnBadge(int whichBadge, const std::string& labelForTracking, do
 }
 
 int UserData::getTotalBadgesEarned() const {
-  return static_cast<int>(std::count(medalsEarned.begin(), medalsEarned.end(), 1.0));
+  return static_cast<int>(std::count(medalsEarned.begin(), medalsEarned.end(), 1));
 }
 
+namespace {
+
+int countCustomers(const std::vector<CustomerRecord>& customers, bool (*counts)(const CustomerRecord&)) {
+  return static_cast<int>(std::count_if(customers.begin(), customers.end(), counts));
+}
+
+}  // namespace
+
 int UserData::getStatCustomersUnlocked() const {
-  return static_cast<int>(std::count(customersUnlocked.begin(), customersUnlocked.end(), 1.0));
+  return countCustomers(customers, [](const CustomerRecord& c) { return c.unlocked; });
 }
 
 int UserData::getStatCustomersBronze() const {
-  return static_cast<int>(std::count_if(customerSeals.begin(), customerSeals.end(), [](double s) { return s >= 1; }));
+  return countCustomers(customers, [](const CustomerRecord& c) { return c.seal >= 1; });
 }
 
 int UserData::getStatCustomersSilver() const {
-  return static_cast<int>(std::count_if(customerSeals.begin(), customerSeals.end(), [](double s) { return s >= 2; }));
+  return countCustomers(customers, [](const CustomerRecord& c) { return c.seal >= 2; });
 }
 
 int UserData::getStatCustomersGold() const {
-  return static_cast<int>(std::count(customerSeals.begin(), customerSeals.end(), 3.0));
+  return countCustomers(customers, [](const CustomerRecord& c) { return c.seal == 3; });
 }
 
 int UserData::getStatUpgradesUnlocked() const {
-  return static_cast<int>(std::count(bonusUpgrades.begin(), bonusUpgrades.end(), 1.0));
+  return static_cast<int>(std::count(bonusUpgrades.begin(), bonusUpgrades.end(), 1));
 }
 
 }  // namespace varovaZadi

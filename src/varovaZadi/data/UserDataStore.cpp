@@ -8,7 +8,6 @@
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "runtime/platform/LocalStore.h"
-#include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/ChallengeRecorder.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/LobbyGrid.h"
@@ -55,6 +54,29 @@ std::string cleanPlayerName(const std::string& typed, const std::string& charact
 std::string knownCharacter(const std::string& character) {
   return character == "loretta" ? "loretta" : "dwight";
 }
+
+// The slot keeps each field of the customer records as a list of its own,
+// in this order.
+struct CustomerList {
+  const char* key;
+  int (*get)(const CustomerRecord&);
+  void (*set)(CustomerRecord&, double);
+};
+
+int storedWhole(double v) { return wholeWithin(v, 0, kLargestCount); }
+
+const CustomerList kCustomerLists[] = {
+    {"unlocked", [](const CustomerRecord& c) { return c.unlocked ? 1 : 0; },
+     [](CustomerRecord& c, double v) { c.unlocked = v == 1; }},
+    {"stars", [](const CustomerRecord& c) { return c.stars; },
+     [](CustomerRecord& c, double v) { c.stars = storedWhole(v); }},
+    {"seals", [](const CustomerRecord& c) { return c.seal; },
+     [](CustomerRecord& c, double v) { c.seal = storedWhole(v); }},
+    {"visits", [](const CustomerRecord& c) { return c.visits; },
+     [](CustomerRecord& c, double v) { c.visits = storedWhole(v); }},
+    {"first", [](const CustomerRecord& c) { return c.firstDay; },
+     [](CustomerRecord& c, double v) { c.firstDay = storedWhole(v); }},
+};
 
 // A stored [text, number, number] row; nothing when it has another shape.
 struct StoredRow {
@@ -142,21 +164,18 @@ class LobbyFootprints {
 bool UserData::isSlotNumber(int slot) { return slot >= 1 && slot <= 3; }
 
 LocalStore& UserData::storeForSlot(int slot) const {
-  return gameObj.stores.open(saveSlotPrefix + slotText(slot));
+  return links_.stores.open(saveSlotPrefix + slotText(slot));
 }
 
 void UserData::setupDefaultCustomerData() {
   const int total = customerTotal();
-  for (auto* list : {&customersUnlocked, &customerFirstVisit, &customerSeals, &customerStars,
-                     &customerVisits})
-    list->assign(1, 0);
+  customers.assign(1, CustomerRecord{});
   for (int n = 1; n <= total; ++n) {
-    const double startsUnlocked = n <= closerCustomers + initialCustomers ? 1 : 0;
-    customersUnlocked.push_back(startsUnlocked);
-    customerFirstVisit.push_back(startsUnlocked);
-    customerSeals.push_back(0);
-    customerStars.push_back(0);
-    customerVisits.push_back(0);
+    const bool startsUnlocked = n <= closerCustomers + initialCustomers;
+    CustomerRecord customer;
+    customer.unlocked = startsUnlocked;
+    customer.firstDay = startsUnlocked ? 1 : 0;
+    customers.push_back(customer);
   }
 }
 
@@ -227,33 +246,33 @@ void UserData::loadData(int slot) {
 void UserData::readSlot(const LocalStore& store) {
   // Keys a slot always holds take their new-game value when missing or of
   // the wrong type; counts never go below 0.
-  myRank = storedOrdinal(store, "rank");
+  myRank = storedOrdinal(store, "rank", kLargestRank);
   totalScore = storedCount(store, "score", 0);
   totalTips = storedCount(store, "tips", 0);
-  currentDay = storedOrdinal(store, "day");
+  currentDay = storedOrdinal(store, "day", kLargestDay);
   myName = store.getText("playername").value_or("");
 
   totalMoneyEarned = storedCount(store, "allmoney", totalTips);
   const auto character = store.getText("character");
   whichCharacter = knownCharacter(character.value_or("dwight"));
 
-  bonusUpgrades = storedNumbers(store, "bonuses", true, totalBonuses + 1).value_or(std::vector<double>{});
+  bonusUpgrades = storedWholeNumbers(store, "bonuses", true, totalBonuses + 1).value_or(std::vector<int>{});
   padTo(bonusUpgrades, totalBonuses + 1);
 
   readLobby(store);
 
-  if (auto toppings = storedNumbers(store, "toppings", true, numberOfToppings)) {
+  if (auto toppings = storedWholeNumbers(store, "toppings", true, numberOfToppings)) {
     toppingsUnlocked = std::move(*toppings);
     padTo(toppingsUnlocked, numberOfToppings);
   } else {
     setupDefaultToppingData();
   }
-  toppingsRevealed = storedNumbers(store, "toppingsrevealed", true, numberOfToppings).value_or(toppingsUnlocked);
+  toppingsRevealed = storedWholeNumbers(store, "toppingsrevealed", true, numberOfToppings).value_or(toppingsUnlocked);
   padTo(toppingsRevealed, numberOfToppings);
 
-  minigamesPlayed = storedNumbers(store, "minigamesPlayed", true, numberOfMinigames).value_or(std::vector<double>{});
+  minigamesPlayed = storedWholeNumbers(store, "minigamesPlayed", true, numberOfMinigames).value_or(std::vector<int>{});
   padTo(minigamesPlayed, numberOfMinigames);
-  minigamePrizes = storedNumbers(store, "minigamePrizes", true, numberOfMinigames).value_or(std::vector<double>{});
+  minigamePrizes = storedWholeNumbers(store, "minigamePrizes", true, numberOfMinigames).value_or(std::vector<int>{});
   padTo(minigamePrizes, numberOfMinigames);
 
   const auto hat = store.getText("hat");
@@ -264,21 +283,9 @@ void UserData::readSlot(const LocalStore& store) {
   totalTicketsEarned = storedCount(store, "alltickets", totalTickets);
   lastRankLimit = rankThreshold(myRank);
 
-  setupDefaultCustomerData();
-  const auto customerListSize = static_cast<size_t>(customerTotal()) + 1;
-  const std::pair<const char*, std::vector<double>*> customerLists[] = {
-      {"unlocked", &customersUnlocked}, {"stars", &customerStars}, {"seals", &customerSeals},
-      {"visits", &customerVisits},      {"first", &customerFirstVisit},
-  };
-  for (const auto& [key, list] : customerLists) {
-    if (auto stored = storedNumbers(store, key, true, customerListSize)) {
-      *list = std::move(*stored);
-    } else {
-      Tracer::error(std::string("Save slot has no customer list '") + key + "'; starting it anew.");
-    }
-  }
+  readCustomers(store);
 
-  medalsEarned = storedNumbers(store, "medalsEarned", true, numberOfBadges).value_or(std::vector<double>{});
+  medalsEarned = storedWholeNumbers(store, "medalsEarned", true, numberOfBadges).value_or(std::vector<int>{});
   medalProgress = storedNumbers(store, "medalProgress", true, numberOfBadges).value_or(std::vector<double>{});
 
   for (const auto& flag : kFlags) this->*flag.field = store.isTruthy(flag.key);
@@ -291,17 +298,29 @@ void UserData::readSlot(const LocalStore& store) {
 
   seenFloatsInParade = storedCount(store, "floatsparade", 0);
 
-  for (const auto& [key, list] : customerLists) padTo(*list, customerListSize);
-
-  purchases = storedNumbers(store, "purchases", false, numberOfPurchases).value_or(std::vector<double>{});
+  purchases = storedWholeNumbers(store, "purchases", false, numberOfPurchases).value_or(std::vector<int>{});
   padTo(purchases, numberOfPurchases);
   if (services()) services()->syncPurchasedInventory();
+}
+
+// A list missing from the slot keeps the new-game records' field; a short
+// one leaves the field 0 past its end.
+void UserData::readCustomers(const LocalStore& store) {
+  setupDefaultCustomerData();
+  for (const CustomerList& list : kCustomerLists) {
+    const auto stored = storedNumbers(store, list.key, true, customers.size());
+    if (!stored) {
+      Tracer::error(std::string("Save slot has no customer list '") + list.key + "'; starting it anew.");
+      continue;
+    }
+    for (size_t n = 0; n < customers.size(); ++n) list.set(customers[n], n < stored->size() ? (*stored)[n] : 0);
+  }
 }
 
 int UserData::lobbyTileNumber(const std::string& prefix, std::optional<double> stored) const {
   if (!stored || !indexOf(*stored) || *stored > 1e6) return 1;
   const int n = static_cast<int>(*stored);
-  if (!gameObj.gameData || !gameObj.gameData->getFurniFromTag(prefix + std::to_string(n))) {
+  if (!catalogue() || !catalogue()->getFurniFromTag(prefix + std::to_string(n))) {
     Tracer::error("Save slot names an unknown " + prefix + " " + std::to_string(n) +
                   "; using the first.");
     return 1;
@@ -310,10 +329,8 @@ int UserData::lobbyTileNumber(const std::string& prefix, std::optional<double> s
 }
 
 void UserData::readLobby(const LocalStore& store) {
-  const GameData* catalogue = gameObj.gameData.get();
-  const auto known = [catalogue](const std::string& tag) {
-    return catalogue && catalogue->getFurniFromTag(tag) != nullptr;
-  };
+  const GameData* items = catalogue();
+  const auto known = [items](const std::string& tag) { return items && items->getFurniFromTag(tag) != nullptr; };
   furniInventory.clear();
   if (const StoreValue::List* rows = store.getList("inventory")) {
     SkippedRows skipped("inventory");
@@ -325,7 +342,7 @@ void UserData::readLobby(const LocalStore& store) {
       } else if (!owned.insert(row->tag).second) {
         skipped.add(row->tag + " again");  // one row per tag: the first counts
       } else {
-        furniInventory.push_back({row->tag, std::max(0.0, row->a), std::max(0.0, row->b)});
+        furniInventory.push_back({row->tag, storedWhole(row->a), storedWhole(row->b)});
       }
     }
     skipped.report();
@@ -336,7 +353,7 @@ void UserData::readLobby(const LocalStore& store) {
     LobbyFootprints taken;
     for (const auto& value : *rows) {
       const auto row = readRow(value);
-      const FurniData* item = row && catalogue ? catalogue->getFurniFromTag(row->tag) : nullptr;
+      const FurniData* item = row && items ? items->getFurniFromTag(row->tag) : nullptr;
       if (!row || !item) {
         skipped.add(row ? row->tag : "not an item row");
         continue;
@@ -362,7 +379,8 @@ void UserData::readLobby(const LocalStore& store) {
         }
         continue;
       }
-      lobbyPlacement.push_back({row->tag, row->a, row->b});
+      // Whole and on the grid: fits() said so.
+      lobbyPlacement.push_back({row->tag, static_cast<int>(row->a), static_cast<int>(row->b)});
     }
     skipped.report();
   }
@@ -403,11 +421,12 @@ void UserData::writeCommonKeys(LocalStore& store) const {
   store.set("tickets", totalTickets);
   store.set("allmoney", totalMoneyEarned);
   store.set("alltickets", totalTicketsEarned);
-  store.set("unlocked", toStoreList(customersUnlocked));
-  store.set("stars", toStoreList(customerStars));
-  store.set("seals", toStoreList(customerSeals));
-  store.set("visits", toStoreList(customerVisits));
-  store.set("first", toStoreList(customerFirstVisit));
+  for (const CustomerList& list : kCustomerLists) {
+    std::vector<int> field;
+    field.reserve(customers.size());
+    for (const CustomerRecord& customer : customers) field.push_back(list.get(customer));
+    store.set(list.key, toStoreList(field));
+  }
   store.set("bonuses", toStoreList(bonusUpgrades));
   store.set("ribbon", lastRibbon);
   StoreValue::List inventory;
@@ -468,8 +487,8 @@ std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) {
   labels.name = name && !name->empty() ? *name : "Anonymous";
   labels.score = storedCount(store, "score", 0);
   labels.tips = storedCount(store, "tips", 0);
-  labels.rank = storedOrdinal(store, "rank");
-  labels.day = storedOrdinal(store, "day");
+  labels.rank = storedOrdinal(store, "rank", kLargestRank);
+  labels.day = storedOrdinal(store, "day", kLargestDay);
   labels.title = getRankTitle(labels.rank);
   return labels;
 }

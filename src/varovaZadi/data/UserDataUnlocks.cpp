@@ -2,12 +2,10 @@
 // newest and closing customers, and the toppings owned and revealed.
 
 #include <algorithm>
-#include <cmath>
 
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "runtime/platform/Random.h"
-#include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/ChallengeRecorder.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/data/UserDataValues.h"
@@ -20,35 +18,35 @@ using namespace userdata;
 namespace {
 
 // The customer each rank brings, below rank 15; from 15 on it is 12 + rank.
-int customerForRank(double rank) {
-  const std::pair<double, int> table[] = {{3, 20}, {5, 21}, {7, 22}, {8, 23}, {9, 24}, {11, 25}, {13, 26}};
+int customerForRank(int rank) {
+  const std::pair<int, int> table[] = {{3, 20}, {5, 21}, {7, 22}, {8, 23}, {9, 24}, {11, 25}, {13, 26}};
   for (const auto& [r, customer] : table)
     if (rank == r) return customer;
   return 0;
 }
 
 // The topping position each even rank from 2 to 14 brings; -1 otherwise.
-int toppingForRank(double rank) {
-  if (rank < 2 || rank > 14 || std::fmod(rank, 2) != 0) return -1;
-  return 10 + static_cast<int>(rank) / 2;
+int toppingForRank(int rank) {
+  if (rank < 2 || rank > 14 || rank % 2 != 0) return -1;
+  return 10 + rank / 2;
 }
-
-std::string numberText(double v) { return api::StringUtility::numberToText(v); }
 
 }  // namespace
 
 void UserData::unlockCustomer(int which, bool markAsRevealed) {
-  if (double* unlocked = entryPtr(customersUnlocked, which)) *unlocked = 1;
+  CustomerRecord* customer = entryPtr(customers, which);
+  if (!customer) return;
+  customer->unlocked = true;
   if (markAsRevealed) {
-    if (double* first = entryPtr(customerFirstVisit, which)) *first = currentDay;
-    if (double* visits = entryPtr(customerVisits, which)) *visits = 1;
+    customer->firstDay = currentDay;
+    customer->visits = 1;
   }
 }
 
 void UserData::unlockTopping(int position, bool markAsRevealed) {
-  if (double* unlocked = entryPtr(toppingsUnlocked, position)) *unlocked = 1;
+  if (int* unlocked = entryPtr(toppingsUnlocked, position)) *unlocked = 1;
   if (markAsRevealed)
-    if (double* revealed = entryPtr(toppingsRevealed, position)) *revealed = 1;
+    if (int* revealed = entryPtr(toppingsRevealed, position)) *revealed = 1;
 }
 
 void UserData::unlockCustomerAndTopping(bool leveledUp, bool markAsRevealed) {
@@ -59,7 +57,7 @@ void UserData::unlockCustomerAndTopping(bool leveledUp, bool markAsRevealed) {
   }
   if (leveledUp) {
     int customer = customerForRank(myRank);
-    if (myRank >= 15) customer = 12 + static_cast<int>(std::min(myRank, 1e6));
+    if (myRank >= 15) customer = 12 + std::min(myRank, 1000000);
     if (customer > 0) {
       if (customer <= customerTotal()) {
         unlockCustomer(customer, markAsRevealed);
@@ -72,13 +70,13 @@ void UserData::unlockCustomerAndTopping(bool leveledUp, bool markAsRevealed) {
     const int topping = toppingForRank(myRank);
     if (topping >= 0) {
       unlockTopping(topping, markAsRevealed);
-      Tracer::log(">> Rank " + numberText(myRank) + ". Unlock Topping " + std::to_string(topping + 1) +
+      Tracer::log(">> Rank " + std::to_string(myRank) + ". Unlock Topping " + std::to_string(topping + 1) +
                   "! " + toppingNames[static_cast<size_t>(topping)]);
     }
   } else if (myRank != 1) {
     const int firstFiller = closerCustomers + initialCustomers + 1;
     for (int n = firstFiller; n < firstFiller + fillerCustomers; ++n) {
-      if (n >= static_cast<int>(customersUnlocked.size()) || entry(customersUnlocked, n) == 1) continue;
+      if (n >= static_cast<int>(customers.size()) || customers[static_cast<size_t>(n)].unlocked) continue;
       unlockCustomer(n, markAsRevealed);
       Tracer::log(">> Filler Customer " + std::to_string(n - 13) + " -- Unlock Customer " +
                   std::to_string(n) + "!");
@@ -93,14 +91,15 @@ std::vector<int> UserData::getCustomerPool(int howmany, bool onlyIfServed) {
   std::vector<int> pool;
   std::vector<int> others;
   for (int n = firstRegular; n <= total; ++n) {
-    if (entry(customersUnlocked, n) != 1) continue;
-    const bool eligible = getCustomerSeal(n) < 3 && (!onlyIfServed || entry(customerVisits, n) > 0);
+    const CustomerRecord customer = entry(customers, n);
+    if (!customer.unlocked) continue;
+    const bool eligible = customer.seal < 3 && (!onlyIfServed || customer.visits > 0);
     (eligible ? pool : others).push_back(n);
   }
   if (static_cast<int>(pool.size()) < howmany) {
     Tracer::log("Not Enough Non-Gold Customers! Grab from the full pool.");
     while (static_cast<int>(pool.size()) < howmany && !others.empty()) {
-      const double draw = gameObj.random.next();
+      const double draw = links_.random.next();
       auto pick = static_cast<size_t>(std::clamp(draw, 0.0, 1.0) * static_cast<double>(others.size()));
       pick = std::min(pick, others.size() - 1);
       pool.push_back(others[pick]);
@@ -114,10 +113,11 @@ std::vector<int> UserData::getCustomerPool(int howmany, bool onlyIfServed) {
 int UserData::getNewestCustomer() const {
   const int total = customerTotal();
   int newest = 0;
-  double latestDay = -1;
+  int latestDay = -1;
   for (int n = closerCustomers + 1; n <= total; ++n) {
-    if (entry(customersUnlocked, n) != 1) continue;
-    const double first = entry(customerFirstVisit, n);
+    const CustomerRecord customer = entry(customers, n);
+    if (!customer.unlocked) continue;
+    const int first = customer.firstDay;
     if (first == 0) return n;
     if (first > latestDay) {
       latestDay = first;
@@ -128,8 +128,8 @@ int UserData::getNewestCustomer() const {
 }
 
 int UserData::getCloserCustomer() const {
-  const double day = std::fmod(currentDay, closerCustomers);
-  return day == 0 ? closerCustomers : static_cast<int>(day);
+  const int day = currentDay % closerCustomers;
+  return day == 0 ? closerCustomers : day;
 }
 
 bool UserData::isEveryoneGold() const {
@@ -139,7 +139,7 @@ bool UserData::isEveryoneGold() const {
   return true;
 }
 
-double UserData::getDaysUntilVantu() const { return std::max(0.0, vantuReturnsOnDay - currentDay); }
+int UserData::getDaysUntilVantu() const { return std::max(0, vantuReturnsOnDay - currentDay); }
 
 int UserData::toppingPosition(const std::string& tag) const {
   for (size_t i = 0; i < toppingIndexes.size(); ++i)
@@ -156,7 +156,7 @@ std::string UserData::getToppingToReveal() const {
 }
 
 void UserData::rememberRevealedTopping(const std::string& whichTopping) {
-  if (double* revealed = entryPtr(toppingsRevealed, toppingPosition(whichTopping))) *revealed = 1;
+  if (int* revealed = entryPtr(toppingsRevealed, toppingPosition(whichTopping))) *revealed = 1;
 }
 
 bool UserData::hasTopping(const std::string& whichType) const {

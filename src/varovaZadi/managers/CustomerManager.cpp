@@ -62,7 +62,7 @@ void CustomerManager::decideLineup() {
   UserData* user = gameObj.userData.get();
   CustomerData* roster = gameObj.customerData.get();
   if (!user || !roster) return;
-  const int rank = static_cast<int>(std::clamp(user->getRank(), 0.0, 10.0));
+  const int rank = std::clamp(user->getRank(), 0, 10);
   const int size = numberOfCustomers[static_cast<size_t>(rank)];
   int places = size - 1;
   std::vector<int> pool = user->getCustomerPool(places);

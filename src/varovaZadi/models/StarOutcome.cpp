@@ -14,7 +14,7 @@ StarOutcome StarOutcome::apply(UserData& user, ServiceMetrics* metrics, int cust
     if (earnStarNumber == STARS_PER_SEAL) {
       // The stars never stay at five: they start a new row, under a new
       // seal until gold.
-      const int seal = static_cast<int>(user.getCustomerSeal(customerNumber));
+      const int seal = user.getCustomerSeal(customerNumber);
       if (seal < GOLD_SEAL) {
         outcome.newSeal = seal + 1;
         user.earnCustomerSeal(customerNumber, outcome.newSeal);

@@ -19,8 +19,8 @@ std::shared_ptr<rt::Bitmap> createLobbyBackdropBitmap(GameModule& game) {
   registerLobbySymbols(rt::SymbolLibrary::shared());
   auto backdrop = std::dynamic_pointer_cast<rt::Clip>(rt::SymbolLibrary::shared().tryCreate("orderBackdropMC"));
   if (!backdrop) return nullptr;
-  const int wallpaper = game.userData ? static_cast<int>(game.userData->lobbyWallpaper) : 1;
-  const int flooring = game.userData ? static_cast<int>(game.userData->lobbyFlooring) : 1;
+  const int wallpaper = game.userData ? game.userData->lobbyWallpaper : 1;
+  const int flooring = game.userData ? game.userData->lobbyFlooring : 1;
   dressLobbyBackdrop(*backdrop, wallpaper, flooring);
   auto pixels = std::make_shared<rt::BitmapData>(kWidth, kHeight, true, 0);
   pixels->draw(*backdrop, {}, nullptr, true, rt::Rect{0, 0, kWidth, kHeight});

@@ -18,9 +18,9 @@ class EndOfDayScreen : public HostedScreenStandIn {
     if (game.userData) {
       day = game.userData->getDay();
       if (game.menuScreens) {
-        game.menuScreens->setScreenTitle("DAY " + std::to_string(static_cast<long long>(day)) + " COMPLETE!");
+        game.menuScreens->setScreenTitle("DAY " + std::to_string(day) + " COMPLETE!");
       }
-      const double rankBefore = game.userData->getRank();
+      const int rankBefore = game.userData->getRank();
       rankedUp = game.userData->saveScores() > rankBefore;
       game.userData->playedALevel = true;
     }
@@ -29,7 +29,7 @@ class EndOfDayScreen : public HostedScreenStandIn {
     enableFrameButtonsSoon(GameModule::END_OF_DAY);
   }
 
-  double day = 0;
+  int day = 0;
   bool rankedUp = false;
 };
 

@@ -43,8 +43,8 @@ GradeInput GiveOrderScreen::gradeInput(const Customer& customer, Burger* served)
     }
   }
   if (const UserData* user = gameObj.userData.get()) {
-    in.stars = static_cast<int>(user->getCustomerStars(customer.customerType));
-    in.seal = static_cast<int>(user->getCustomerSeal(customer.customerType));
+    in.stars = user->getCustomerStars(customer.customerType);
+    in.seal = user->getCustomerSeal(customer.customerType);
     in.ribbon = user->hasRibbon();
     in.waitBonusSeconds = user->getBonusWaitOffset();
     in.hasBonusFurniture = [user](const std::string& station, const std::string& ingredient) {
@@ -61,8 +61,8 @@ void GiveOrderScreen::determineAccuracy() {
   if (grade.perfect && gameObj.metrics) gameObj.metrics->trackCustomMetric("Order_100Percent_Perfect", "Events", false);
   if (UserData* user = gameObj.userData.get()) {
     user->addToDailyScore(grade.waitScore, grade.grillScore, grade.buildScore, 0, grade.totalScore, grade.tipCents, 0);
-    const double lineup =
-        gameObj.customerManager ? static_cast<double>(gameObj.customerManager->customerLineup.size()) : 0;
+    const int lineup =
+        gameObj.customerManager ? static_cast<int>(gameObj.customerManager->customerLineup.size()) : 0;
     targetMeterPercent = user->getCurrentPercentQuality(lineup);
   }
   writeResults();

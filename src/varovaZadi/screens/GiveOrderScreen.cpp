@@ -72,7 +72,7 @@ void GiveOrderScreen::initStationUpgrades() {
   backdropBitmap = addCounterBackdrop(gameObj, clip->child<rt::DisplayObjectContainer>("backdrop_holder"), -40);
   // The station's own wall stands in until the lobby's picture covers it.
   if (auto wall = object("lobbywall")) wall->setVisible(!backdropBitmap);
-  if (auto top = part("countertop")) top->gotoAndStop(gameObj.userData ? static_cast<int>(gameObj.userData->lobbyWallpaper) : 1);
+  if (auto top = part("countertop")) top->gotoAndStop(gameObj.userData ? gameObj.userData->lobbyWallpaper : 1);
 }
 
 void GiveOrderScreen::releaseBackdrop() { releasePicture(backdropBitmap); }
@@ -115,7 +115,7 @@ void GiveOrderScreen::activateScreen() {
     requestLeave(gameObj.customerManager && gameObj.customerManager->outOfCustomers());
   }
   isActive = true;
-  if (auto top = part("countertop")) top->gotoAndStop(gameObj.userData ? static_cast<int>(gameObj.userData->lobbyWallpaper) : 1);
+  if (auto top = part("countertop")) top->gotoAndStop(gameObj.userData ? gameObj.userData->lobbyWallpaper : 1);
 }
 
 void GiveOrderScreen::deactivateScreen() {
@@ -189,7 +189,7 @@ void GiveOrderScreen::startPresentation() {
   customerName_.setText(customer.customerName);
   showAwardPanel();
   showSky();
-  const int seal = gameObj.userData ? static_cast<int>(gameObj.userData->getCustomerSeal(customer.customerType)) : 0;
+  const int seal = gameObj.userData ? gameObj.userData->getCustomerSeal(customer.customerType) : 0;
   useWaitPercent = waitPercentForSeal(seal);
   currentWaitMax = stepLength(LOOK, useWaitPercent);
   determineAccuracy();
@@ -199,8 +199,8 @@ void GiveOrderScreen::startPresentation() {
 
 void GiveOrderScreen::showAwardPanel() {
   const int number = currentCustomer->customerType;
-  const int stars = gameObj.userData ? static_cast<int>(gameObj.userData->getCustomerStars(number)) : 0;
-  const int seal = gameObj.userData ? static_cast<int>(gameObj.userData->getCustomerSeal(number)) : 0;
+  const int stars = gameObj.userData ? gameObj.userData->getCustomerStars(number) : 0;
+  const int seal = gameObj.userData ? gameObj.userData->getCustomerSeal(number) : 0;
   for (int i = 1; i <= 5; ++i) {
     if (auto star = part("stars.star" + std::to_string(i))) star->gotoAndStop(i <= stars ? 2 : 1);
   }

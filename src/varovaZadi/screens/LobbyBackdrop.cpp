@@ -28,8 +28,8 @@ rt::ClipPtr makeBackdrop(GameModule& game, const char* symbol) {
   registerLobbySymbols(library);
   auto backdrop = library.createClip(symbol);
   if (!backdrop) return nullptr;
-  const int wallpaper = game.userData ? static_cast<int>(game.userData->lobbyWallpaper) : 1;
-  const int flooring = game.userData ? static_cast<int>(game.userData->lobbyFlooring) : 1;
+  const int wallpaper = game.userData ? game.userData->lobbyWallpaper : 1;
+  const int flooring = game.userData ? game.userData->lobbyFlooring : 1;
   dressLobbyBackdrop(*backdrop, wallpaper, flooring);
   return backdrop;
 }

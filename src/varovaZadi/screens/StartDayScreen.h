@@ -22,7 +22,7 @@ class StartDayScreen : public OverlayScreenStandIn {
     if (game.userData) daysUntilVantu = game.userData->getDaysUntilVantu();
   }
 
-  double daysUntilVantu = 0;
+  int daysUntilVantu = 0;
 
  protected:
   void reachedEnd() override {

@@ -89,7 +89,7 @@ void TakeOrderScreen::initializeOrder() {
   playWorkers("starttakeorder");
   hat.showView("back");
   const int seal = currentCustomer && gameObj.userData
-                       ? static_cast<int>(gameObj.userData->getCustomerSeal(currentCustomer->customerType))
+                       ? gameObj.userData->getCustomerSeal(currentCustomer->customerType)
                        : 0;
   timingSpacing = spacingForSeal(seal);
   showFirstTimeHint();
@@ -101,8 +101,8 @@ void TakeOrderScreen::showCustomerCard() {
     name->setText(currentCustomer->customerName);
   }
   const int number = currentCustomer->customerType;
-  const double stars = gameObj.userData ? gameObj.userData->getCustomerStars(number) : 0;
-  const int seal = gameObj.userData ? static_cast<int>(gameObj.userData->getCustomerSeal(number)) : 0;
+  const int stars = gameObj.userData ? gameObj.userData->getCustomerStars(number) : 0;
+  const int seal = gameObj.userData ? gameObj.userData->getCustomerSeal(number) : 0;
   for (int i = 1; i <= 5; ++i) {
     if (auto star = partOf<rt::Clip>(clip, "stars.star" + std::to_string(i))) star->gotoAndStop(stars >= i ? 2 : 1);
   }

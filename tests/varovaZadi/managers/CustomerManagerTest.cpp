@@ -30,10 +30,10 @@ class CustomerManagerTest : public ::testing::Test {
   varovaZadi::UserData& user() { return *game.userData; }
   // Unlocks exactly these regulars, each already visited.
   void unlockOnly(const std::vector<int>& regulars) {
-    for (size_t n = 8; n < user().customersUnlocked.size(); ++n) user().customersUnlocked[n] = 0;
+    for (size_t n = 8; n < user().customers.size(); ++n) user().customers[n].unlocked = false;
     for (int n : regulars) {
-      user().customersUnlocked[static_cast<size_t>(n)] = 1;
-      user().customerFirstVisit[static_cast<size_t>(n)] = 1;
+      user().customers[static_cast<size_t>(n)].unlocked = true;
+      user().customers[static_cast<size_t>(n)].firstDay = 1;
     }
   }
   void revealEveryTopping() { std::fill(user().toppingsRevealed.begin(), user().toppingsRevealed.end(), 1); }
@@ -119,8 +119,8 @@ TEST_F(CustomerManagerTest, ANewCustomerOpensTheDayAndOneOrderingTheNewToppingFo
   ASSERT_LT(static_cast<size_t>(bacon), user().toppingsUnlocked.size());
   user().toppingsUnlocked[static_cast<size_t>(bacon)] = 1;
   user().toppingsRevealed[static_cast<size_t>(bacon)] = 0;
-  user().customersUnlocked[12] = 1;
-  user().customerFirstVisit[12] = 0;  // unlocked, never seen
+  user().customers[12].unlocked = true;
+  user().customers[12].firstDay = 0;  // unlocked, never seen
   const auto m = make();
   ASSERT_GE(m->customerLineup.size(), 3u);
   EXPECT_EQ(m->customerLineup[0], 12);

@@ -11,7 +11,7 @@ class StarOutcomeTest : public UserDataTest {
   StarOutcomeTest() { user().createNewSlot(1, "Tess"); }
   void holds(int customer, double stars, double seal) {
     user().earnCustomerStar(customer, stars);
-    user().customerSeals[static_cast<size_t>(customer)] = seal;
+    user().customers[static_cast<size_t>(customer)].seal = seal;
   }
   StarOutcome apply(int customer, int earn, int lose) {
     return StarOutcome::apply(user(), &metrics, customer, earn, lose);

@@ -14,7 +14,7 @@ TEST_F(CheatPresetTest, RankPresetLevelsUpToTheNamedRank) {
   EXPECT_EQ(user().getTipsTotalText(), "$500.00");
   EXPECT_EQ(user().totalTickets, 50);
   EXPECT_EQ(user().getCustomerSeal(22), 3);
-  EXPECT_EQ(user().customersUnlocked[22], 1);
+  EXPECT_TRUE(user().customers[22].unlocked);
   for (const char* t : {"bacon", "bbq", "swiss"}) EXPECT_TRUE(user().hasTopping(t)) << t;
   EXPECT_EQ(user().getToppingToReveal(), "none");
   EXPECT_EQ(*slot(1).getNumber("rank"), 7);  // the preset is what is stored
@@ -24,7 +24,7 @@ TEST_F(CheatPresetTest, RankPresetLevelsUpToTheNamedRank) {
   EXPECT_EQ(user().currentDay, 40);
   EXPECT_EQ(user().totalScore, 31351);
   for (int n = 1; n <= 32; ++n) EXPECT_EQ(user().getCustomerSeal(n), 3) << n;
-  EXPECT_EQ(user().customersUnlocked[33], 0);
+  EXPECT_FALSE(user().customers[33].unlocked);
   // The topping of the target rank itself is left to be revealed.
   user().createNewSlot(1, "zovlupesk8");
   EXPECT_EQ(user().getToppingToReveal(), "mushroom");
@@ -42,7 +42,7 @@ TEST_F(CheatPresetTest, RankPresetWithoutAUsableRankStaysAtRankOne) {
     EXPECT_EQ(user().currentDay, 1) << name;
     EXPECT_TRUE(user().hasTopping("mayo"));
     EXPECT_EQ(user().getToppingToReveal(), "none");
-    EXPECT_EQ(user().customersUnlocked[19], 1);
+    EXPECT_TRUE(user().customers[19].unlocked);
     EXPECT_EQ(user().getCustomerFirstDay(19), 1);
     EXPECT_EQ(user().totalTips, 50000);
     EXPECT_EQ(user().totalTickets, 50);
@@ -54,7 +54,7 @@ TEST_F(CheatPresetTest, HugeRankFinishesAtOnceAtTheHighestRank) {
   user().createNewSlot(1, "zovlupesk9999999");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(user().myRank, 53);
-  EXPECT_EQ(user().customersUnlocked[65], 1);
+  EXPECT_TRUE(user().customers[65].unlocked);
 }
 
 TEST_F(CheatPresetTest, FixedNames) {
@@ -65,7 +65,7 @@ TEST_F(CheatPresetTest, FixedNames) {
   EXPECT_EQ(user().totalTips, 999999);
   EXPECT_EQ(user().getCustomerSeal(64), 2);
   EXPECT_EQ(user().getCustomerSeal(63), 3);
-  EXPECT_EQ(user().customersUnlocked[65], 0);
+  EXPECT_FALSE(user().customers[65].unlocked);
   EXPECT_EQ(user().getCustomerFirstDay(10), 11);
   EXPECT_EQ(user().getAvailableBonuses().size(), 18u);
 

@@ -114,7 +114,7 @@ TEST_F(UserProgressionTest, TitlesTicketsAndCustomerRecords) {
     user().earnCustomerSeal(n, 2);  // no entry, nothing changes
     user().recordCustomerVisit(n);
   }
-  EXPECT_EQ(user().customerSeals.size(), 66u);
+  EXPECT_EQ(user().customers.size(), 66u);
   user().earnCustomerSeal(9, 2);
   EXPECT_TRUE(badges.called("recordCustomerSeal 2"));
   user().earnCustomerStar(9, 3);
@@ -142,8 +142,8 @@ TEST_F(UserProgressionTest, ArrivalUnlocksAndDatesTheFirstVisit) {
 TEST_F(UserProgressionTest, DayOneUnlocksMayoAndCustomer19) {
   commitDay(0);
   EXPECT_TRUE(user().hasTopping("mayo"));
-  EXPECT_EQ(user().customersUnlocked[19], 1);
-  EXPECT_EQ(user().customersUnlocked[14], 0);
+  EXPECT_TRUE(user().customers[19].unlocked);
+  EXPECT_FALSE(user().customers[14].unlocked);
   EXPECT_EQ(user().getNewestCustomer(), 19);
   EXPECT_EQ(user().getToppingToReveal(), "mayo");
   user().rememberRevealedTopping("mayo");
@@ -161,14 +161,14 @@ TEST_F(UserProgressionTest, FillersArriveOneADayWithoutARankUp) {
   user().currentDay = 2;
   for (int filler = 14; filler <= 18; ++filler) {
     commitDay(0);
-    EXPECT_EQ(user().customersUnlocked[filler], 1) << filler;
+    EXPECT_TRUE(user().customers[filler].unlocked) << filler;
     if (filler < 18) {
-      EXPECT_EQ(user().customersUnlocked[static_cast<size_t>(filler) + 1], 0);
+      EXPECT_FALSE(user().customers[static_cast<size_t>(filler) + 1].unlocked);
     }
   }
-  const auto before = user().customersUnlocked;
+  const auto before = user().customers;
   commitDay(0);
-  EXPECT_EQ(user().customersUnlocked, before);
+  EXPECT_EQ(user().customers, before);
 }
 
 TEST_F(UserProgressionTest, RankUpsUnlockByTheSchedule) {
@@ -188,7 +188,7 @@ TEST_F(UserProgressionTest, RankUpsUnlockByTheSchedule) {
     commitDay(UserData::rankMultiplier * c.newRank);
     ASSERT_EQ(user().myRank, c.newRank);
     if (c.customer) {
-      EXPECT_EQ(user().customersUnlocked[static_cast<size_t>(c.customer)], 1) << c.newRank;
+      EXPECT_TRUE(user().customers[static_cast<size_t>(c.customer)].unlocked) << c.newRank;
     }
     if (c.topping) {
       EXPECT_TRUE(user().hasTopping(c.topping));
@@ -215,17 +215,17 @@ TEST_F(UserProgressionTest, CustomerPools) {
   EXPECT_EQ(user().getCustomerPool(5, true), (std::vector<int>{8, 10, 11, 12, 19}));
   EXPECT_TRUE(log.contains("Not Enough Non-Gold Customers! Grab from the full pool."));
 
-  user().customerSeals[9] = 3;
+  user().customers[9].seal = 3;
   EXPECT_EQ(user().getCustomerPool(3), (std::vector<int>{8, 10, 11, 12, 13, 19}));
   EXPECT_EQ(user().getCustomerPool(20).size(), 7u);  // no more are unlocked
 }
 
 TEST_F(UserProgressionTest, NewestAndClosingCustomers) {
   EXPECT_EQ(user().getNewestCustomer(), 8);
-  user().customersUnlocked[30] = 1;
+  user().customers[30].unlocked = true;
   EXPECT_EQ(user().getNewestCustomer(), 30);
-  user().customerFirstVisit[30] = 4;
-  user().customerFirstVisit[12] = 4;
+  user().customers[30].firstDay = 4;
+  user().customers[12].firstDay = 4;
   EXPECT_EQ(user().getNewestCustomer(), 12);
   const std::pair<double, int> closers[] = {{1, 1}, {7, 7}, {8, 1}, {14, 7}, {15, 1}};
   for (const auto& [day, closer] : closers) {
@@ -233,7 +233,7 @@ TEST_F(UserProgressionTest, NewestAndClosingCustomers) {
     EXPECT_EQ(user().getCloserCustomer(), closer) << day;
   }
   EXPECT_FALSE(user().isEveryoneGold());
-  for (int n = 8; n <= 64; ++n) user().customerSeals[static_cast<size_t>(n)] = 3;
+  for (int n = 8; n <= 64; ++n) user().customers[static_cast<size_t>(n)].seal = 3;
   EXPECT_TRUE(user().isEveryoneGold());
   user().currentDay = 120;
   EXPECT_EQ(user().getDaysUntilVantu(), 0);

@@ -149,7 +149,7 @@ TEST_F(UserPurchasesTest, MinigamePrizesSaveAtOnceAndSkipLifetimeTotals) {
   user().recordMinigamePlayed(6);
   user().recordMinigamePlayed(-1);
   user().recordMinigamePlayed(7);
-  EXPECT_EQ(user().minigamesPlayed, (std::vector<double>{0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(user().minigamesPlayed, (std::vector<int>{0, 0, 0, 0, 0, 0, 1}));
 }
 
 TEST_F(UserPurchasesTest, BadgesHeld) {

@@ -102,9 +102,9 @@ TEST_F(SaveSlotTest, LoadFillsAbsentAndShortValues) {
   ASSERT_EQ(user().bonusUpgrades.size(), 19u);
   EXPECT_EQ(user().bonusUpgrades[1], 1);
   EXPECT_EQ(user().bonusUpgrades[18], 0);
-  ASSERT_EQ(user().customersUnlocked.size(), 66u);
-  EXPECT_EQ(user().customersUnlocked[20], 1);
-  EXPECT_EQ(user().customersUnlocked[65], 0);
+  ASSERT_EQ(user().customers.size(), 66u);
+  EXPECT_TRUE(user().customers[20].unlocked);
+  EXPECT_FALSE(user().customers[65].unlocked);
   EXPECT_EQ(user().wearingHat, "visor");
 
   s.set("bonuses", StoreValue::List(19, StoreValue(1)));
@@ -157,9 +157,7 @@ TEST_F(SaveSlotTest, ListsAreReadOnlyUpToTheSizesOfTheFormat) {
   log.clear();
   user().loadData(1);
 
-  for (const auto* list : {&user().customersUnlocked, &user().customerStars, &user().customerSeals,
-                           &user().customerVisits, &user().customerFirstVisit})
-    EXPECT_EQ(list->size(), 66u);
+  EXPECT_EQ(user().customers.size(), 66u);
   EXPECT_EQ(user().bonusUpgrades.size(), 19u);
   EXPECT_EQ(user().toppingsUnlocked.size(), 18u);
   EXPECT_EQ(user().toppingsRevealed.size(), 18u);
@@ -257,7 +255,7 @@ TEST_F(SaveSlotTest, LoadingAnEmptySlotLeavesNothingOfTheSlotBefore) {
   EXPECT_FALSE(user().hasTrainedCritic);
   EXPECT_FALSE(user().didShowParade);
   EXPECT_EQ(user().lobbyWallpaper, 1);
-  EXPECT_EQ(user().minigamesPlayed, std::vector<double>(7, 0));
+  EXPECT_EQ(user().minigamesPlayed, std::vector<int>(7, 0));
   EXPECT_EQ(user().lastRibbon, 0);
   EXPECT_EQ(user().wearingHat, "visor");
   EXPECT_EQ(user().totalTips, 0);
@@ -363,19 +361,19 @@ TEST_F(SaveSlotTest, DamagedSlotTakesNewGameValuesAndSkipsUnknownRows) {
   EXPECT_EQ(user().totalScore, 0);
   EXPECT_EQ(user().totalTips, 0);
   EXPECT_EQ(user().totalTickets, 0);
-  EXPECT_EQ(user().customersUnlocked[13], 1);  // the new-game list
-  EXPECT_EQ(user().customersUnlocked[14], 0);
-  ASSERT_EQ(user().customerStars.size(), 66u);
-  EXPECT_EQ(user().customerStars[1], 0);
-  EXPECT_EQ(user().customerStars[2], 0);
-  EXPECT_EQ(user().customerStars[3], 4);
+  EXPECT_TRUE(user().customers[13].unlocked);  // the new-game list
+  EXPECT_FALSE(user().customers[14].unlocked);
+  ASSERT_EQ(user().customers.size(), 66u);
+  EXPECT_EQ(user().customers[1].stars, 0);
+  EXPECT_EQ(user().customers[2].stars, 0);
+  EXPECT_EQ(user().customers[3].stars, 4);
   EXPECT_EQ(user().furniInventory, (std::vector<FurniInventoryRow>{{"poster_bacon", 2, 0}, {"poster_mayo", 1, 0}}));
   EXPECT_EQ(user().lobbyPlacement, (std::vector<LobbyPlacementRow>{{"poster_bacon", 1, 2}}));
   EXPECT_EQ(user().lobbyWallpaper, 1);
   EXPECT_EQ(user().lobbyFlooring, 1);
   EXPECT_TRUE(user().hasTopping("mustard"));
   EXPECT_FALSE(user().hasTopping("mayo"));
-  EXPECT_EQ(user().minigamesPlayed, (std::vector<double>{1, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(user().minigamesPlayed, (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(user().wearingHat, "visor");
   EXPECT_EQ(user().whichCharacter, "dwight");
   EXPECT_EQ(user().getTotalBadgesEarned(), 2);
@@ -411,7 +409,7 @@ TEST_F(SaveSlotFileTest, DamagedSlotFileListsAsEmptyAndStartsANewGame) {
   EXPECT_FALSE(game.userData->loadLabelsForSlot(1));
   game.userData->loadData(1);
   EXPECT_EQ(game.userData->myRank, 1);
-  EXPECT_EQ(game.userData->customersUnlocked.size(), 66u);
+  EXPECT_EQ(game.userData->customers.size(), 66u);
 }
 
 TEST_F(SaveSlotFileTest, HostileSlotFilesNeverCrashOrLoseTheSlot) {
@@ -485,7 +483,7 @@ TEST_F(SaveSlotFileTest, HugeListsAreWrittenBackAtTheSizeOfTheFormat) {
   game.createModels();
   UserData& u = *game.userData;
   u.loadData(1);
-  EXPECT_EQ(u.customerVisits.size(), 66u);
+  EXPECT_EQ(u.customers.size(), 66u);
   u.saveData();
   EXPECT_LT(std::filesystem::file_size(folder / "zirarovezeva_1.json"), 20000u);
   rt::FileStore again(folder / "zirarovezeva_1.json");
@@ -519,11 +517,11 @@ TEST_F(SaveSlotFileTest, EverySavedFieldComesBack) {
     u.totalTickets = 8;
     u.totalMoneyEarned = 123456;
     u.totalTicketsEarned = 40;
-    u.customersUnlocked[30] = 1;
-    u.customerStars[9] = 3;
-    u.customerSeals[9] = 2;
-    u.customerVisits[9] = 14;
-    u.customerFirstVisit[30] = 16;
+    u.customers[30].unlocked = true;
+    u.customers[9].stars = 3;
+    u.customers[9].seal = 2;
+    u.customers[9].visits = 14;
+    u.customers[30].firstDay = 16;
     u.toppingsUnlocked[13] = 1;
     u.toppingsRevealed[12] = 1;
     u.earnBadge(12, "Twelve");
@@ -553,11 +551,7 @@ TEST_F(SaveSlotFileTest, EverySavedFieldComesBack) {
   EXPECT_EQ(u.totalTickets, 8);
   EXPECT_EQ(u.totalMoneyEarned, 123456);
   EXPECT_EQ(u.totalTicketsEarned, 40);
-  EXPECT_EQ(u.customersUnlocked, saved.customersUnlocked);
-  EXPECT_EQ(u.customerStars, saved.customerStars);
-  EXPECT_EQ(u.customerSeals, saved.customerSeals);
-  EXPECT_EQ(u.customerVisits, saved.customerVisits);
-  EXPECT_EQ(u.customerFirstVisit, saved.customerFirstVisit);
+  EXPECT_EQ(u.customers, saved.customers);
   EXPECT_EQ(u.toppingsUnlocked, saved.toppingsUnlocked);
   EXPECT_EQ(u.toppingsRevealed, saved.toppingsRevealed);
   EXPECT_EQ(u.bonusUpgrades, saved.bonusUpgrades);

@@ -20,7 +20,7 @@ TEST_F(GiveOrderTest, TheRequestToLeaveComesOnTheFrameTheSealAllows) {
   int number = 20;
   for (const auto& [seal, frame] : cases) {
     auto customer = ordered(++number, 1);
-    game().userData->customerSeals[static_cast<size_t>(number)] = seal;
+    game().userData->customers[static_cast<size_t>(number)].seal = seal;
     deliver(number);
     ASSERT_TRUE(untilActive());
     EXPECT_EQ(station().currentCustomer, customer) << "taken from the leave line and served";
@@ -135,7 +135,7 @@ TEST_F(GiveOrderTest, TheReactionShowsAndSavesTheStarsSealsAndRibbonWon) {
     SCOPED_TRACE(c.why);
     auto customer = ordered(c.number, 1);
     user.earnCustomerStar(c.number, c.stars);
-    user.customerSeals[static_cast<size_t>(c.number)] = c.seal;
+    user.customers[static_cast<size_t>(c.number)].seal = c.seal;
     if (c.wellMade) {
       deliverWellMade(*customer);
     } else {
