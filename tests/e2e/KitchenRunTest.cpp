@@ -45,24 +45,24 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   ASSERT_TRUE(driver.drag("rawstack", {310, 211}));
   auto patty = day.grill().grillArray[1][1];
   ASSERT_TRUE(patty) << "the patty did not land on slot (1, 1)";
-  ASSERT_TRUE(day.h.stepUntil([&] { return !patty->isMoving; }, 60));
+  ASSERT_TRUE(day.h.stepUntil([&] { return !patty->isMoving(); }, 60));
 
   // Half the medium target on the first side, a tap to look, a tap to flip.
   const double target = 4.0 / 8 * game.totalCookTime;
   ASSERT_TRUE(day.h.stepUntil([&] { return patty->getTotalTime() >= target / 2; }, 2000));
   day.tap(day.centreOf(*patty->clip));
   ASSERT_TRUE(patty->hudclip);
-  ASSERT_TRUE(day.h.stepUntil([&] { return !patty->isMoving; }, 10));
+  ASSERT_TRUE(day.h.stepUntil([&] { return !patty->isMoving(); }, 10));
   day.tap(day.centreOf(*patty->clip));
-  ASSERT_TRUE(patty->isTossingForFlip);
-  ASSERT_TRUE(day.h.stepUntil([&] { return !patty->isMoving; }, 60));
+  ASSERT_TRUE(patty->isTossingForFlip());
+  ASSERT_TRUE(day.h.stepUntil([&] { return !patty->isMoving(); }, 60));
   EXPECT_GE(patty->topTime, target / 2 - 5);
 
   // Into its window, then onto the cooked stack.
   ASSERT_TRUE(day.h.stepUntil([&] { return patty->getTotalTime() >= target; }, 2000));
   day.dragFrom(day.centreOf(*patty->clip), {560, 320});
   ASSERT_EQ(day.grill().cookedArray.size(), 1u);
-  ASSERT_TRUE(day.h.stepUntil([&] { return !patty->isMoving; }, 60));
+  ASSERT_TRUE(day.h.stepUntil([&] { return !patty->isMoving(); }, 60));
   const double cooked = patty->getTotalTime();
   EXPECT_GE(cooked, 3.0 / 8 * game.totalCookTime);
   EXPECT_LT(cooked, 5.0 / 8 * game.totalCookTime);

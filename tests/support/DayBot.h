@@ -147,7 +147,7 @@ class DayBot {
                                         varovaZadi::GrillScreen::slotY(row) + varovaZadi::GrillScreen::grillSizingY / 2});
   }
   static bool still(const varovaZadi::BurgerPatty& p) {
-    return !p.isMoving && !p.isDragging && !p.isTossingForFlip && !p.isDroppingFromFlip;
+    return !p.isMoving() && !p.isDragging() && !p.isTossingForFlip() && !p.isDroppingFromFlip();
   }
   // A raw patty from the stack onto a free slot; the patty that landed.
   std::shared_ptr<varovaZadi::BurgerPatty> layPatty(int column, int row) {
@@ -174,7 +174,7 @@ class DayBot {
     if (!p.hudclip) tap(centreOf(*p.clip));
     if (!waitFor("the patty to lie still", [&] { return still(p); }, 60)) return false;
     tap(centreOf(*p.clip));
-    if (!p.isTossingForFlip) {
+    if (!p.isTossingForFlip()) {
       ADD_FAILURE() << "the patty did not flip";
       return false;
     }

@@ -103,8 +103,7 @@ class KitchenDay {
     auto patty = varovaZadi::BurgerPatty::create(game(), g.clip, varovaZadi::GrillScreen::slotX(column),
                                                  varovaZadi::GrillScreen::slotY(row), false);
     g.patties.push_back(patty);
-    patty->wasOnGrill = true;
-    patty->isGrilling = true;
+    patty->setState(varovaZadi::BurgerPatty::State::OnGrill);
     patty->spotOnGrillX = column;
     patty->spotOnGrillY = row;
     patty->bottomTime = bottom;
@@ -120,8 +119,7 @@ class KitchenDay {
         game(), g.cookedStack, 0, -varovaZadi::GrillScreen::cookedStackSpacing * static_cast<double>(g.cookedArray.size()),
         false);
     g.patties.push_back(patty);
-    patty->wasOnGrill = true;
-    patty->onCookedStack = true;
+    patty->setState(varovaZadi::BurgerPatty::State::InCookedStack);
     patty->bottomTime = total / 2;
     patty->topTime = total / 2;
     patty->updateBurgerGraphic();

@@ -19,6 +19,9 @@
 namespace varovaZadi::art::kitchen::build {
 
 constexpr double SIDE_TRAY_HOME = -40;
+// The size toppings, splats and patties take at the station, in the trays
+// as on the burger.
+constexpr double PIECE_SCALE = 0.93;
 constexpr double BIN_X = 90;
 constexpr double BIN_WIDTH = 84;
 // The two bins the teacher points at, the same in every set-up.

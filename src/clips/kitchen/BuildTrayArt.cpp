@@ -14,7 +14,6 @@ namespace varovaZadi::art::kitchen::build {
 namespace {
 
 namespace pal = palette;
-constexpr double PIECE_SCALE = 0.93;
 
 // A topping's look shrunk and moved to (x, y).
 Drawing placed(const std::string& tag, double x, double y, double scale) {

@@ -2,19 +2,20 @@
 #include <cmath>
 #include <numbers>
 
+#include "clips/kitchen/GrillLayout.h"
 #include "clips/kitchen/KitchenArt.h"
 #include "runtime/display/SymbolLibrary.h"
 
-// The grill station, in stage points. The grid of slots starts at (140, 107)
-// and steps 115 across and 79 down; the raw stack's top patty sits at
-// (11, 291), the trash in the top-left corner, the timer tabs at y 210, and
-// the cooked stack stands at (512, 348). The backdrop reaches past both edges
-// for wide screens.
+// The grill station, in stage points. The grid of slots, the raw stack's top
+// patty and the timer tabs stand where `GrillLayout.h` puts them, the trash
+// in the top-left corner, and the cooked stack stands at (512, 348). The
+// backdrop reaches past both edges for wide screens.
 namespace varovaZadi::art::kitchen {
 
 namespace {
 
 namespace pal = palette;
+namespace place = grill;
 constexpr double LEFT = stage::DRAWN_LEFT, RIGHT = stage::DRAWN_RIGHT;
 
 Drawing backdrop() {
@@ -96,7 +97,7 @@ std::shared_ptr<rt::SymbolDef> greaseSpot() {
 std::shared_ptr<rt::SymbolDef> rawStack() {
   ClipMaker pile("grillRawPile");
   pile.draw("", plate(62, 352));
-  for (int i = 3; i >= 0; --i) pile.draw("", pattyLook(1), 11, 291 + i * 7);
+  for (int i = 3; i >= 0; --i) pile.draw("", pattyLook(1), place::RAW_TOP_X, place::RAW_TOP_Y + i * 7);
   auto pileDef = pile.done();
 
   ClipMaker clip("grillRawStack", 22);
@@ -198,9 +199,10 @@ std::shared_ptr<rt::SymbolDef> grillScreen() {
   clip.draw("grillbody", grillBody());
   clip.draw("boost_bg", boostGlow());
   auto grease = greaseSpot();
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 3; ++c) {
-      clip.nest("grease_" + std::to_string(r) + "_" + std::to_string(c), grease, 140 + 115 * c, 107 + 79 * r);
+  for (int r = 0; r < place::ROWS; ++r) {
+    for (int c = 0; c < place::COLUMNS; ++c) {
+      clip.nest("grease_" + std::to_string(r) + "_" + std::to_string(c), grease, place::GRID_X + place::PITCH_X * c,
+                place::GRID_Y + place::PITCH_Y * r);
     }
   }
   clip.nest("trash_back", trashBack(), 0, 0);
@@ -210,9 +212,9 @@ std::shared_ptr<rt::SymbolDef> grillScreen() {
   clip.nest("garbage_effect", garbageSmoke(), 0, 0);
   clip.nest("rawstack", rawStack(), 0, 0);
   clip.draw("tabshelf", tabShelf());
-  clip.nest("bluetimer", timerTab("grillTabBlue", 2), 22, 210);
-  clip.nest("yellowtimer", timerTab("grillTabYellow", 4), 63, 210);
-  clip.nest("redtimer", timerTab("grillTabRed", 6), 104, 210);
+  clip.nest("bluetimer", timerTab("grillTabBlue", 2), place::TAB_X_2, place::TAB_Y);
+  clip.nest("yellowtimer", timerTab("grillTabYellow", 4), place::TAB_X_4, place::TAB_Y);
+  clip.nest("redtimer", timerTab("grillTabRed", 6), place::TAB_X_6, place::TAB_Y);
   clip.nest("boost_btn", boostButton(), 236, 440);
   clip.button("raise_btn", arrowButton(true), 616, 266);
   clip.button("lower_btn", arrowButton(false), 616, 266);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "clips/kitchen/GrillLayout.h"
 #include "clips/kitchen/KitchenArt.h"
 #include "runtime/display/SymbolLibrary.h"
 
@@ -13,7 +14,7 @@ namespace varovaZadi::art::kitchen {
 namespace {
 
 namespace pal = palette;
-constexpr double W = 103;      // the patty's box
+constexpr double W = grill::PATTY_WIDTH;  // the patty's box
 constexpr double FACE_RY = 19;  // half the height of its top face
 constexpr double BAND = 15;     // how much of its side shows below the face
 

@@ -61,6 +61,9 @@ class LoadingScreen;
 class SponsorLogoScreen;
 class LicenseLogoScreen;
 class QuarrowLogoScreen;
+class GrillSurface;
+class BuildSurface;
+class KitchenDisplay;
 
 // The screens, stations and managers the game module owns, each in a field
 // of its own. Declaring a field, `Owned<Screen, ArgsAfterTheGameModule...>
@@ -270,6 +273,12 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
   // into them; either may be null (a bare hub), and callers then skip them.
   ChallengeRecorder* challengeManager = nullptr;
   ServiceMetrics* metrics = nullptr;
+  // What the kitchen's pieces reach the grill, the build station and the
+  // display through: each sets itself here while it lives (so a test may set
+  // a stand-in) and is gone from here once its teardown starts.
+  GrillSurface* grillSurface = nullptr;
+  BuildSurface* buildSurface = nullptr;
+  KitchenDisplay* kitchenDisplay = nullptr;
 
   bool isPaused = false;
   bool wasPaused = false;

@@ -12,10 +12,9 @@
 #include "varovaZadi/managers/TicketManager.h"
 #include "varovaZadi/models/BurgerPatty.h"
 #include "varovaZadi/models/CookRules.h"
+#include "varovaZadi/models/KitchenDisplay.h"
 #include "varovaZadi/models/KitchenPieces.h"
 #include "varovaZadi/models/Ticket.h"
-#include "varovaZadi/screens/GameHUD.h"
-#include "varovaZadi/screens/GiveOrderScreen.h"
 
 namespace varovaZadi {
 
@@ -159,7 +158,7 @@ bool Burger::reserveTray(Ticket* ticket) {
 }
 
 void Burger::attachTicket(Ticket* ticket) {
-  if (gameObj.hud) gameObj.hud->disableStationButtons();
+  if (gameObj.kitchenDisplay) gameObj.kitchenDisplay->disableStationButtons();
   attachedTicket = ticket;
   if (incomingTicket == ticket) incomingTicket = nullptr;
 }
@@ -211,21 +210,18 @@ void Burger::moveTray() {
       animatingTrayOut = false;
       // The display holds this request if a change the player started while
       // the ticket glided in is still running.
-      if (gameObj.hud) gameObj.hud->startTransition("giveOrder");
+      if (gameObj.kitchenDisplay) gameObj.kitchenDisplay->showGiveOrder();
     }
   }
   if (!animatingTrayIn && !animatingTrayOut) stopMotion();
 }
 
-void Burger::moveToGiveOrder() {
-  GiveOrderScreen* give = gameObj.giveOrderScreen.get();
-  if (!give || destroyed_) return;
-  auto holder = give->clip->child<rt::DisplayObjectContainer>("burger_holder");
-  if (!holder) return;
+void Burger::moveInto(const rt::ContainerPtr& holder, double scale, double x, double y) {
+  if (!holder || destroyed_) return;
   container = holder;
   holder->addChild(holderClip);
-  holderClip->setScale(give->trayScale);
-  holderClip->setPosition(give->trayX, give->trayY);
+  holderClip->setScale(scale);
+  holderClip->setPosition(x, y);
 }
 
 std::vector<std::string> Burger::getToppingNames(const OrderList& order) const {

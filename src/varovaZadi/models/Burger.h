@@ -76,7 +76,8 @@ class Burger {
   bool reserveTray(Ticket* ticket);
   void attachTicket(Ticket* ticket);
   void startDeliveringTray();
-  void moveToGiveOrder();
+  // Into the holder of the station it is served at, at that scale and place.
+  void moveInto(const rt::ContainerPtr& holder, double scale, double x, double y);
   // The ordered items the burger got right, each once, in burger order.
   std::vector<std::string> getToppingNames(const OrderList& order) const;
   void destroy();

@@ -15,9 +15,9 @@
 #include "varovaZadi/events/GameControls.h"
 #include "varovaZadi/models/CookClock.h"
 #include "varovaZadi/models/CookRules.h"
+#include "varovaZadi/models/GrillSurface.h"
+#include "varovaZadi/models/KitchenDisplay.h"
 #include "varovaZadi/models/KitchenPieces.h"
-#include "varovaZadi/screens/GameHUD.h"
-#include "varovaZadi/screens/GrillScreen.h"
 
 namespace varovaZadi {
 
@@ -67,15 +67,15 @@ void BurgerPatty::build(const rt::ContainerPtr& container, double x, double y) {
   clip->setButtonMode(true);
   if (container) container->addChild(clip);
   clip->setPosition(x, y);
-  stopOn(part("top"), 1);
-  stopOn(part("bottom"), 1);
+  stopOn(innerClip("top"), 1);
+  stopOn(innerClip("bottom"), 1);
   showChild(clip, "grillmarks", false);
-  stopOn(part("flipeffect"), 1);
-  if (auto timer = part("timer")) {
+  stopOn(innerClip("flipeffect"), 1);
+  if (auto timer = innerClip("timer")) {
     timer->setVisible(false);
     timer->gotoAndStop(1);
   }
-  CookClock::hookUpMask(part("timer.inside.clock"));
+  CookClock::hookUpMask(innerClip("timer.inside.clock"));
   pieces::listen(*clip, rt::events::kMouseDown, shared_from_this(), &BurgerPatty::clickBurger);
 }
 
@@ -85,18 +85,87 @@ BurgerPatty::~BurgerPatty() {
   if (timerSound) timerSound->stop();
 }
 
-rt::ClipPtr BurgerPatty::part(const std::string& path) const { return clip ? clip->find<rt::Clip>(path) : nullptr; }
+rt::ClipPtr BurgerPatty::innerClip(const std::string& path) const {
+  return clip ? clip->find<rt::Clip>(path) : nullptr;
+}
 
 double BurgerPatty::gameClock() const { return gameObj.controls ? gameObj.controls->gameplayTimer : 0; }
 
-std::string BurgerPatty::currentStation() const { return gameObj.hud ? gameObj.hud->currentStation : "none"; }
+bool BurgerPatty::atStation(const char* station) const {
+  return gameObj.kitchenDisplay && gameObj.kitchenDisplay->isShowing(station);
+}
 
 void BurgerPatty::playSound(const std::string& name) const {
   if (gameObj.soundManager) gameObj.soundManager->playSound(name);
 }
 
-bool BurgerPatty::isStill() const {
-  return !isMoving && !isDragging && !isTossingForFlip && !isDroppingFromFlip;
+namespace {
+
+using State = BurgerPatty::State;
+
+bool onTheGrid(State s) {
+  return s == State::ToSlot || s == State::OnGrill || s == State::TossedForFlip || s == State::DroppingFromFlip;
+}
+
+}  // namespace
+
+void BurgerPatty::enter(State next) {
+  if (next == State::Held && state_ != State::Loose) {
+    // Taken up again where it was let go, it still counts as from where it
+    // was first taken.
+    heldFrom_ = state_;
+  } else if (next == State::Loose && heldFrom_ == State::OnGrill) {
+    // Off the grid it no longer counts as grilling.
+    heldFrom_ = State::Loose;
+  }
+  state_ = next;
+}
+
+void BurgerPatty::setState(State state) {
+  state_ = state;
+  heldFrom_ = State::Loose;
+}
+
+bool BurgerPatty::isMoving() const {
+  switch (state_) {
+    case State::ToSlot:
+    case State::TossedForFlip:
+    case State::DroppingFromFlip:
+    case State::ReturningToRaw:
+    case State::Trashing:
+    case State::ToCookedStack:
+    case State::ToCookedStackLow:
+    case State::DroppingInStack:
+    case State::ToBurger:
+    case State::SlidingOnBurger:
+      return true;
+    default:
+      return false;
+  }
+}
+
+BurgerPatty::State BurgerPatty::place() const {
+  return state_ == State::Held || state_ == State::Loose ? heldFrom_ : state_;
+}
+
+bool BurgerPatty::isGrilling() const {
+  return onTheGrid(state_) || (state_ == State::Held && heldFrom_ == State::OnGrill);
+}
+
+bool BurgerPatty::wasOnGrill() const {
+  const State at = place();
+  return at != State::Raw && at != State::ReturningToRaw && at != State::BackInPile;
+}
+
+bool BurgerPatty::onCookedStack() const {
+  const State at = place();
+  return at == State::ToCookedStack || at == State::ToCookedStackLow || at == State::DroppingInStack ||
+         at == State::InCookedStack;
+}
+
+bool BurgerPatty::onBurger() const {
+  const State at = place();
+  return at == State::SlidingOnBurger || at == State::OnBurger;
 }
 
 void BurgerPatty::cookBurger(double amount) {
@@ -123,7 +192,7 @@ std::optional<int> BurgerPatty::getBottomPercent() const {
 
 double BurgerPatty::getTemperature() const {
   const bool lamp = gameObj.userData && gameObj.userData->hasBonus("heatlamp");
-  return CookRules::warmth(temperature, gameObj.totalCookTime, isGrilling, gameClock(), timeStoppedGrilling, lamp);
+  return CookRules::warmth(temperature, gameObj.totalCookTime, isGrilling(), gameClock(), timeStoppedGrilling, lamp);
 }
 
 void BurgerPatty::resetTemperature() {
@@ -132,7 +201,7 @@ void BurgerPatty::resetTemperature() {
 
 void BurgerPatty::flipBurger() {
   std::swap(topTime, bottomTime);
-  if (auto effect = part("flipeffect")) effect->gotoAndPlay(2);
+  if (auto effect = innerClip("flipeffect")) effect->gotoAndPlay(2);
   if (clip) clip->setScaleY(clip->scaleX() * flipSquash);
   setTimerScale();
   updateBurgerGraphic();
@@ -141,40 +210,39 @@ void BurgerPatty::flipBurger() {
 void BurgerPatty::updateBurgerGraphic() {
   if (!clip) return;
   const double T = gameObj.totalCookTime;
-  stopOn(part("top"), CookRules::sideFrame(topTime, T));
+  stopOn(innerClip("top"), CookRules::sideFrame(topTime, T));
   const int bottomFrame = CookRules::sideFrame(bottomTime, T);
-  stopOn(part("bottom"), bottomFrame);
+  stopOn(innerClip("bottom"), bottomFrame);
   showChild(clip, "grillmarks", topTime > 0);
   // The grill shows the spot only while it is on screen, so ask again at
   // every redraw until it has.
-  if (isGrilling && !isDragging && !isMoving && !showingGrease && bottomFrame >= 2 && spotOnGrillX >= 0 &&
-      gameObj.grillScreen) {
-    showingGrease = gameObj.grillScreen->addGrease(spotOnGrillX, spotOnGrillY);
+  if (isGrilling() && isStill() && !showingGrease && bottomFrame >= 2 && spotOnGrillX >= 0 && gameObj.grillSurface) {
+    showingGrease = gameObj.grillSurface->addGrease(spotOnGrillX, spotOnGrillY);
   }
 }
 
 void BurgerPatty::addTimer(int type) {
   hasTimer = true;
   timerType = type;
-  if (auto timer = part("timer")) {
+  if (auto timer = innerClip("timer")) {
     timer->setVisible(true);
     timer->gotoAndPlay("add");
   }
-  stopOn(part("timer.inside.color"), type / 2);
-  showChild(part("timer.inside"), "clock", true);
-  showChild(part("timer.inside"), "flip", false);
-  showChild(part("timer.inside"), "done", false);
+  stopOn(innerClip("timer.inside.color"), type / 2);
+  showChild(innerClip("timer.inside"), "clock", true);
+  showChild(innerClip("timer.inside"), "flip", false);
+  showChild(innerClip("timer.inside"), "done", false);
   setTimerScale();
   if (clip && clip->parent()) clip->parent()->bringToFront(clip.get());
   updateTimerClock();
 }
 
 void BurgerPatty::removeTimer() {
-  auto timer = part("timer");
+  auto timer = innerClip("timer");
   if (hasTimer) {
-    showChild(part("timer.inside"), "clock", true);
-    showChild(part("timer.inside"), "flip", false);
-    showChild(part("timer.inside"), "done", false);
+    showChild(innerClip("timer.inside"), "clock", true);
+    showChild(innerClip("timer.inside"), "flip", false);
+    showChild(innerClip("timer.inside"), "done", false);
     if (timer) timer->gotoAndPlay("remove");
     hasTimer = false;
   } else if (timer) {
@@ -189,12 +257,12 @@ void BurgerPatty::checkPattyTimer() {
 
 void BurgerPatty::timerAlert(const std::string& kind) {
   if (timerAlertType == "none") {
-    auto inside = part("timer.inside");
+    auto inside = innerClip("timer.inside");
     showChild(inside, "clock", false);
     showChild(inside, "flip", kind == "flip");
     showChild(inside, "done", kind == "done");
-    if (auto timer = part("timer")) timer->gotoAndPlay("ringing");
-    if (gameObj.hud) gameObj.hud->showTimerAlert(timerType);
+    if (auto timer = innerClip("timer")) timer->gotoAndPlay("ringing");
+    if (gameObj.kitchenDisplay) gameObj.kitchenDisplay->showTimerAlert(timerType);
     if (!(timerSound && timerSound->isPlaying()) && gameObj.soundManager) {
       timerSound = gameObj.soundManager->playSound("timeralarm.wav", true, 0.5);
     }
@@ -203,18 +271,18 @@ void BurgerPatty::timerAlert(const std::string& kind) {
 }
 
 void BurgerPatty::resetTimerState() {
-  auto inside = part("timer.inside");
+  auto inside = innerClip("timer.inside");
   showChild(inside, "clock", true);
   showChild(inside, "flip", false);
   showChild(inside, "done", false);
-  if (auto timer = part("timer"); timer && hasTimer) timer->gotoAndStop("stopped");
+  if (auto timer = innerClip("timer"); timer && hasTimer) timer->gotoAndStop("stopped");
   timerAlertType = "none";
   if (timerSound) timerSound->stop();
   timerSound.reset();
 }
 
 void BurgerPatty::updateTimerClock() {
-  CookClock::show(part("timer.inside.clock"), CookRules::clockShare(getTotalTime(), gameObj.totalCookTime));
+  CookClock::show(innerClip("timer.inside.clock"), CookRules::clockShare(getTotalTime(), gameObj.totalCookTime));
 }
 
 void BurgerPatty::updateHUDinfo() {
@@ -235,7 +303,7 @@ void BurgerPatty::updateHUDinfo() {
   const double share = CookRules::clockShare(getTotalTime(), gameObj.totalCookTime);
   const int gray = CookRules::grayFrame(share);
   CookClock::show(inside ? inside->child<rt::Clip>("clock") : nullptr, share);
-  CookClock::setHand(part("timer.inside.clock"), share, gray);
+  CookClock::setHand(innerClip("timer.inside.clock"), share, gray);
 }
 
 void BurgerPatty::destroy() {
@@ -248,11 +316,11 @@ void BurgerPatty::destroy() {
   listenForRelease(false);
   if (clip) {
     clip->removeListenersOf(this);
-    if (isDragging) clip->stopDrag();
+    if (isDragging()) clip->stopDrag();
     clip->removeFromParent();
   }
-  isDragging = false;
-  if (gameObj.grillScreen) gameObj.grillScreen->forgetPatty(this);
+  if (state_ == State::Held) enter(State::Loose);
+  if (gameObj.grillSurface) gameObj.grillSurface->forgetPatty(this);
 }
 
 }  // namespace varovaZadi

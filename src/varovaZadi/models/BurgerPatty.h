@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "clips/kitchen/GrillLayout.h"
 #include "runtime/display/Clip.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/BurgerPart.h"
@@ -12,8 +13,8 @@
 namespace varovaZadi {
 
 class GameModule;
-class GrillScreen;
-class BuildScreen;
+class GrillSurface;
+class BuildSurface;
 class Burger;
 
 // One patty, from the raw stack to the grill, the cooked stack and the
@@ -26,8 +27,30 @@ class Burger;
 // makes and ends them all when the day is torn down.
 class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<BurgerPatty> {
  public:
-  static constexpr double clipNormalWidth = 103;
-  static constexpr double clipNormalHeight = 55;
+  // Where the patty is and what it is doing, one at a time.
+  enum class State {
+    Raw,               // just taken from the raw pile, never on the grid
+    Held,              // in the player's hand
+    Loose,             // let go where no station takes it, or cooked and nowhere yet
+    ToSlot,            // flying to a grid slot
+    OnGrill,           // lying on its slot, cooking
+    TossedForFlip,     // rising off its slot to turn over
+    DroppingFromFlip,  // falling back onto it
+    ReturningToRaw,    // raw, flying back to the pile
+    BackInPile,        // taken back by the pile
+    Trashing,          // falling into the trash
+    InTrash,
+    ToCookedStack,     // flying onto the cooked stack
+    ToCookedStackLow,  // the same, a place lower: one below it left meanwhile
+    DroppingInStack,   // sliding down the stack into a gap
+    InCookedStack,
+    ToBurger,          // flying onto the burger
+    SlidingOnBurger,   // moved along the burger at its own height
+    OnBurger,
+  };
+
+  static constexpr double clipNormalWidth = art::kitchen::grill::PATTY_WIDTH;
+  static constexpr double clipNormalHeight = art::kitchen::grill::PATTY_HEIGHT;
   static constexpr double hudwidth = 104;
   static constexpr double stackingBufferY = 20;
   static constexpr double tweenSpeed = 2;
@@ -72,7 +95,28 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
   void showBurgerHUD();
   void removeBurgerHUD();
   // Neither held nor in any motion: what a patty must be to cook.
-  bool isStill() const;
+  bool isStill() const { return state_ != State::Held && !isMoving(); }
+
+  // ---- its state ----
+  State state() const { return state_; }
+  // Puts a patty that has cooked straight into a state, for set-ups that
+  // skip its journey there.
+  void setState(State state);
+  bool isDragging() const { return state_ == State::Held; }
+  bool isMoving() const;
+  // Lying on, flying to or held from a grid slot: it keeps its heat.
+  bool isGrilling() const;
+  // Off the raw pile onto the grid at some time.
+  bool wasOnGrill() const;
+  bool onCookedStack() const;
+  bool onBurger() const;
+  bool returningToStack() const { return state_ == State::ReturningToRaw; }
+  bool throwingAway() const { return state_ == State::Trashing; }
+  bool isTossingForFlip() const { return state_ == State::TossedForFlip; }
+  bool isDroppingFromFlip() const { return state_ == State::DroppingFromFlip; }
+  bool placingOnCookedStack() const { return state_ == State::ToCookedStack || state_ == State::ToCookedStackLow; }
+  bool droppingDownStack() const { return state_ == State::DroppingInStack || state_ == State::ToCookedStackLow; }
+  bool placingOnBurger() const { return state_ == State::ToBurger || state_ == State::SlidingOnBurger; }
 
   GameModule& gameObj;
 
@@ -82,7 +126,6 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
   // Heat units, 0 to a eighth of the full cook time.
   double temperature = 0;
   double accuracyTotalTime = 0;
-  bool isGrilling = false;
   double timeStoppedGrilling = 0;
   bool showingGrease = false;
   bool hasTimer = false;
@@ -92,18 +135,6 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
   rt::ClipPtr hudclip;
   double clipHeight = clipNormalHeight;
 
-  bool isDragging = false;
-  bool isMoving = false;
-  bool wasOnGrill = false;
-  bool onCookedStack = false;
-  bool onBurger = false;
-  bool returningToStack = false;
-  bool placingOnCookedStack = false;
-  bool placingOnBurger = false;
-  bool droppingDownStack = false;
-  bool throwingAway = false;
-  bool isTossingForFlip = false;
-  bool isDroppingFromFlip = false;
   int spotOnGrillX = -1;
   int spotOnGrillY = -1;
   double clickTime = 0;
@@ -120,10 +151,11 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
   void build(const rt::ContainerPtr& container, double x, double y);
 
   double gameClock() const;
-  std::string currentStation() const;
+  bool atStation(const char* station) const;
   void playSound(const std::string& name) const;
   void playLandingSound() const;
-  rt::ClipPtr part(const std::string& path) const;
+  // The clip at a dotted path inside the patty's own, or none.
+  rt::ClipPtr innerClip(const std::string& path) const;
   // Moves the clip into another container, keeping where it shows.
   void moveClipInto(const rt::ContainerPtr& target);
   void setSize(double scale);
@@ -131,14 +163,23 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
   void startMotion();
   void stopMotion();
   void arrive();
-  void dropAtGrill(GrillScreen& grill);
-  void dropAtBuild(GrillScreen& grill, BuildScreen& build);
-  void sendToCookedStack(GrillScreen& grill);
+  void dropAtGrill(GrillSurface& grill);
+  void dropAtBuild(GrillSurface& grill, BuildSurface& build);
+  void sendToCookedStack(GrillSurface& grill);
   // Flies to a grid slot and holds it.
-  void takeSlot(GrillScreen& grill, int column, int row);
+  void takeSlot(GrillSurface& grill, int column, int row);
+  // Every change of state goes through here, which keeps where a held or
+  // loose patty counts as being.
+  void enter(State next);
+  // Where it counts as being: held or loose, where it was taken from.
+  State place() const;
   void setTimerScale();
   void listenForRelease(bool on);
 
+  State state_ = State::Raw;
+  // While held or loose: where it was taken from, as far as that still
+  // counts (Raw, OnGrill, InCookedStack, OnBurger, or Loose for nowhere).
+  State heldFrom_ = State::Raw;
   bool destroyed_ = false;
   pieces::Motion<BurgerPatty> motion_;
 };

@@ -5,14 +5,14 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
+#include "runtime/platform/Random.h"
+#include "varovaZadi/models/BuildSurface.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerPatty.h"
 #include "varovaZadi/models/CookClock.h"
+#include "varovaZadi/models/GrillSurface.h"
+#include "varovaZadi/models/KitchenDisplay.h"
 #include "varovaZadi/models/KitchenPieces.h"
-#include "varovaZadi/screens/BuildScreen.h"
-#include "varovaZadi/screens/GameHUD.h"
-#include "varovaZadi/screens/GrillScreen.h"
-#include "runtime/platform/Random.h"
 
 // How a patty is taken up, tapped, flipped, dragged and dropped, and how it
 // flies to where its drop sent it.
@@ -37,7 +37,7 @@ void BurgerPatty::setSize(double scale) {
 
 void BurgerPatty::setTimerScale() {
   if (!clip) return;
-  if (auto timer = part("timer")) {
+  if (auto timer = innerClip("timer")) {
     timer->setScaleY(clip->scaleY() != 0 ? clip->scaleX() / clip->scaleY() : 1);
   }
 }
@@ -61,177 +61,165 @@ void BurgerPatty::stopMotion() { motion_.stop(clip.get(), *this); }
 
 void BurgerPatty::clickBurger() {
   if (destroyed_ || !clip) return;
-  const std::string station = currentStation();
-  GrillScreen* grill = gameObj.grillScreen.get();
-  BuildScreen* build = gameObj.buildScreen.get();
-  Burger* burger = build ? build->currentBurger.get() : nullptr;
-  if (station == "giveOrder") return;
-  if (station == "build" && onBurger && !(burger && burger->isTopOfStack(this))) return;
-  if (TrainingRules::placedPattiesStay(gameObj) && ((station == "grill" && onCookedStack) || (station == "build" && onBurger))) {
+  GrillSurface* grill = gameObj.grillSurface;
+  BuildSurface* build = gameObj.buildSurface;
+  Burger* burger = build ? build->burger() : nullptr;
+  const bool atGrill = atStation("grill");
+  const bool atBuild = atStation("build");
+  if (atStation("giveOrder")) return;
+  if (atBuild && onBurger() && !(burger && burger->isTopOfStack(this))) return;
+  if (TrainingRules::placedPattiesStay(gameObj) && ((atGrill && onCookedStack()) || (atBuild && onBurger()))) {
     return;
   }
-  if (station == "grill" && TrainingRules::pattyPressOnlyWarns(gameObj)) {
-    if (gameObj.hud) gameObj.hud->showTrainingWarning("waitgrill");
+  if (atGrill && TrainingRules::pattyPressOnlyWarns(gameObj)) {
+    if (gameObj.kitchenDisplay) gameObj.kitchenDisplay->showTrainingWarning("waitgrill");
     return;
   }
-  if (isDragging || isMoving || isTossingForFlip || isDroppingFromFlip || throwingAway || droppingDownStack ||
-      placingOnCookedStack || placingOnBurger) {
-    return;
-  }
+  if (!isStill()) return;
   clickTime = gameClock();
   lastX = clip->x();
   lastY = clip->y();
-  isDragging = true;
+  enter(State::Held);
   hadHudClip = hudclip != nullptr;
   if (hadHudClip) removeBurgerHUD();
 
-  if (station == "build" && wasOnGrill && !onBurger && build && grill) {
+  if (atBuild && wasOnGrill() && !onBurger() && build && grill) {
     grill->removeFromCookedStack(this);
     moveClipInto(build->holder());
-    setSize(BuildScreen::toppingScale);
+    setSize(BuildSurface::toppingScale);
     lastX = clip->x();
     lastY = clip->y();
-  } else if (station == "grill" && onCookedStack && grill) {
+  } else if (atGrill && onCookedStack() && grill) {
     grill->removeFromCookedStack(this);
-    moveClipInto(grill->clip);
-    onCookedStack = false;
+    moveClipInto(grill->grillClip());
+    // Off the stack at the grill it counts as from nowhere.
+    heldFrom_ = State::Loose;
     lastX = clip->x();
     lastY = clip->y();
     grill->adjustCookStackLocation();
     setSize(1);
-  } else if (station != "build") {
+  } else if (!atBuild) {
     setSize(1);
   }
-  if (clip->parent()) clip->parent()->bringToFront(clip.get());
   // The tutorial holds the patty still while it explains the grill.
-  if (!TrainingRules::pattyHeldStill(gameObj)) clip->startDrag(false);
-  listenForRelease(true);
+  pieces::takeUp(gameObj, *clip, *this, &BurgerPatty::releaseBurger, !TrainingRules::pattyHeldStill(gameObj));
   playSound("grabtopping.wav");
 }
 
 void BurgerPatty::releaseBurger() {
-  if (destroyed_ || !isDragging || !clip) return;
-  listenForRelease(false);
-  isDragging = false;
-  clip->stopDrag();
+  if (destroyed_ || !isDragging() || !clip) return;
+  // Until the drop decides where it goes, it counts as where it was taken from.
+  pieces::letGo(gameObj, *clip, *this, &BurgerPatty::releaseBurger);
   const double held = gameClock() - clickTime;
   const double moved = std::hypot(clip->x() - lastX, clip->y() - lastY);
   resetTimerState();
-  const std::string station = currentStation();
-  GrillScreen* grill = gameObj.grillScreen.get();
-  BuildScreen* build = gameObj.buildScreen.get();
+  GrillSurface* grill = gameObj.grillSurface;
+  BuildSurface* build = gameObj.buildSurface;
+  const bool atGrill = atStation("grill");
 
   if (held <= timeForFlipThreshold && moved < moveForFlipThreshold) {
-    if (hadHudClip && station == "grill" && spotOnGrillX >= 0 && grill) {
-      const double x = GrillScreen::slotX(spotOnGrillX);
-      const double y = GrillScreen::slotY(spotOnGrillY);
+    if (hadHudClip && atGrill && spotOnGrillX >= 0 && grill) {
+      const double x = GrillSurface::slotX(spotOnGrillX);
+      const double y = GrillSurface::slotY(spotOnGrillY);
       clip->setPosition(x, y);
-      isTossingForFlip = true;
-      isMoving = true;
+      enter(State::TossedForFlip);
       targetX = x;
       targetY = y - flipHeightOffset;
       startMotion();
       grill->showFlipShadow(spotOnGrillX, spotOnGrillY);
-      if (auto timer = part("timer"); timer && hasTimer) timer->gotoAndPlay("flip");
+      if (auto timer = innerClip("timer"); timer && hasTimer) timer->gotoAndPlay("flip");
       TrainingRules::complete(gameObj, TrainingRules::Action::FlipPatty);
     }
-    const bool rawOut = grill && grill->newRawBurger;
-    if (!hadHudClip && !rawOut && !isMoving) {
+    const bool rawOut = grill && grill->hasRawPattyOut();
+    if (!hadHudClip && !rawOut && !isMoving()) {
       if (grill) grill->removeAllBurgerHUDs();
       showBurgerHUD();
       TrainingRules::complete(gameObj, TrainingRules::Action::TapPatty);
     }
   }
-  if (isTossingForFlip) return;
-  if (wasOnGrill && spotOnGrillX >= 0 && grill) {
-    auto& slot = grill->grillArray[spotOnGrillY][spotOnGrillX];
-    if (slot.get() == this) slot.reset();
+  if (isTossingForFlip()) return;
+  if (wasOnGrill() && spotOnGrillX >= 0 && grill) {
+    grill->leaveSlot(spotOnGrillX, spotOnGrillY, this);
     showingGrease = false;
     grill->removeGrease(spotOnGrillX, spotOnGrillY);
   }
-  if (station == "grill" && grill) {
+  if (atGrill && grill) {
     dropAtGrill(*grill);
-  } else if (station == "build" && grill && build) {
+  } else if (atStation("build") && grill && build) {
     dropAtBuild(*grill, *build);
   } else {
-    isGrilling = false;
+    enter(State::Loose);
   }
 }
 
-void BurgerPatty::dropAtGrill(GrillScreen& grill) {
+void BurgerPatty::dropAtGrill(GrillSurface& grill) {
   const double x = clip->x();
   const double y = clip->y();
   const double w = clipWidth;
   const double h = clipHeight;
 
   // R1: onto a free slot.
-  if (x > GrillScreen::grillStartX - w / 2 && x < GrillScreen::grillEndX + w / 2 &&
-      y > GrillScreen::grillStartY - h / 2 && y < GrillScreen::grillEndY + h / 2) {
-    int c = static_cast<int>(std::floor((x + w / 2 - GrillScreen::grillStartX) / GrillScreen::grillSizingX));
-    int r = static_cast<int>(std::floor((y + h / 2 - GrillScreen::grillStartY) / GrillScreen::grillSizingY));
+  if (x > GrillSurface::grillStartX - w / 2 && x < GrillSurface::grillEndX + w / 2 &&
+      y > GrillSurface::grillStartY - h / 2 && y < GrillSurface::grillEndY + h / 2) {
+    int c = static_cast<int>(std::floor((x + w / 2 - GrillSurface::grillStartX) / GrillSurface::grillSizingX));
+    int r = static_cast<int>(std::floor((y + h / 2 - GrillSurface::grillStartY) / GrillSurface::grillSizingY));
     c = std::min(3, std::max(0, c));
     r = std::min(3, std::max(0, r));
     if (TrainingRules::slotIsForced(gameObj)) {
       c = TrainingRules::FORCED_COLUMN;
       r = TrainingRules::FORCED_ROW;
     }
-    if (c < GrillScreen::grillAmountWide && !grill.grillArray[r][c]) {
+    if (c < GrillSurface::grillAmountWide && !grill.pattyOnSlot(c, r)) {
       if (spotOnGrillX < 0) TrainingRules::complete(gameObj, TrainingRules::Action::PattyOnGrill);
-      if (!wasOnGrill && grill.newRawBurger.get() == this) grill.newRawBurger.reset();
+      if (!wasOnGrill()) grill.rawPattyPlaced(this);
       resetTemperature();
       takeSlot(grill, c, r);
       UserData* user = gameObj.userData.get();
-      if (user && user->getDay() > 1 && !user->hasTrainedBoost && user->hasBonus("boostbutton") && gameObj.hud &&
-          gameObj.hud->whichContextTraining == "none") {
-        gameObj.hud->showContextTraining("boost");
+      KitchenDisplay* display = gameObj.kitchenDisplay;
+      if (user && user->getDay() > 1 && !user->hasTrainedBoost && user->hasBonus("boostbutton") && display &&
+          !display->showsHint()) {
+        display->showContextTraining("boost");
       }
       startMotion();
       return;
     }
   }
-  const bool overTrash = x < GrillScreen::garbageBoundsX - w / 2 && y < GrillScreen::garbageBoundsY;
+  const bool overTrash = x < GrillSurface::garbageBoundsX - w / 2 && y < GrillSurface::garbageBoundsY;
   // R2: a raw patty goes back to the raw stack.
-  if (!wasOnGrill) {
-    returningToStack = true;
-    isGrilling = false;
-    onCookedStack = false;
-    isMoving = true;
-    targetX = GrillScreen::returnToStackTargetX;
-    targetY = GrillScreen::returnToStackTargetY;
+  if (!wasOnGrill()) {
+    enter(State::ReturningToRaw);
+    targetX = GrillSurface::returnToStackTargetX;
+    targetY = GrillSurface::returnToStackTargetY;
     startMotion();
     return;
   }
   // R3: into the trash.
   if (overTrash && TrainingRules::trashTakes(gameObj)) {
-    throwingAway = true;
-    returningToStack = false;
-    isGrilling = false;
+    enter(State::Trashing);
     spotOnGrillX = spotOnGrillY = -1;
-    onCookedStack = false;
-    placingOnCookedStack = false;
-    isMoving = true;
-    moveClipInto(grill.clip->child<rt::DisplayObjectContainer>("stackholder"));
-    clip->setX(GrillScreen::garbageStartX);
-    clip->setY(std::min(clip->y(), GrillScreen::garbageStartY));
-    targetX = GrillScreen::garbageStartX;
-    targetY = GrillScreen::garbageEndY;
+    moveClipInto(grill.trashLayer());
+    clip->setX(GrillSurface::garbageStartX);
+    clip->setY(std::min(clip->y(), GrillSurface::garbageStartY));
+    targetX = GrillSurface::garbageStartX;
+    targetY = GrillSurface::garbageEndY;
     startMotion();
     return;
   }
   // R4: right of the grid, onto the cooked stack.
-  if (x > GrillScreen::grillEndX && TrainingRules::cookedStackTakes(gameObj)) {
+  if (x > GrillSurface::grillEndX && TrainingRules::cookedStackTakes(gameObj)) {
     sendToCookedStack(grill);
     TrainingRules::complete(gameObj, TrainingRules::Action::PattyToCookedStack);
     return;
   }
   // R5: back to its own slot.
-  if (spotOnGrillX >= 0 && !grill.grillArray[spotOnGrillY][spotOnGrillX]) {
+  if (spotOnGrillX >= 0 && !grill.pattyOnSlot(spotOnGrillX, spotOnGrillY)) {
     takeSlot(grill, spotOnGrillX, spotOnGrillY);
-    if (TrainingRules::running(gameObj) && gameObj.hud) {
+    KitchenDisplay* display = gameObj.kitchenDisplay;
+    if (TrainingRules::running(gameObj) && display) {
       if (overTrash) {
-        gameObj.hud->showTrainingWarning("waittrash");
-      } else if (x > GrillScreen::grillEndX) {
-        gameObj.hud->showTrainingWarning("waitgrill");
+        display->showTrainingWarning("waittrash");
+      } else if (x > GrillSurface::grillEndX) {
+        display->showTrainingWarning("waitgrill");
       }
     }
     startMotion();
@@ -241,100 +229,84 @@ void BurgerPatty::dropAtGrill(GrillScreen& grill) {
   sendToCookedStack(grill);
 }
 
-void BurgerPatty::takeSlot(GrillScreen& grill, int column, int row) {
-  isMoving = true;
-  wasOnGrill = true;
-  isGrilling = true;
-  onCookedStack = false;
+void BurgerPatty::takeSlot(GrillSurface& grill, int column, int row) {
+  enter(State::ToSlot);
   spotOnGrillX = column;
   spotOnGrillY = row;
-  targetX = GrillScreen::slotX(column);
-  targetY = GrillScreen::slotY(row);
-  grill.grillArray[static_cast<size_t>(row)][static_cast<size_t>(column)] = shared_from_this();
+  targetX = GrillSurface::slotX(column);
+  targetY = GrillSurface::slotY(row);
+  grill.putOnSlot(column, row, shared_from_this());
 }
 
-void BurgerPatty::sendToCookedStack(GrillScreen& grill) {
-  isMoving = true;
-  const double n = static_cast<double>(grill.cookedArray.size());
+void BurgerPatty::sendToCookedStack(GrillSurface& grill) {
+  const double n = grill.cookedStackSize();
   targetX = 0;
-  targetY = -GrillScreen::cookedStackSpacing * n;
-  moveClipInto(grill.cookedStack);
-  if (isGrilling) timeStoppedGrilling = gameClock();
+  targetY = -GrillSurface::cookedStackSpacing * n;
+  moveClipInto(grill.cookedStackClip());
+  if (isGrilling()) timeStoppedGrilling = gameClock();
   spotOnGrillX = spotOnGrillY = -1;
-  isGrilling = false;
-  onCookedStack = true;
-  placingOnCookedStack = true;
+  enter(State::ToCookedStack);
   grill.addToCookedStack(shared_from_this());
   removeTimer();
   startMotion();
 }
 
-void BurgerPatty::dropAtBuild(GrillScreen& grill, BuildScreen& build) {
-  Burger* burger = build.currentBurger.get();
+void BurgerPatty::dropAtBuild(GrillSurface& grill, BuildSurface& build) {
+  Burger* burger = build.burger();
   const double w = clipWidth;
   bool placed = false;
-  if (burger && !onBurger) {
+  if (burger && !onBurger()) {
     // B1: onto the burger.
-    const rt::Point at = topLeftIn(*clip, *build.clip);
+    const rt::Point at = topLeftIn(*clip, *build.stationClip());
     const Burger::Landing landing = burger->testNewPiece(at.x, at.y, w, type, padding);
     if (landing.accepted) {
       moveClipInto(burger->clip);
       targetX = landing.x;
       targetY = landing.y;
-      placingOnBurger = true;
-      isMoving = true;
-      onCookedStack = false;
+      enter(State::ToBurger);
       burger->addPart(shared_from_this());
       TrainingRules::complete(gameObj, TrainingRules::Action::PartOnBurger, type);
       placed = true;
     }
-  } else if (burger && onBurger) {
+  } else if (burger && onBurger()) {
     // B2: slid along the burger at its own height.
     const Burger::Landing landing = burger->testTopPart(*this, clip->x(), clip->y(), lastY);
     if (landing.accepted) {
       targetX = landing.x;
       targetY = landing.y;
-      placingOnBurger = true;
-      isMoving = true;
-      onCookedStack = false;
+      enter(State::SlidingOnBurger);
       placed = true;
     }
   }
   if (!placed) {
     // B3: back to the cooked stack.
-    isMoving = true;
     targetX = 0;
-    targetY = -GrillScreen::cookedStackSpacing * static_cast<double>(grill.cookedArray.size());
-    placingOnCookedStack = true;
-    onCookedStack = true;
-    if (onBurger && burger) burger->removePart(this);
-    onBurger = false;
-    moveClipInto(grill.cookedStack);
+    targetY = -GrillSurface::cookedStackSpacing * grill.cookedStackSize();
+    if (onBurger() && burger) burger->removePart(this);
+    enter(State::ToCookedStack);
+    moveClipInto(grill.cookedStackClip());
     grill.addToCookedStack(shared_from_this());
   }
-  isGrilling = false;
   startMotion();
 }
 
 void BurgerPatty::tweenBurger() {
-  if (destroyed_ || !clip || gameObj.isPaused || isDragging) return;
+  if (destroyed_ || !clip || gameObj.isPaused || isDragging()) return;
   tweenDelayTimer += 1;
   if (tweenDelayTimer < tweenDelayTimerMax) return;
   const bool arrived = pieces::glide(*clip, targetX, targetY, tweenSpeed);
   const double base = clip->scaleX();
-  if (isDroppingFromFlip) {
+  if (isDroppingFromFlip()) {
     clip->setScaleY(clip->scaleY() + (base - clip->scaleY()) / 2);
-  } else if (isTossingForFlip) {
+  } else if (isTossingForFlip()) {
     clip->setScaleY(clip->scaleY() + (base * flipSquash - clip->scaleY()) / 2);
-  } else if (currentStation() != "build") {
+  } else if (!atStation("build")) {
     clip->setScaleY(base);
   }
   setTimerScale();
   if (arrived) {
-    if (!isTossingForFlip) {
-      isMoving = false;
-      stopMotion();
-    }
+    // A toss goes on into its fall.
+    if (!isTossingForFlip()) stopMotion();
     tweenDelayTimer = 0;
     tweenDelayTimerMax = 0;
     arrive();
@@ -342,71 +314,75 @@ void BurgerPatty::tweenBurger() {
 }
 
 void BurgerPatty::arrive() {
-  GrillScreen* grill = gameObj.grillScreen.get();
-  if (returningToStack) {
-    if (grill) {
-      if (auto raw = grill->clip->child<rt::Clip>("rawstack")) raw->gotoAndPlay("add");
-    }
-    playSound("droptopping.wav");
-    if (grill) {
-      grill->removeRawBurger();
-    } else {
+  GrillSurface* grill = gameObj.grillSurface;
+  switch (state_) {
+    case State::ReturningToRaw:
+      enter(State::BackInPile);
+      if (grill) grill->showRawPileTakingBack();
+      playSound("droptopping.wav");
+      if (grill) {
+        grill->removeRawBurger();
+      } else {
+        destroy();
+      }
+      break;
+    case State::TossedForFlip:
+      flipBurger();
+      targetY += flipHeightOffset;
+      enter(State::DroppingFromFlip);
+      break;
+    case State::DroppingFromFlip:
+      enter(State::OnGrill);
+      clip->setScaleY(clip->scaleX());
+      setTimerScale();
+      playLandingSound();
+      break;
+    case State::ToBurger:
+    case State::SlidingOnBurger:
+      enter(State::OnBurger);
+      playSound("droptopping.wav");
+      break;
+    case State::ToCookedStack:
+    case State::ToCookedStackLow:
+      if (atStation("grill") && grill) grill->adjustCookStackLocation();
+      enter(State::InCookedStack);
+      playSound("droptopping.wav");
+      break;
+    case State::DroppingInStack:
+      enter(State::InCookedStack);
+      break;
+    case State::Trashing:
+      enter(State::InTrash);
+      if (grill) grill->showTrashSmoke();
       destroy();
-    }
-  } else if (isTossingForFlip) {
-    flipBurger();
-    targetY += flipHeightOffset;
-    isMoving = true;
-    isTossingForFlip = false;
-    isDroppingFromFlip = true;
-  } else if (isDroppingFromFlip) {
-    isTossingForFlip = false;
-    isDroppingFromFlip = false;
-    clip->setScaleY(clip->scaleX());
-    setTimerScale();
-    playLandingSound();
-  } else if (placingOnBurger) {
-    placingOnBurger = false;
-    onBurger = true;
-    playSound("droptopping.wav");
-  } else if (placingOnCookedStack) {
-    if (currentStation() == "grill" && grill) grill->adjustCookStackLocation();
-    placingOnCookedStack = false;
-    droppingDownStack = false;
-    playSound("droptopping.wav");
-  } else if (droppingDownStack) {
-    droppingDownStack = false;
-  } else if (throwingAway) {
-    throwingAway = false;
-    if (grill) {
-      if (auto smoke = grill->clip->child<rt::Clip>("garbage_effect")) smoke->gotoAndPlay("smoke");
-    }
-    destroy();
-  } else if (spotOnGrillX >= 0) {
-    playLandingSound();
+      break;
+    case State::ToSlot:
+      enter(State::OnGrill);
+      if (spotOnGrillX >= 0) playLandingSound();
+      break;
+    default:
+      if (spotOnGrillX >= 0) playLandingSound();
+      break;
   }
 }
 
 void BurgerPatty::dropBurgerInStack(int delay) {
   if (!clip || destroyed_) return;
-  if (!isMoving) {
+  if (!isMoving()) {
     targetX = clip->x();
-    targetY = clip->y() + GrillScreen::cookedStackSpacing;
+    targetY = clip->y() + GrillSurface::cookedStackSpacing;
     tweenDelayTimer = 0;
     tweenDelayTimerMax = delay;
-    isMoving = true;
-    droppingDownStack = true;
+    enter(State::DroppingInStack);
     startMotion();
-  } else if (droppingDownStack) {
-    targetY += GrillScreen::cookedStackSpacing;
-    isMoving = true;
-  } else if (placingOnCookedStack) {
+  } else if (droppingDownStack()) {
+    targetY += GrillSurface::cookedStackSpacing;
+  } else if (placingOnCookedStack()) {
     clip->setPosition(targetX, targetY);
-    targetY += GrillScreen::cookedStackSpacing;
+    targetY += GrillSurface::cookedStackSpacing;
     tweenDelayTimer = 0;
     tweenDelayTimerMax = delay;
-    isMoving = true;
-    droppingDownStack = true;
+    enter(State::ToCookedStackLow);
   }
 }
 

@@ -9,8 +9,8 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/Burger.h"
+#include "varovaZadi/models/BuildSurface.h"
 #include "varovaZadi/models/KitchenPieces.h"
-#include "varovaZadi/screens/BuildScreen.h"
 
 namespace varovaZadi {
 
@@ -26,7 +26,7 @@ std::shared_ptr<BurgerSauce> BurgerSauce::create(GameModule& game, const std::st
   rt::Clip& c = *splat->clip;
   c.setMouseEnabled(false);
   c.setMouseChildren(false);
-  c.setScale(BuildScreen::toppingScale);
+  c.setScale(BuildSurface::toppingScale);
   burger.clip->addChild(splat->clip);
   splat->clipWidth = c.width();
   splat->clipHeight = c.height();
@@ -60,7 +60,7 @@ void BurgerSauce::tweenSauce() {
     isMoving = false;
     onBurger = true;
     if (gameObj.soundManager) gameObj.soundManager->playSound("droptopping.wav");
-    Burger* burger = gameObj.buildScreen ? gameObj.buildScreen->currentBurger.get() : nullptr;
+    Burger* burger = gameObj.buildSurface ? gameObj.buildSurface->burger() : nullptr;
     if (burger) targetSauceFrame = burger->alignmentFrameFor(*this);
     clip->gotoAndPlay(firstSplatFrame);
     return;

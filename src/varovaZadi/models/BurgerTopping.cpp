@@ -7,10 +7,10 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/models/BuildSurface.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/CookRules.h"
 #include "varovaZadi/models/KitchenPieces.h"
-#include "varovaZadi/screens/BuildScreen.h"
 
 namespace varovaZadi {
 
@@ -36,7 +36,7 @@ const BurgerTopping::Kind* BurgerTopping::kindOf(const std::string& tag) {
   return nullptr;
 }
 
-double BurgerTopping::scaled(double value) { return CookRules::roundHalfUp(value * BuildScreen::toppingScale); }
+double BurgerTopping::scaled(double value) { return CookRules::roundHalfUp(value * BuildSurface::toppingScale); }
 
 bool BurgerTopping::isCheese(const std::string& tag) { return tag == "cheese" || tag == "swiss" || tag == "pepperjack"; }
 
@@ -57,7 +57,7 @@ std::shared_ptr<BurgerTopping> BurgerTopping::create(GameModule& game, const std
   rt::Clip& c = *piece->clip;
   c.setMouseChildren(false);
   c.setButtonMode(true);
-  c.setScale(BuildScreen::toppingScale);
+  c.setScale(BuildSurface::toppingScale);
   c.gotoAndStop(piece->hasAlignFrames ? heldFrame : 1);
   if (container) container->addChild(piece->clip);
   piece->clipWidth = c.width();
@@ -90,26 +90,23 @@ void BurgerTopping::stopMotion() { motion_.stop(clip.get(), *this); }
 
 void BurgerTopping::clickTopping() {
   if (destroyed_ || !clip || isMoving || isDragging || !canDrag) return;
-  BuildScreen* build = gameObj.buildScreen.get();
-  Burger* burger = build ? build->currentBurger.get() : nullptr;
+  BuildSurface* build = gameObj.buildSurface;
+  Burger* burger = build ? build->burger() : nullptr;
   if (onBurger && !(burger && burger->isTopOfStack(this))) return;
   lastX = clip->x();
   lastY = clip->y();
   isDragging = true;
   clip->gotoAndStop(hasAlignFrames ? heldFrame : 1);
-  if (clip->parent()) clip->parent()->bringToFront(clip.get());
-  clip->startDrag(false);
-  listenForRelease(true);
+  pieces::takeUp(gameObj, *clip, *this, &BurgerTopping::releaseTopping);
   playSound("grabtopping.wav");
 }
 
 void BurgerTopping::releaseTopping() {
   if (destroyed_ || !isDragging) return;
   isDragging = false;
-  clip->stopDrag();
-  listenForRelease(false);
-  BuildScreen* build = gameObj.buildScreen.get();
-  Burger* burger = build ? build->currentBurger.get() : nullptr;
+  pieces::letGo(gameObj, *clip, *this, &BurgerTopping::releaseTopping);
+  BuildSurface* build = gameObj.buildSurface;
+  Burger* burger = build ? build->burger() : nullptr;
   if (!build || !burger) {
     // No station to land on: the piece goes where it was let go.
     return;
@@ -126,19 +123,19 @@ void BurgerTopping::releaseTopping() {
     }
     burger->removePart(this);
     onBurger = false;
-    moveClipInto(build->clip);
+    moveClipInto(build->stationClip());
     build->keepTopping(shared_from_this());
     flyBackToTray(*build);
     return;
   }
-  const rt::Point at = build->clip->globalToLocal(clip->localToGlobal({0, 0}));
+  const rt::Point at = build->stationClip()->globalToLocal(clip->localToGlobal({0, 0}));
   const bool emptyBefore = burger->getPartsTotal() == 0;
   const Burger::Landing landing = burger->testNewPiece(at.x, at.y, clipWidth, type, padding);
   if (!landing.accepted) {
     flyBackToTray(*build);
     return;
   }
-  if (build->newTopping.get() == this) build->newTopping.reset();
+  build->toppingPlaced(this);
   moveClipInto(burger->clip);
   burger->addPart(shared_from_this());
   targetX = landing.x;
@@ -150,11 +147,11 @@ void BurgerTopping::releaseTopping() {
   if (type != "bun_heel" || emptyBefore) TrainingRules::complete(gameObj, TrainingRules::Action::PartOnBurger, type);
 }
 
-void BurgerTopping::flyBackToTray(BuildScreen& build) {
+void BurgerTopping::flyBackToTray(BuildSurface& build) {
   const rt::Point home = build.returnPointOf(type);
   const bool cornerHome = isCheese();
   rt::Point topLeft = cornerHome ? home : rt::Point{home.x - clipWidth / 2, home.y - clipHeight / 2};
-  if (clip->parent()) topLeft = clip->parent()->globalToLocal(build.clip->localToGlobal(topLeft));
+  if (clip->parent()) topLeft = clip->parent()->globalToLocal(build.stationClip()->localToGlobal(topLeft));
   targetX = topLeft.x;
   targetY = topLeft.y;
   returningToTray = true;
@@ -173,7 +170,7 @@ void BurgerTopping::tweenTopping() {
 }
 
 void BurgerTopping::arrive() {
-  BuildScreen* build = gameObj.buildScreen.get();
+  BuildSurface* build = gameObj.buildSurface;
   if (returningToTray) {
     returningToTray = false;
     if (build) {
@@ -187,7 +184,7 @@ void BurgerTopping::arrive() {
   if (placingOnBurger) {
     placingOnBurger = false;
     onBurger = true;
-    Burger* burger = build ? build->currentBurger.get() : nullptr;
+    Burger* burger = build ? build->burger() : nullptr;
     if (hasAlignFrames && burger) clip->gotoAndStop(burger->alignmentFrameFor(*this));
     if (type == "bun_top" && build) build->addTray();
   }

@@ -11,7 +11,7 @@
 namespace varovaZadi {
 
 class GameModule;
-class BuildScreen;
+class BuildSurface;
 class Burger;
 
 // One topping piece at the build station: taken from its tray, dragged,
@@ -67,7 +67,7 @@ class BurgerTopping : public BurgerPart, public std::enable_shared_from_this<Bur
 
  private:
   explicit BurgerTopping(GameModule& game) : gameObj(game) {}
-  void flyBackToTray(BuildScreen& build);
+  void flyBackToTray(BuildSurface& build);
   void arrive();
   void startMotion();
   void stopMotion();

@@ -8,8 +8,8 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/models/BurgerPatty.h"
+#include "varovaZadi/models/GrillSurface.h"
 #include "varovaZadi/models/KitchenPieces.h"
-#include "varovaZadi/screens/GrillScreen.h"
 
 namespace varovaZadi {
 
@@ -58,20 +58,20 @@ void CookingTimer::releaseTimer() {
   isDragging = false;
   clip->stopDrag();
   listen(false, false);
-  GrillScreen* grill = gameObj.grillScreen.get();
+  GrillSurface* grill = gameObj.grillSurface;
   const double x = clip->x();
   const double y = clip->y();
   const rt::Rect own = clip->getBounds(clip.get());
   const double tw = own.width * clip->scaleX();
   const double th = own.height * clip->scaleY();
-  if (grill && x > GrillScreen::grillStartX - tw / 2 && x < GrillScreen::grillEndX + tw / 2 &&
-      y > GrillScreen::grillStartY - th / 2 && y < GrillScreen::grillEndY + th / 2) {
+  if (grill && x > GrillSurface::grillStartX - tw / 2 && x < GrillSurface::grillEndX + tw / 2 &&
+      y > GrillSurface::grillStartY - th / 2 && y < GrillSurface::grillEndY + th / 2) {
     const int c = static_cast<int>(
-        std::min(3.0, std::max(0.0, std::floor((x + tw / 2 - GrillScreen::grillStartX) / GrillScreen::grillSizingX))));
+        std::min(3.0, std::max(0.0, std::floor((x + tw / 2 - GrillSurface::grillStartX) / GrillSurface::grillSizingX))));
     const int r = static_cast<int>(
-        std::min(4.0, std::max(0.0, std::floor((y + th / 2 - GrillScreen::grillStartY) / GrillScreen::grillSizingY))));
-    if (c < GrillScreen::grillAmountWide && r < GrillScreen::grillAmountHigh) {
-      const auto& patty = grill->grillArray[r][c];
+        std::min(4.0, std::max(0.0, std::floor((y + th / 2 - GrillSurface::grillStartY) / GrillSurface::grillSizingY))));
+    if (c < GrillSurface::grillAmountWide && r < GrillSurface::grillAmountHigh) {
+      const auto patty = grill->pattyOnSlot(c, r);
       if (patty && !patty->hasTimer) {
         patty->addTimer(type);
         destroy();
@@ -89,9 +89,7 @@ void CookingTimer::moveTimer() {
   if (destroyed_ || !isMoving || gameObj.isPaused) return;
   if (!pieces::glide(*clip, targetX, targetY, speed)) return;
   isMoving = false;
-  if (GrillScreen* grill = gameObj.grillScreen.get()) {
-    if (auto tab = grill->clip->child<rt::Clip>(tabName(type))) tab->gotoAndPlay("reload");
-  }
+  if (GrillSurface* grill = gameObj.grillSurface) grill->reloadTimerTab(type);
   destroy();
 }
 
@@ -105,7 +103,7 @@ void CookingTimer::destroy() {
     clip->removeFromParent();
   }
   isDragging = false;
-  if (gameObj.grillScreen) gameObj.grillScreen->forgetTimer(this);
+  if (gameObj.grillSurface) gameObj.grillSurface->forgetTimer(this);
 }
 
 }  // namespace varovaZadi

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "clips/kitchen/GrillLayout.h"
 #include "runtime/display/Clip.h"
 
 namespace varovaZadi {
@@ -14,9 +15,10 @@ class GameModule;
 class CookingTimer : public std::enable_shared_from_this<CookingTimer> {
  public:
   static constexpr double speed = 2;
-  static constexpr double returnX2 = 22, returnY2 = 210;
-  static constexpr double returnX4 = 63, returnY4 = 210;
-  static constexpr double returnX6 = 104, returnY6 = 210;
+  // Back to the tab it came from.
+  static constexpr double returnX2 = art::kitchen::grill::TAB_X_2, returnY2 = art::kitchen::grill::TAB_Y;
+  static constexpr double returnX4 = art::kitchen::grill::TAB_X_4, returnY4 = art::kitchen::grill::TAB_Y;
+  static constexpr double returnX6 = art::kitchen::grill::TAB_X_6, returnY6 = art::kitchen::grill::TAB_Y;
 
   // A new tab of a type (2, 4 or 6) in the container, its top-left at (x, y),
   // already following the pointer.

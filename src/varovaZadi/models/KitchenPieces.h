@@ -39,6 +39,24 @@ void awaitRelease(rt::EventDispatcher& game, T& piece, void (T::*release)(), boo
   }
 }
 
+// A press takes a piece up: it comes to the front of its layer, follows the
+// pointer unless it is to stay still, and its release is awaited anywhere
+// on the game.
+template <class T>
+void takeUp(rt::EventDispatcher& game, rt::DisplayObject& clip, T& piece, void (T::*release)(), bool follow = true) {
+  if (clip.parent()) clip.parent()->bringToFront(&clip);
+  if (follow) clip.startDrag(false);
+  awaitRelease(game, piece, release, true);
+}
+
+// Its release lets it go: it stops following the pointer, and no release is
+// awaited any more.
+template <class T>
+void letGo(rt::EventDispatcher& game, rt::DisplayObject& clip, T& piece, void (T::*release)()) {
+  clip.stopDrag();
+  awaitRelease(game, piece, release, false);
+}
+
 // A piece's per-frame motion on its clip: added once while it runs.
 template <class T>
 class Motion {

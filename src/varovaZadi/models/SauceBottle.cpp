@@ -9,10 +9,10 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/models/BuildSurface.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/BurgerSauce.h"
 #include "varovaZadi/models/KitchenPieces.h"
-#include "varovaZadi/screens/BuildScreen.h"
 
 namespace varovaZadi {
 
@@ -32,7 +32,7 @@ double SauceBottle::homeX(const std::string& tag, double offscreenRight) {
 }
 
 double SauceBottle::tiltAt(double x, double home) {
-  const double over = BuildScreen::burgerX + 2 * BuildScreen::stackCenterX;
+  const double over = BuildSurface::burgerX + 2 * BuildSurface::stackCenterX;
   if (home == over) return 0;
   const double p = std::clamp(1 - (x - over) / (home - over), 0.0, 1.0);
   return 180 * p;
@@ -69,9 +69,7 @@ void SauceBottle::startAnimating() {
 void SauceBottle::clickBottle() {
   if (destroyed_ || isMoving || isDragging) return;
   isDragging = true;
-  if (clip->parent()) clip->parent()->bringToFront(clip.get());
-  clip->startDrag(false);
-  listenForRelease(true);
+  pieces::takeUp(gameObj, *clip, *this, &SauceBottle::releaseBottle);
   if (gameObj.soundManager) gameObj.soundManager->playSound("grabtopping.wav");
   startAnimating();
 }
@@ -79,15 +77,14 @@ void SauceBottle::clickBottle() {
 void SauceBottle::releaseBottle() {
   if (destroyed_ || !isDragging) return;
   isDragging = false;
-  clip->stopDrag();
-  listenForRelease(false);
-  BuildScreen* build = gameObj.buildScreen.get();
-  Burger* burger = build ? build->currentBurger.get() : nullptr;
+  pieces::letGo(gameObj, *clip, *this, &SauceBottle::releaseBottle);
+  BuildSurface* build = gameObj.buildSurface;
+  Burger* burger = build ? build->burger() : nullptr;
   const double x = clip->x();
   const double nozzleY = clip->y() + clip->height() / 2;
-  const bool overBurger = x > BuildScreen::burgerX && x < BuildScreen::burgerX + 2 * BuildScreen::stackCenterX;
+  const bool overBurger = x > BuildSurface::burgerX && x < BuildSurface::burgerX + 2 * BuildSurface::stackCenterX;
   if (burger && burger->getPartsTotal() > 0 && !burger->hasTopBun() && overBurger &&
-      nozzleY < BuildScreen::burgerY - burger->getNextHeight() + stackingBufferY) {
+      nozzleY < BuildSurface::burgerY - burger->getNextHeight() + stackingBufferY) {
     squirtSauce();
     return;
   }
@@ -95,14 +92,14 @@ void SauceBottle::releaseBottle() {
 }
 
 void SauceBottle::squirtSauce() {
-  BuildScreen* build = gameObj.buildScreen.get();
-  Burger* burger = build ? build->currentBurger.get() : nullptr;
+  BuildSurface* build = gameObj.buildSurface;
+  Burger* burger = build ? build->burger() : nullptr;
   if (!burger) {
     flyHome();
     return;
   }
   const rt::Point nozzle{clip->x(), clip->y() + clip->height() / 2};
-  const rt::Point at = build->clip->globalToLocal(container ? container->localToGlobal(nozzle) : nozzle);
+  const rt::Point at = build->stationClip()->globalToLocal(container ? container->localToGlobal(nozzle) : nozzle);
   BurgerSauce::create(gameObj, type, *burger, at.x, at.y);
   TrainingRules::complete(gameObj, TrainingRules::Action::Squirt, type);
   droppingToSquirt = true;

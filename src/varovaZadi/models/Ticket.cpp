@@ -14,11 +14,11 @@
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/BuildSurface.h"
 #include "varovaZadi/models/Burger.h"
 #include "varovaZadi/models/CookClock.h"
+#include "varovaZadi/models/KitchenDisplay.h"
 #include "varovaZadi/models/KitchenPieces.h"
-#include "varovaZadi/screens/BuildScreen.h"
-#include "varovaZadi/screens/GameHUD.h"
 
 namespace varovaZadi {
 
@@ -83,8 +83,7 @@ void Ticket::setupBounds() {
 }
 
 rt::ContainerPtr Ticket::ticketLayer() const {
-  if (!gameObj.hud || !gameObj.hud->clip) return nullptr;
-  return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(gameObj.hud->clip->getChildByName("ticket_holder"));
+  return gameObj.kitchenDisplay ? gameObj.kitchenDisplay->ticketLayer() : nullptr;
 }
 
 void Ticket::playSound(const std::string& name) const {
@@ -284,8 +283,9 @@ void Ticket::glide() {
 // ---- The tray ----
 
 Burger* Ticket::trayBurger() const {
-  if (!gameObj.hud || gameObj.hud->currentStation != "build" || !gameObj.buildScreen) return nullptr;
-  Burger* burger = gameObj.buildScreen->currentBurger.get();
+  const KitchenDisplay* display = gameObj.kitchenDisplay;
+  if (!display || !display->isShowing("build") || !gameObj.buildSurface) return nullptr;
+  Burger* burger = gameObj.buildSurface->burger();
   return burger && burger->canTakeTicket() ? burger : nullptr;
 }
 
@@ -317,7 +317,7 @@ void Ticket::moveToTray() {
 
 void Ticket::arriveOnTray() {
   Burger* burger = trayOwner_;
-  if (!burger || !gameObj.buildScreen || gameObj.buildScreen->currentBurger.get() != burger) return;
+  if (!burger || !gameObj.buildSurface || gameObj.buildSurface->burger() != burger) return;
   burger->attachTicket(this);
   burger->startDeliveringTray();
 }

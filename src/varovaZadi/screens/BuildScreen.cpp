@@ -55,6 +55,7 @@ BuildScreen::BuildScreen(GameModule& game) : gameObj(game) {
     if (!always && !(gameObj.userData && gameObj.userData->hasTopping(tag))) continue;
     bottles.push_back(SauceBottle::create(gameObj, tag, layer));
   }
+  if (!gameObj.buildSurface) gameObj.buildSurface = this;
 }
 
 BuildScreen::~BuildScreen() = default;
@@ -241,11 +242,16 @@ void BuildScreen::keepTopping(const std::shared_ptr<BurgerTopping>& piece) {
   if (piece) returningToppings.push_back(piece);
 }
 
+void BuildScreen::toppingPlaced(const BurgerTopping* piece) {
+  if (newTopping.get() == piece) newTopping.reset();
+}
+
 void BuildScreen::forgetTopping(const BurgerTopping* piece) { pieces::forget(returningToppings, piece); }
 
 void BuildScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (gameObj.buildSurface == this) gameObj.buildSurface = nullptr;
   notifyDestroy();
   listeners_.clear();
   dropBurger();

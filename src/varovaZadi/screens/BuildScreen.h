@@ -6,6 +6,7 @@
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/models/BuildSurface.h"
 #include "varovaZadi/screens/ScreenListeners.h"
 #include "varovaZadi/screens/Station.h"
 
@@ -24,12 +25,8 @@ class SauceBottle;
 //
 // It keeps every topping and bottle it makes, flying or not, and ends them
 // when it is destroyed.
-class BuildScreen : public Station, public StationSoundRestorer {
+class BuildScreen : public Station, public StationSoundRestorer, public BuildSurface {
  public:
-  static constexpr double burgerX = 250;
-  static constexpr double burgerY = 322;
-  static constexpr double stackCenterX = 52;
-  static constexpr double toppingScale = 0.93;
   static constexpr double cookedStackTargetX = 120;
   static constexpr double cookedStackTargetY = 285;
   static constexpr double stackTweenSpeed = 2;
@@ -37,7 +34,7 @@ class BuildScreen : public Station, public StationSoundRestorer {
   static constexpr double toppingStackTweenSpeed = 2;
   // Where the pieces slide to while the tray comes in.
   static constexpr double bottlesAwayX = 330;
-  static constexpr double sideTrayHomeOffset = -40;
+  static constexpr double sideTrayHomeOffset = art::kitchen::build::SIDE_TRAY_HOME;
   static constexpr double sideTrayAwayOffset = -160;
   static constexpr double stackAwayDrop = 60;
 
@@ -52,28 +49,30 @@ class BuildScreen : public Station, public StationSoundRestorer {
   void destroy() override;
   void restoreSoundAfterAd() override {}
 
-  void addTray();
+  void addTray() override;
   void restoreAfterTray();
   // A press on one of the tray buttons, named by the tray's tag and "_btn".
   void clickToppingButton(const std::string& buttonName);
   void grabTopping(const std::string& tag);
-  void removeNewTopping(const BurgerTopping* piece);
-  // A topping that has left the burger flies back in no list of the burger's.
-  void keepTopping(const std::shared_ptr<BurgerTopping>& piece);
+  void removeNewTopping(const BurgerTopping* piece) override;
+  void keepTopping(const std::shared_ptr<BurgerTopping>& piece) override;
+  void toppingPlaced(const BurgerTopping* piece) override;
   void forgetTopping(const BurgerTopping* piece);
 
   // The tray a topping is taken from and flies back to: its own tray, or
   // its bin in the side tray.
-  rt::ClipPtr trayOf(const std::string& tag) const;
+  rt::ClipPtr trayOf(const std::string& tag) const override;
   // Where a piece of that kind flies back to, in the station's points: the
   // centre of its bin, the centre of the top-bun tray, or the top-left of
   // its cheese tray.
-  rt::Point returnPointOf(const std::string& tag) const;
+  rt::Point returnPointOf(const std::string& tag) const override;
   // The cooked stack's y while the tray is in, lowered out of the way.
   double stackAwayY() const;
   rt::ClipPtr sideTray() const;
   rt::ClipPtr bottleLayer() const;
-  rt::ContainerPtr holder() const;
+  rt::ContainerPtr holder() const override;
+  Burger* burger() const override { return currentBurger.get(); }
+  rt::ContainerPtr stationClip() const override { return clip; }
 
   GameModule& gameObj;
   rt::ClipPtr clip;

@@ -39,6 +39,7 @@ GameHUD::GameHUD(GameModule& game) : gameObj(game) {
   }
   clip->setName("hud");
   setupClip();
+  if (!gameObj.kitchenDisplay) gameObj.kitchenDisplay = this;
   if (gameObj.gameOverlay) gameObj.gameOverlay->addChild(clip);
   if (gameObj.userData && gameObj.userData->currentDay == 1 && gameObj.training) createTrainingClip(true);
   if (rt::Stage* stage = gameObj.gameHost()) {
@@ -108,6 +109,7 @@ void GameHUD::placeEdgeControls() {
 void GameHUD::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (gameObj.kitchenDisplay == this) gameObj.kitchenDisplay = nullptr;
   if (onDestroy) onDestroy();
   listeners_.clear();
   if (rt::Stage* stage = gameObj.gameHost()) stage->removeEventListener(rt::events::kResize, this);
@@ -117,6 +119,12 @@ void GameHUD::destroy() {
   duringTransition = false;
   holdingGiveOrder = false;
   waitingToOpenMenu = false;
+}
+
+void GameHUD::showGiveOrder() { startTransition("giveOrder"); }
+
+rt::ContainerPtr GameHUD::ticketLayer() const {
+  return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part("ticket_holder"));
 }
 
 rt::DisplayObjectPtr GameHUD::part(const std::string& name) const { return clip ? clip->getChildByName(name) : nullptr; }

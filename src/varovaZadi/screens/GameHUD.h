@@ -5,6 +5,7 @@
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/models/CustomerAlert.h"
+#include "varovaZadi/models/KitchenDisplay.h"
 #include "varovaZadi/screens/ScreenListeners.h"
 
 namespace varovaZadi {
@@ -25,7 +26,7 @@ class Station;
 // Station names: "order" (the lobby), "takeOrder", "grill", "build",
 // "giveOrder", "drink"; "none" before the first switch; "ending" only as a
 // target, whose switch ends the day.
-class GameHUD : public CustomerAlert {
+class GameHUD : public CustomerAlert, public KitchenDisplay {
  public:
   // The cover's opacity moves by a fifth each frame; it is counted in whole
   // steps so that it is exactly clear or opaque on the frames meant.
@@ -35,7 +36,7 @@ class GameHUD : public CustomerAlert {
   static constexpr int MENU_DELAY = 2;
 
   explicit GameHUD(GameModule& game);
-  ~GameHUD();
+  ~GameHUD() override;
   GameHUD(const GameHUD&) = delete;
   GameHUD& operator=(const GameHUD&) = delete;
 
@@ -52,12 +53,12 @@ class GameHUD : public CustomerAlert {
   // Hides the station buttons. The next switch shows them again, unless a
   // delivery is under way: then they stay hidden until the give-order
   // station is on show (see `deliveryPending`).
-  void disableStationButtons();
+  void disableStationButtons() override;
 
   void showCustomerAlert() override;
   // `timerType` is the ringing timer's cook level; the colour follows the
   // count of rings, whichever timer rang.
-  void showTimerAlert(int timerType);
+  void showTimerAlert(int timerType) override;
   void hideTimerAlerts();
   // Whether a press on a station button may act in the first day's
   // tutorial; `button` is the button's name ("grill_btn", ...).
@@ -65,11 +66,17 @@ class GameHUD : public CustomerAlert {
 
   // The hint host: one hint at a time, on the tutorial's clip while the
   // tutorial runs, else on a hint clip made for it.
-  void showContextTraining(const std::string& which);
+  void showContextTraining(const std::string& which) override;
   void removeContextTraining();
   // Plays a label of the hint clip's warning; nothing, silently, without a
   // clip, a warning or the label.
-  void showTrainingWarning(const std::string& which);
+  void showTrainingWarning(const std::string& which) override;
+
+  // What the kitchen's pieces ask of the display.
+  bool isShowing(const std::string& station) const override { return currentStation == station; }
+  bool showsHint() const override { return whichContextTraining != "none"; }
+  void showGiveOrder() override;
+  rt::ContainerPtr ticketLayer() const override;
 
   void updateMuteButton();
   void showPhotoPopup();

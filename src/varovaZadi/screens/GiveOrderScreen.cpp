@@ -85,7 +85,9 @@ void GiveOrderScreen::activateScreen() {
   attachScreen();
   if (gameObj.grillScreen) gameObj.grillScreen->removeAllBurgerHUDs();
   Burger* served = burger();
-  if (served) served->moveToGiveOrder();
+  if (served) {
+    served->moveInto(clip->child<rt::DisplayObjectContainer>("burger_holder"), trayScale, trayX, trayY);
+  }
   const Ticket* ticket = served ? served->attachedTicket : nullptr;
   if (ticket && gameObj.customerManager) currentCustomer = gameObj.customerManager->getWaitingCustomer(ticket->customerType);
 

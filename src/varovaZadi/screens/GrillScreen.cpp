@@ -44,6 +44,7 @@ GrillScreen::GrillScreen(GameModule& game) : gameObj(game) {
     }
   }
   startGrillSound();
+  if (!gameObj.grillSurface) gameObj.grillSurface = this;
 }
 
 GrillScreen::~GrillScreen() = default;
@@ -197,6 +198,37 @@ void GrillScreen::removeGrease(int column, int row) {
   if (spot && spot->currentFrame() == 2) spot->gotoAndPlay(3);
 }
 
+rt::ContainerPtr GrillScreen::trashLayer() const { return clip->child<rt::DisplayObjectContainer>("stackholder"); }
+
+std::shared_ptr<BurgerPatty> GrillScreen::pattyOnSlot(int column, int row) const {
+  return grillArray[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+void GrillScreen::putOnSlot(int column, int row, std::shared_ptr<BurgerPatty> patty) {
+  grillArray[static_cast<size_t>(row)][static_cast<size_t>(column)] = std::move(patty);
+}
+
+void GrillScreen::leaveSlot(int column, int row, const BurgerPatty* patty) {
+  auto& slot = grillArray[static_cast<size_t>(row)][static_cast<size_t>(column)];
+  if (slot.get() == patty) slot.reset();
+}
+
+void GrillScreen::rawPattyPlaced(const BurgerPatty* patty) {
+  if (newRawBurger.get() == patty) newRawBurger.reset();
+}
+
+void GrillScreen::showRawPileTakingBack() {
+  if (auto raw = clip->child<rt::Clip>("rawstack")) raw->gotoAndPlay("add");
+}
+
+void GrillScreen::showTrashSmoke() {
+  if (auto smoke = clip->child<rt::Clip>("garbage_effect")) smoke->gotoAndPlay("smoke");
+}
+
+void GrillScreen::reloadTimerTab(int type) {
+  if (auto tab = clip->child<rt::Clip>(CookingTimer::tabName(type))) tab->gotoAndPlay("reload");
+}
+
 void GrillScreen::showFlipShadow(int column, int row) {
   auto spot = greaseSpot(column, row);
   if (auto shadow = spot ? spot->child<rt::Clip>("shadow") : nullptr) shadow->gotoAndPlay(2);
@@ -217,31 +249,18 @@ int GrillScreen::getTotalPattiesOnGrill() const {
 }
 
 void GrillScreen::removeAllBurgerHUDs() {
-  // Group by group: a failure in one must not keep the others open.
-  try {
-    for (auto& row : grillArray) {
-      for (auto& slot : row) {
-        if (slot) slot->removeBurgerHUD();
-      }
+  for (auto& row : grillArray) {
+    for (auto& slot : row) {
+      if (slot) slot->removeBurgerHUD();
     }
-  } catch (const std::exception&) {
-    api::Tracer::log("Error with Grill HUDs");
   }
-  try {
-    for (const auto& patty : cookedArray) patty->removeBurgerHUD();
-  } catch (const std::exception&) {
-    api::Tracer::log("Error with Stack HUDs");
-  }
-  try {
-    Burger* burger = gameObj.buildScreen ? gameObj.buildScreen->currentBurger.get() : nullptr;
-    if (burger) {
-      for (const auto& part : burger->parts) {
-        if (part->type != "patty") continue;
-        if (auto* patty = dynamic_cast<BurgerPatty*>(part.get())) patty->removeBurgerHUD();
-      }
+  for (const auto& patty : cookedArray) patty->removeBurgerHUD();
+  Burger* burger = gameObj.buildScreen ? gameObj.buildScreen->currentBurger.get() : nullptr;
+  if (burger) {
+    for (const auto& part : burger->parts) {
+      if (part->type != "patty") continue;
+      if (auto* patty = dynamic_cast<BurgerPatty*>(part.get())) patty->removeBurgerHUD();
     }
-  } catch (const std::exception&) {
-    api::Tracer::log("Error with On-Burger HUDs");
   }
 }
 
@@ -313,6 +332,7 @@ void GrillScreen::forgetTimer(const CookingTimer* timer) { pieces::forget(cookin
 void GrillScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (gameObj.grillSurface == this) gameObj.grillSurface = nullptr;
   notifyDestroy();
   if (auto boost = clip->getChildByName("boost_btn")) listeners_.off(boost);
   if (awaitingBoostRelease_) {

@@ -8,6 +8,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Sprite.h"
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/models/GrillSurface.h"
 #include "varovaZadi/screens/ScreenListeners.h"
 #include "varovaZadi/screens/Station.h"
 
@@ -26,26 +27,10 @@ class CookingTimer;
 // It keeps every patty it has made and every timer tab taken from it until
 // they end, and ends those still alive when it is destroyed, so nothing of
 // the grill moves on after the day's teardown.
-class GrillScreen : public Station, public StationSoundRestorer {
+class GrillScreen : public Station, public StationSoundRestorer, public GrillSurface {
  public:
-  static constexpr int grillAmountWide = 3;
-  static constexpr int grillAmountHigh = 4;
-  static constexpr double grillStartX = 140;
-  static constexpr double grillStartY = 107;
-  static constexpr double grillSizingX = 115;
-  static constexpr double grillSizingY = 79;
-  static constexpr double grillEndX = grillStartX + grillSizingX * grillAmountWide;
-  static constexpr double grillEndY = grillStartY + grillSizingY * grillAmountHigh;
-  static constexpr double returnToStackTargetX = 11;
-  static constexpr double returnToStackTargetY = 291;
-  static constexpr double garbageBoundsX = 125;
-  static constexpr double garbageBoundsY = 155;
-  static constexpr double garbageStartX = 10;
-  static constexpr double garbageStartY = 75;
-  static constexpr double garbageEndY = 150;
   static constexpr double cookedStackTargetX = 512;
   static constexpr double cookedStackTargetY = 348;
-  static constexpr double cookedStackSpacing = 14;
   static constexpr int safeAmountInStack = 5;
   static constexpr double tweenCookStackSpeed = 2;
   static constexpr double sizzleStep = 0.01;
@@ -65,20 +50,31 @@ class GrillScreen : public Station, public StationSoundRestorer {
   void quietSoundWhenPaused();
   void stopSounds();
 
-  void addToCookedStack(const std::shared_ptr<BurgerPatty>& patty);
-  void removeFromCookedStack(const BurgerPatty* patty);
-  void adjustCookStackLocation();
-  // Shows the grease spot under a slot while the grill is on screen; says
-  // whether it did.
-  bool addGrease(int column, int row);
-  void removeGrease(int column, int row);
-  void showFlipShadow(int column, int row);
-  void removeRawBurger();
+  // What its patties and timer tabs ask of it.
+  rt::ContainerPtr grillClip() const override { return clip; }
+  rt::ContainerPtr trashLayer() const override;
+  rt::ContainerPtr cookedStackClip() const override { return cookedStack; }
+  std::shared_ptr<BurgerPatty> pattyOnSlot(int column, int row) const override;
+  void putOnSlot(int column, int row, std::shared_ptr<BurgerPatty> patty) override;
+  void leaveSlot(int column, int row, const BurgerPatty* patty) override;
+  bool addGrease(int column, int row) override;
+  void removeGrease(int column, int row) override;
+  void showFlipShadow(int column, int row) override;
+  void removeAllBurgerHUDs() override;
+  bool hasRawPattyOut() const override { return newRawBurger != nullptr; }
+  void rawPattyPlaced(const BurgerPatty* patty) override;
+  void showRawPileTakingBack() override;
+  void removeRawBurger() override;
+  int cookedStackSize() const override { return static_cast<int>(cookedArray.size()); }
+  void addToCookedStack(const std::shared_ptr<BurgerPatty>& patty) override;
+  void removeFromCookedStack(const BurgerPatty* patty) override;
+  void adjustCookStackLocation() override;
+  void showTrashSmoke() override;
+  void reloadTimerTab(int type) override;
+  void forgetPatty(const BurgerPatty* patty) override;
+  void forgetTimer(const CookingTimer* timer) override;
+
   int getTotalPattiesOnGrill() const;
-  void removeAllBurgerHUDs();
-  // The top-left of a grid slot in the grill's points.
-  static double slotX(int column) { return grillStartX + grillSizingX * column; }
-  static double slotY(int row) { return grillStartY + grillSizingY * row; }
 
   void grabRawBurger();
   void grabCookingTimer(const std::string& tabName);
@@ -87,9 +83,6 @@ class GrillScreen : public Station, public StationSoundRestorer {
   void clickRaiseStack();
   void clickLowerStack();
 
-  // A patty or timer tab that has ended leaves the station's keeping.
-  void forgetPatty(const BurgerPatty* patty);
-  void forgetTimer(const CookingTimer* timer);
   // The grease spot of a slot, named by row and column.
   rt::ClipPtr greaseSpot(int column, int row) const;
 

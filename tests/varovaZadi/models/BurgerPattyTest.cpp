@@ -135,7 +135,7 @@ TEST(PattyCooking, TheInfoCardOfARawPattyShowsNothingCookedAndOpensWhereThereIsR
   KitchenDay day;
   day.goTo("grill");
   auto left = day.pattyOnSlot(0, 0);
-  left->isGrilling = false;  // not cooking, so it stays raw
+  left->setState(BurgerPatty::State::Loose);  // not cooking, so it stays raw
   day.grill().grillArray[0][0].reset();
   left->showBurgerHUD();
   ASSERT_TRUE(left->hudclip);

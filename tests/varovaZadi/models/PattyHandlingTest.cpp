@@ -17,7 +17,7 @@ namespace {
 // Takes a patty up and lets it go with its top-left at (x, y).
 void dropAt(BurgerPatty& patty, double x, double y) {
   patty.clickBurger();
-  ASSERT_TRUE(patty.isDragging);
+  ASSERT_TRUE(patty.isDragging());
   patty.clip->setPosition(x, y);
   patty.releaseBurger();
 }
@@ -35,7 +35,7 @@ class Handling : public ::testing::Test {
     const auto& s = grill().cookedArray;
     return std::find(s.begin(), s.end(), p) != s.end();
   }
-  void settle(const std::shared_ptr<BurgerPatty>& p) { day.h.stepUntil([&] { return !p->isMoving; }, 60); }
+  void settle(const std::shared_ptr<BurgerPatty>& p) { day.h.stepUntil([&] { return !p->isMoving(); }, 60); }
 
   KitchenDay day;
 };
@@ -46,7 +46,7 @@ TEST_F(Handling, AtTheGrillADropFindsAFreeSlotOrGoesWhereTheRulesSay) {
   dropAt(*first, 260, 190);
   EXPECT_EQ(grill().grillArray[1][1], first);
   EXPECT_FALSE(grill().newRawBurger);
-  EXPECT_TRUE(first->isGrilling);
+  EXPECT_TRUE(first->isGrilling());
   settle(first);
   EXPECT_EQ(first->clip->x(), 255);
   EXPECT_EQ(first->clip->y(), 186);
@@ -54,7 +54,7 @@ TEST_F(Handling, AtTheGrillADropFindsAFreeSlotOrGoesWhereTheRulesSay) {
   // A raw patty over a taken slot, or off the grid, flies back and is gone.
   auto second = raw();
   dropAt(*second, 250, 180);
-  EXPECT_TRUE(second->returningToStack);
+  EXPECT_TRUE(second->returningToStack());
   EXPECT_EQ(second->targetX, 11);
   EXPECT_EQ(second->targetY, 291);
   settle(second);
@@ -76,7 +76,7 @@ TEST_F(Handling, AtTheGrillADropFindsAFreeSlotOrGoesWhereTheRulesSay) {
   // Over the cooked stack it joins the stack, though column 2 is free.
   dropAt(*first, 512, 300);
   EXPECT_TRUE(inStack(first));
-  EXPECT_FALSE(first->isGrilling);
+  EXPECT_FALSE(first->isGrilling());
   EXPECT_EQ(first->spotOnGrillX, -1);
   EXPECT_EQ(first->timeStoppedGrilling, day.game().controls->gameplayTimer);
   EXPECT_EQ(first->clip->parent(), grill().cookedStack.get());
@@ -89,7 +89,7 @@ TEST_F(Handling, AtTheGrillADropFindsAFreeSlotOrGoesWhereTheRulesSay) {
 
   // Over the trash: it falls in from y 75 at most and is gone.
   dropAt(*other, 30, 120);
-  EXPECT_TRUE(other->throwingAway);
+  EXPECT_TRUE(other->throwingAway());
   EXPECT_EQ(other->clip->x(), 10);
   EXPECT_EQ(other->clip->y(), 75);
   EXPECT_EQ(other->clip->parent(), grill().clip->getChildByName("stackholder").get());
@@ -105,15 +105,15 @@ TEST_F(Handling, ATapOpensTheCardAndASecondTapFlipsThePatty) {
   ASSERT_TRUE(patty->hudclip);
   // The slot is freed and taken again: it lands back on it.
   EXPECT_EQ(grill().grillArray[1][2], patty);
-  EXPECT_TRUE(patty->isMoving);
+  EXPECT_TRUE(patty->isMoving());
   settle(patty);
 
   const double bottom = patty->bottomTime;
   day.tap(at);
   EXPECT_FALSE(patty->hudclip);
-  EXPECT_TRUE(patty->isTossingForFlip);
+  EXPECT_TRUE(patty->isTossingForFlip());
   EXPECT_EQ(patty->targetY, 186 - 80);
-  day.h.stepUntil([&] { return patty->isDroppingFromFlip; }, 30);
+  day.h.stepUntil([&] { return patty->isDroppingFromFlip(); }, 30);
   EXPECT_EQ(patty->topTime, bottom);
   EXPECT_EQ(patty->bottomTime, 0);
   settle(patty);
@@ -174,18 +174,18 @@ TEST_F(Handling, APattyStillFlyingToTheStackJumpsToItsPlaceAndDropsWithTheRest) 
   auto below = day.pattyInStack();
   auto flying = day.pattyOnSlot(0, 0, 2000);
   dropAt(*flying, 520, 300);
-  ASSERT_TRUE(flying->placingOnCookedStack);
+  ASSERT_TRUE(flying->placingOnCookedStack());
   below->clickBurger();
   // Put at once on the place it was flying to, it then drops into the gap.
   EXPECT_EQ(flying->clip->x(), 0);
   EXPECT_EQ(flying->clip->y(), -14);
-  EXPECT_TRUE(flying->droppingDownStack);
+  EXPECT_TRUE(flying->droppingDownStack());
   EXPECT_EQ(flying->targetY, 0);
   settle(flying);
-  EXPECT_FALSE(flying->placingOnCookedStack);
-  EXPECT_FALSE(flying->droppingDownStack);
+  EXPECT_FALSE(flying->placingOnCookedStack());
+  EXPECT_FALSE(flying->droppingDownStack());
   flying->clickBurger();
-  EXPECT_TRUE(flying->isDragging);
+  EXPECT_TRUE(flying->isDragging());
   flying->releaseBurger();
   below->releaseBurger();
 }
@@ -202,19 +202,19 @@ TEST(HandlingInTraining, TheTutorialHoldsThePattyAndPicksItsSlot) {
   patty->releaseBurger();
   EXPECT_EQ(grill.grillArray[2][1], patty);
   EXPECT_EQ(day.game().trainingStep, 11);
-  day.h.stepUntil([&] { return !patty->isMoving; }, 60);
+  day.h.stepUntil([&] { return !patty->isMoving(); }, 60);
   // From step 11 the patty does not follow the pointer, and the trash is closed.
   patty->clickBurger();
   EXPECT_EQ(day.h.headless.stage().dragged(), nullptr);
   patty->clip->setPosition(20, 60);
   patty->releaseBurger();
-  EXPECT_FALSE(patty->throwingAway);
+  EXPECT_FALSE(patty->throwingAway());
   EXPECT_EQ(grill.grillArray[2][1], patty);
   // At step 12 it cannot be taken at all.
-  day.h.stepUntil([&] { return !patty->isMoving; }, 60);
+  day.h.stepUntil([&] { return !patty->isMoving(); }, 60);
   day.game().trainingStep = 12;
   patty->clickBurger();
-  EXPECT_FALSE(patty->isDragging);
+  EXPECT_FALSE(patty->isDragging());
 }
 
 class BuildHandling : public ::testing::Test {
@@ -237,9 +237,9 @@ class BuildHandling : public ::testing::Test {
 TEST_F(BuildHandling, APattyGoesOnABurgerWithAHeelAndBackToTheStackOtherwise) {
   // No heel yet: back to the stack, at the build station's scale.
   dropAt(*patty, 260, 250);
-  EXPECT_TRUE(patty->placingOnCookedStack);
+  EXPECT_TRUE(patty->placingOnCookedStack());
   EXPECT_EQ(patty->clip->parent(), day.grill().cookedStack.get());
-  day.h.stepUntil([&] { return !patty->isMoving; }, 60);
+  day.h.stepUntil([&] { return !patty->isMoving(); }, 60);
 
   addHeel();
   patty->clickBurger();
@@ -247,43 +247,43 @@ TEST_F(BuildHandling, APattyGoesOnABurgerWithAHeelAndBackToTheStackOtherwise) {
   EXPECT_DOUBLE_EQ(patty->clipWidth, 95.79);
   patty->clip->setPosition(270, 250);
   patty->releaseBurger();
-  EXPECT_TRUE(patty->placingOnBurger);
+  EXPECT_TRUE(patty->placingOnBurger());
   EXPECT_EQ(day.burger().parts.back(), patty);
   EXPECT_EQ(patty->targetX, 20);
   EXPECT_EQ(patty->targetY, -14);
-  day.h.stepUntil([&] { return !patty->isMoving; }, 60);
-  EXPECT_TRUE(patty->onBurger);
+  day.h.stepUntil([&] { return !patty->isMoving(); }, 60);
+  EXPECT_TRUE(patty->onBurger());
 
   // Slid along the burger it keeps its height; pulled away it leaves.
   dropAt(*patty, -30, -40);
   EXPECT_EQ(patty->targetX, -30);
   EXPECT_EQ(patty->targetY, -14);
-  EXPECT_TRUE(patty->onBurger);
-  day.h.stepUntil([&] { return !patty->isMoving; }, 60);
+  EXPECT_TRUE(patty->onBurger());
+  day.h.stepUntil([&] { return !patty->isMoving(); }, 60);
   dropAt(*patty, -30, 20);
-  EXPECT_FALSE(patty->onBurger);
+  EXPECT_FALSE(patty->onBurger());
   EXPECT_EQ(day.burger().getPartsTotal(), 1);
-  EXPECT_TRUE(patty->onCookedStack);
+  EXPECT_TRUE(patty->onCookedStack());
 }
 
 TEST_F(BuildHandling, OnlyTheTopPattyBeforeTheTrayCanBeTakenAndNoneAtTheGiveOrderStation) {
   addHeel();
   dropAt(*patty, 260, 250);
-  day.h.stepUntil([&] { return !patty->isMoving; }, 60);
+  day.h.stepUntil([&] { return !patty->isMoving(); }, 60);
   auto tomato = varovaZadi::BurgerTopping::create(day.game(), "tomato", day.burger().clip, 0, 0, false);
   day.burger().addPart(tomato);
   patty->clickBurger();
-  EXPECT_FALSE(patty->isDragging);
+  EXPECT_FALSE(patty->isDragging());
   day.burger().removePart(tomato.get());
   tomato->destroy();
   day.burger().addTray();
   patty->clickBurger();
-  EXPECT_FALSE(patty->isDragging);
+  EXPECT_FALSE(patty->isDragging());
 
   auto other = day.pattyInStack();
   day.game().hud->currentStation = "giveOrder";
   other->clickBurger();
-  EXPECT_FALSE(other->isDragging);
+  EXPECT_FALSE(other->isDragging());
   day.game().hud->currentStation = "build";
 }
 

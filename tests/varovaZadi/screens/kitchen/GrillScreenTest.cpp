@@ -110,7 +110,7 @@ TEST_F(Grill, ATimerTabSticksToThePattyUnderItsCentreOrGoesHome) {
   tossed->showBurgerHUD();
   tossed->clickBurger();
   tossed->releaseBurger();
-  ASSERT_TRUE(tossed->isTossingForFlip);
+  ASSERT_TRUE(tossed->isTossingForFlip());
   dropTab(2, 150, 110);
   EXPECT_TRUE(tossed->hasTimer);
 }
@@ -167,12 +167,12 @@ TEST_F(Grill, OneRawPattyAtATimeAndInTheTutorialOnlyOverAnEmptyGrid) {
   day.driver().pressAt(day.centreOf(*grill().clip->getChildByName("rawstack")));
   auto patty = grill().newRawBurger;
   ASSERT_TRUE(patty);
-  EXPECT_TRUE(patty->isDragging);
+  EXPECT_TRUE(patty->isDragging());
   grill().grabRawBurger();
   EXPECT_EQ(grill().newRawBurger, patty);
   EXPECT_TRUE(day.h.headless.log().contains("Already A Raw Burger!"));
   day.driver().releaseAt({600, 100});
-  ASSERT_TRUE(patty->returningToStack);
+  ASSERT_TRUE(patty->returningToStack());
   // Until it has flown back no other comes.
   grill().grabRawBurger();
   EXPECT_EQ(grill().newRawBurger, patty);
@@ -201,7 +201,7 @@ TEST_F(Grill, GreaseShowsOnlyAtTheGrillAndFadesWhenThePattyIsLifted) {
   patty->releaseBurger();
   EXPECT_FALSE(patty->showingGrease);
   EXPECT_EQ(grill().greaseSpot(0, 1)->currentFrame(), 3);
-  day.h.stepUntil([&] { return !patty->isMoving; }, 60);
+  day.h.stepUntil([&] { return !patty->isMoving(); }, 60);
   day.h.step(1);
   EXPECT_TRUE(patty->showingGrease);
   EXPECT_EQ(grill().greaseSpot(2, 2)->currentFrame(), 2);

@@ -21,13 +21,13 @@ TEST(KitchenTeardown, NothingMovesOnAfterQuittingMidFlight) {
   auto raw = grill.newRawBurger;
   raw->clip->setPosition(600, 60);
   raw->releaseBurger();
-  ASSERT_TRUE(raw->returningToStack);
+  ASSERT_TRUE(raw->returningToStack());
 
   auto trashed = day.pattyOnSlot(0, 0, 900);
   trashed->clickBurger();
   trashed->clip->setPosition(20, 20);
   trashed->releaseBurger();
-  ASSERT_TRUE(trashed->throwingAway);
+  ASSERT_TRUE(trashed->throwingAway());
 
   grill.grabCookingTimer("redtimer");
   auto tab = grill.cookingTimers.back();
