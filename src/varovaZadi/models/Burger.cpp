@@ -211,7 +211,7 @@ void Burger::moveTray() {
       animatingTrayOut = false;
       // The display holds this request if a change the player started while
       // the ticket glided in is still running.
-      if (gameObj.hud) gameObj.hud->startTransition("giveOrder");
+      if (gameObj.hud) gameObj.hud->startTransition(StationId::giveOrder);
     }
   }
   if (!animatingTrayIn && !animatingTrayOut) stopMotion();

@@ -89,7 +89,7 @@ rt::ClipPtr BurgerPatty::part(const std::string& path) const { return clip ? cli
 
 double BurgerPatty::gameClock() const { return gameObj.controls ? gameObj.controls->gameplayTimer : 0; }
 
-std::string BurgerPatty::currentStation() const { return gameObj.hud ? gameObj.hud->currentStation : "none"; }
+std::string BurgerPatty::currentStation() const { return gameObj.hud ? gameObj.hud->currentStationName() : "none"; }
 
 void BurgerPatty::playSound(const std::string& name) const {
   if (gameObj.soundManager) gameObj.soundManager->playSound(name);

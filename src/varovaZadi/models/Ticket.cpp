@@ -284,7 +284,7 @@ void Ticket::glide() {
 // ---- The tray ----
 
 Burger* Ticket::trayBurger() const {
-  if (!gameObj.hud || gameObj.hud->currentStation != "build" || !gameObj.buildScreen) return nullptr;
+  if (!gameObj.hud || gameObj.hud->currentStation != StationId::build || !gameObj.buildScreen) return nullptr;
   Burger* burger = gameObj.buildScreen->currentBurger.get();
   return burger && burger->canTakeTicket() ? burger : nullptr;
 }

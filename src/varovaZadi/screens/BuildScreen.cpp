@@ -150,7 +150,7 @@ void BuildScreen::activateScreen() {
     if (currentBurger && currentBurger->trayClip) stack->setY(stackAwayY());
     grill->removeAllBurgerHUDs();
   }
-  if (gameObj.soundManager) gameObj.soundManager->switchMusic("build");
+  switchToMusicOf(gameObj, StationId::build);
   isActive = true;
   gameObj.runGarbageCollection();
 }
@@ -161,7 +161,6 @@ void BuildScreen::deactivateScreen() {
 }
 
 void BuildScreen::updateScreen() {
-  notifyUpdate();
   if (destroyed_ || !animateForTray) return;
   slideAway();
 }
@@ -246,7 +245,6 @@ void BuildScreen::forgetTopping(const BurgerTopping* piece) { pieces::forget(ret
 void BuildScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  notifyDestroy();
   listeners_.clear();
   dropBurger();
   if (newTopping) newTopping->destroy();
