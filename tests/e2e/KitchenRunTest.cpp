@@ -36,7 +36,7 @@ TEST(KitchenRun, AMediumBurgerFromTheRawStackToTheTray) {
   GameModule& game = day.game();
   rt::StageDriver& driver = day.driver();
   const auto station = [&](const std::string& which) {
-    driver.clickAt(day.centreOf(*game.hud->part(which + "_btn")));
+    driver.clickAt(day.centreOf(*game.hud->clip->getChildByName(which + "_btn")));
     return day.settled(which);
   };
   ASSERT_TRUE(station("grill"));

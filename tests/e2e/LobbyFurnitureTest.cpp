@@ -73,9 +73,11 @@ TEST_P(LobbyFurniture, WaitingCustomersUseThePiecesWithinReach) {
       [&] { return manager.orderline.size() == 4 && !manager.orderline[3]->isWalking; }, 7000));
   // To the grill and back, by the head-up display's buttons.
   ASSERT_TRUE(h.headless.driver().click("grill_btn"));
-  ASSERT_TRUE(h.stepUntil([&] { return game.hud->currentStation == "grill" && !game.hud->duringTransition; }, 60));
+  ASSERT_TRUE(
+      h.stepUntil([&] { return game.hud->currentStationName() == "grill" && !game.hud->duringTransition(); }, 60));
   ASSERT_TRUE(h.headless.driver().click("order_btn"));
-  ASSERT_TRUE(h.stepUntil([&] { return game.hud->currentStation == "order" && !game.hud->duringTransition; }, 60));
+  ASSERT_TRUE(
+      h.stepUntil([&] { return game.hud->currentStationName() == "order" && !game.hud->duringTransition(); }, 60));
   h.step(2);
 
   const auto label = [&](size_t i) { return manager.orderline[i]->clip->currentLabel(); };

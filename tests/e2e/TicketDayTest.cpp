@@ -28,8 +28,8 @@ TEST(TicketDay, TheFirstOrderIsWrittenAndCarriedAboutTheShop) {
   std::shared_ptr<varovaZadi::Customer> customer = customers.orderline.front();
 
   // The counter: a ticket for this customer, one line per bubble.
-  game.hud->startTransition("takeOrder");
-  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "takeOrder"; }, 30));
+  game.hud->startTransition(varovaZadi::StationId::takeOrder);
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStationName() == "takeOrder"; }, 30));
   ASSERT_EQ(game.ticketManager->tickets.size(), 1u);
   std::shared_ptr<Ticket> ticket = game.ticketManager->tickets.front();
   EXPECT_EQ(ticket->order, customer->order);
@@ -40,11 +40,11 @@ TEST(TicketDay, TheFirstOrderIsWrittenAndCarriedAboutTheShop) {
   EXPECT_EQ(testsupport::shownLines(*ticket), items);
   // The counter sends the player back when the order is said, and the
   // ticket is finished on the way.
-  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "order"; }, 60));
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStationName() == "order"; }, 60));
   ASSERT_TRUE(day.settle(*ticket));
   EXPECT_TRUE(testsupport::shownLines(*ticket).empty()) << "all in the picture now";
   EXPECT_EQ(testsupport::lineItems(*ticket, items.size()), items);
-  EXPECT_EQ(ticket->clip->parent(), game.hud->part("ticket_holder").get());
+  EXPECT_EQ(ticket->clip->parent(), game.hud->clip->getChildByName("ticket_holder").get());
   EXPECT_EQ(game.ticketManager->hangerTicket, ticket.get());
   EXPECT_EQ(ticket->numberText(ticket->ticketNumber), "01");
   EXPECT_FALSE(game.ticketManager->outOfTickets());
@@ -55,8 +55,9 @@ TEST(TicketDay, TheFirstOrderIsWrittenAndCarriedAboutTheShop) {
   EXPECT_EQ(ticket->clip->x(), 240);
   EXPECT_EQ(ticket->clip->y(), 20);
   EXPECT_EQ(game.ticketManager->hangerTicket, nullptr);
-  game.hud->startTransition("grill");
-  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "grill" && !game.hud->duringTransition; }, 30));
+  game.hud->startTransition(varovaZadi::StationId::grill);
+  ASSERT_TRUE(
+      day.h.stepUntil([&] { return game.hud->currentStationName() == "grill" && !game.hud->duringTransition(); }, 30));
   EXPECT_TRUE(rt::StageDriver::shown(*ticket->clip));
   day.dragTo(*ticket, 580, 200);
   ASSERT_TRUE(day.settle(*ticket));
@@ -67,7 +68,7 @@ TEST(TicketDay, TheFirstOrderIsWrittenAndCarriedAboutTheShop) {
   // Nobody left to come: with the ticket still open, the lobby does not end the day.
   customers.destroy();
   customers.totalCustomers = static_cast<int>(customers.customerLineup.size());
-  game.hud->startTransition("order");
-  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "order"; }, 30));
+  game.hud->startTransition(varovaZadi::StationId::order);
+  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStationName() == "order"; }, 30));
   EXPECT_FALSE(game.orderScreen->isWaitingToEnd);
 }

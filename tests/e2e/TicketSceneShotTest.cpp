@@ -42,8 +42,9 @@ TEST_P(TicketScenes, TheHangerAndTheRail) {
 
   // The build station, a ticket gliding onto the burger's tray.
   varovaZadi::GameModule& game = day.game();
-  game.hud->startTransition("build");
-  ASSERT_TRUE(day.h.stepUntil([&] { return game.hud->currentStation == "build" && !game.hud->duringTransition; }, 60));
+  game.hud->startTransition(varovaZadi::StationId::build);
+  ASSERT_TRUE(
+      day.h.stepUntil([&] { return game.hud->currentStationName() == "build" && !game.hud->duringTransition(); }, 60));
   varovaZadi::Burger& burger = *game.buildScreen->currentBurger;
   for (const char* tag : {"bun_heel", "bun_top"}) {
     burger.addPart(varovaZadi::BurgerTopping::create(game, tag, burger.clip, 0, 0, false));

@@ -28,7 +28,7 @@ TEST_P(TutorialShots, EveryStepOverItsStation) {
     game.training = false;
     // The counter stations need a customer to stay on: without one they
     // send the player straight back, and the picture shows where that is.
-    if (game.hud->currentStation != step.shown) day.goTo(step.shown);
+    if (game.hud->currentStationName() != step.shown) day.goTo(step.shown);
     game.training = true;
     game.trainingStep = step.number - 1;
     game.hud->trainingClip->gotoAndStop(step.number == 1 ? 1 : step.number - 1);

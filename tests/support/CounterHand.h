@@ -27,10 +27,10 @@ class CounterHand {
   // One frame's worth of work; call before each step.
   void work() {
     varovaZadi::GameModule& g = game_;
-    if (!g.hud || !g.customerManager || !g.orderScreen || g.hud->duringTransition) return;
+    if (!g.hud || !g.customerManager || !g.orderScreen || g.hud->duringTransition()) return;
     if (g.training && g.trainingStep < 4) g.trainingStep = 4;
     varovaZadi::CustomerManager& manager = *g.customerManager;
-    const std::string& station = g.hud->currentStation;
+    const std::string station = g.hud->currentStationName();
     if (station != "order") return;
     if (g.orderScreen->isTakeOrderBubbleShown()) {
       g.orderScreen->clickTakeOrder();
@@ -52,7 +52,7 @@ class CounterHand {
       ++servedCount;
       if (g.training) g.training = false;
       // Back in the lobby, which ends the day once nobody is left.
-      g.hud->startTransition("order");
+      g.hud->startTransition(varovaZadi::StationId::order);
       return;
     }
   }

@@ -88,7 +88,7 @@ class DayBot {
 
   // --- Stations ---
   bool onShow(const std::string& station) {
-    return game().hud && hud().currentStation == station && !hud().duringTransition;
+    return game().hud && hud().currentStationName() == station && !hud().duringTransition();
   }
   bool settled(const std::string& station, int limit = 300) {
     return waitFor("the " + station + " station", [&] { return onShow(station); }, limit);
@@ -300,7 +300,8 @@ class DayBot {
   // The ticket onto the tray: the burger goes out to the counter.
   bool serve(varovaZadi::Ticket& ticket) {
     if (!carryTicket(ticket, tray())) return false;
-    return waitFor("the give-order station", [&] { return hud().currentStation == "giveOrder"; }, 300);
+    return waitFor(
+        "the give-order station", [&] { return hud().currentStationName() == "giveOrder"; }, 300);
   }
 
   // With TOLVENNA_SHOT_DIR set, writes the stage as it is drawn there as

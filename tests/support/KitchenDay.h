@@ -10,6 +10,7 @@
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
 #include "support/GameHarness.h"
+#include "varovaZadi/core/Stations.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
@@ -70,15 +71,16 @@ class KitchenDay {
 
   // Fades to a station and waits until it is shown and the fade is over.
   bool goTo(const std::string& station) {
-    game().hud->startTransition(station);
+    game().hud->startTransition(varovaZadi::fromName(station));
     return settled(station);
   }
   // Waits until the station is the one shown, a fade still under way or not.
   bool reaches(const std::string& station, int limit = 200) {
-    return h.stepUntil([&] { return game().hud->currentStation == station; }, limit);
+    return h.stepUntil([&] { return game().hud->currentStationName() == station; }, limit);
   }
   bool settled(const std::string& station) {
-    return h.stepUntil([&] { return game().hud->currentStation == station && !game().hud->duringTransition; }, 200);
+    return h.stepUntil([&] { return game().hud->currentStationName() == station && !game().hud->duringTransition(); },
+                       200);
   }
 
   void own(const std::string& upgrade) {

@@ -25,7 +25,7 @@ class TicketDay {
     g.setupGame();
     if (play) {
       h.press(varovaZadi::GameModule::START_DAY_PANEL, "clickContinue");
-      h.stepUntil([&] { return g.hud && g.hud->currentStation == "order" && !g.hud->duringTransition; }, 3000);
+      h.stepUntil([&] { return g.hud && g.hud->currentStationName() == "order" && !g.hud->duringTransition(); }, 3000);
     }
   }
 

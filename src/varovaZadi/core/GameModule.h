@@ -88,6 +88,7 @@ class GameModuleObjects {
   Owned<CustomerManager> customerManager{dayObjects, "customerManager"};
   Owned<TicketManager> ticketManager{dayObjects, "ticketManager"};
   Owned<GameHUD> hud{dayObjects, "hud"};
+  // The stations, each also a row of the table in `core/Stations`.
   Owned<OrderScreen> orderScreen{dayObjects, "orderScreen"};
   Owned<GrillScreen> grillScreen{dayObjects, "grillScreen"};
   Owned<BuildScreen> buildScreen{dayObjects, "buildScreen"};

@@ -5,6 +5,7 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/core/GameModuleParts.h"
 #include "varovaZadi/core/MenuScreenHost.h"
+#include "varovaZadi/core/Stations.h"
 
 namespace varovaZadi {
 
@@ -22,12 +23,7 @@ void GameModule::setupGame() {
   customerManager.make();
   ticketManager.make();
   hud.make();
-  orderScreen.make();
-  grillScreen.make();
-  buildScreen.make();
-  drinkScreen.make();
-  takeOrderScreen.make();
-  giveOrderScreen.make();
+  for (const StationRow& station : stationRows()) station.field(*this).makePlain();
   if (firstDay) {
     showStartDayScreen();
   } else {
@@ -48,12 +44,9 @@ void GameModule::startGame() {
   if (soundManager) soundManager->restoreSoundAfterAd();
   controls->setupGameCycle();
   totalCookTime = (userData && userData->currentDay == 1) ? trainingCookTime : normalCookTime;
-  drinkScreen->initStationUpgrades();
-  grillScreen->initStationUpgrades();
-  buildScreen->initStationUpgrades();
-  orderScreen->initStationUpgrades();
-  takeOrderScreen->initStationUpgrades();
-  giveOrderScreen->initStationUpgrades();
+  for (const StationRow& station : stationRows()) {
+    if (Station* built = station.object(*this)) built->initStationUpgrades();
+  }
   hud->startHUD();
   customerManager->startSpawningCustomers();
 }

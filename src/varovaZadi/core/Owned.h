@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ class OwnedField {
   const char* name_;
 };
 
+// How a list's object was reached, for whoever watches the list.
+enum class OwnedReach { update, release };
+
 // The fields of one kind (own screens, the day's objects), in the order they
 // are declared.
 class OwnedList {
@@ -69,10 +73,20 @@ class OwnedList {
   void releaseOn(rt::Stage* stage) { stage_ = stage; }
   rt::Stage* releaseStage() const { return stage_; }
 
+  // Sees each object of the list reached: each update the day loop gives
+  // it, and its release just before it is destroyed (out of its field by
+  // then). The game watches nothing; a test watches the order they come in.
+  using Watcher = std::function<void(OwnedReach, const OwnedField&)>;
+  void watch(Watcher watcher) { watcher_ = std::move(watcher); }
+  void reached(OwnedReach how, const OwnedField& field) const {
+    if (watcher_) watcher_(how, field);
+  }
+
  private:
   friend class OwnedField;
   GameModule& owner_;
   rt::Stage* stage_ = nullptr;
+  Watcher watcher_;
   std::vector<OwnedField*> fields_;
 };
 
@@ -103,6 +117,7 @@ class Owned final : public OwnedField {
     // Out of the field first, so a destroy that asks for its own removal
     // again finds nothing to remove.
     std::unique_ptr<T> object = std::move(object_);
+    list_.reached(OwnedReach::release, *this);
     object->destroy();
     if (rt::Stage* stage = list_.releaseStage()) stage->deferRelease(std::move(object));
   }

@@ -9,14 +9,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/Stations.h"
 #include "varovaZadi/managers/CustomerManager.h"
-#include "varovaZadi/screens/BuildScreen.h"
-#include "varovaZadi/screens/DrinkScreen.h"
 #include "varovaZadi/screens/GameHUD.h"
-#include "varovaZadi/screens/GiveOrderScreen.h"
-#include "varovaZadi/screens/GrillScreen.h"
-#include "varovaZadi/screens/OrderScreen.h"
-#include "varovaZadi/screens/TakeOrderScreen.h"
+#include "varovaZadi/screens/Station.h"
 
 namespace varovaZadi {
 
@@ -53,17 +49,25 @@ void GameControls::gameCycle() {
   GameModule& game = gameObj;
   if (!game.isPaused) {
     gameplayTimer += 1;
-    if (game.hud) game.hud->updateHUD();
+    if (game.hud) {
+      game.dayObjects.reached(OwnedReach::update, game.hud);
+      game.hud->updateHUD();
+    }
     // The display's last fade may have torn the day down: then every station
     // is gone and dayIsOver is already set, so nothing below runs.
     if (!game.dayIsOver) {
-      if (game.customerManager) game.customerManager->updateManager();
-      if (game.takeOrderScreen) game.takeOrderScreen->updateScreen();
-      if (game.giveOrderScreen) game.giveOrderScreen->updateScreen();
-      if (game.orderScreen) game.orderScreen->updateScreen();
-      if (game.buildScreen) game.buildScreen->updateScreen();
-      if (game.grillScreen) game.grillScreen->updateScreen();
-      if (game.drinkScreen) game.drinkScreen->updateScreen();
+      if (game.customerManager) {
+        game.dayObjects.reached(OwnedReach::update, game.customerManager);
+        game.customerManager->updateManager();
+      }
+      // Each looked up afresh: an update may tear the day down.
+      for (StationId id : stationUpdateOrder()) {
+        const StationRow& row = *stationRow(id);
+        if (Station* station = row.object(game)) {
+          game.dayObjects.reached(OwnedReach::update, row.field(game));
+          station->updateScreen();
+        }
+      }
     }
   }
   // Once the day is torn down this object waits for the end of the tick

@@ -7,7 +7,8 @@ namespace varovaZadi {
 class GameModule;
 
 // The running day's per-frame loop: it advances the game clock and updates
-// the head-up display, the customers and every station in a fixed order.
+// the head-up display, the customers and then every station, in the order
+// the station table gives.
 class GameControls {
  public:
   explicit GameControls(GameModule& gameObj);

@@ -91,7 +91,7 @@ rt::ClipPtr BurgerPatty::innerClip(const std::string& path) const {
 
 double BurgerPatty::gameClock() const { return gameObj.controls ? gameObj.controls->gameplayTimer : 0; }
 
-bool BurgerPatty::atStation(const char* station) const {
+bool BurgerPatty::atStation(StationId station) const {
   return gameObj.kitchenDisplay && gameObj.kitchenDisplay->isShowing(station);
 }
 

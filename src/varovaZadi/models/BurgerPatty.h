@@ -6,6 +6,7 @@
 
 #include "clips/kitchen/GrillLayout.h"
 #include "runtime/display/Clip.h"
+#include "varovaZadi/data/StationId.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/models/BurgerPart.h"
 #include "varovaZadi/models/KitchenPieces.h"
@@ -151,7 +152,7 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
   void build(const rt::ContainerPtr& container, double x, double y);
 
   double gameClock() const;
-  bool atStation(const char* station) const;
+  bool atStation(StationId station) const;
   void playSound(const std::string& name) const;
   void playLandingSound() const;
   // The clip at a dotted path inside the patty's own, or none.

@@ -64,9 +64,9 @@ void BurgerPatty::clickBurger() {
   GrillSurface* grill = gameObj.grillSurface;
   BuildSurface* build = gameObj.buildSurface;
   Burger* burger = build ? build->burger() : nullptr;
-  const bool atGrill = atStation("grill");
-  const bool atBuild = atStation("build");
-  if (atStation("giveOrder")) return;
+  const bool atGrill = atStation(StationId::grill);
+  const bool atBuild = atStation(StationId::build);
+  if (atStation(StationId::giveOrder)) return;
   if (atBuild && onBurger() && !(burger && burger->isTopOfStack(this))) return;
   if (TrainingRules::placedPattiesStay(gameObj) && ((atGrill && onCookedStack()) || (atBuild && onBurger()))) {
     return;
@@ -115,7 +115,7 @@ void BurgerPatty::releaseBurger() {
   resetTimerState();
   GrillSurface* grill = gameObj.grillSurface;
   BuildSurface* build = gameObj.buildSurface;
-  const bool atGrill = atStation("grill");
+  const bool atGrill = atStation(StationId::grill);
 
   if (held <= timeForFlipThreshold && moved < moveForFlipThreshold) {
     if (hadHudClip && atGrill && spotOnGrillX >= 0 && grill) {
@@ -145,7 +145,7 @@ void BurgerPatty::releaseBurger() {
   }
   if (atGrill && grill) {
     dropAtGrill(*grill);
-  } else if (atStation("build") && grill && build) {
+  } else if (atStation(StationId::build) && grill && build) {
     dropAtBuild(*grill, *build);
   } else {
     enter(State::Loose);
@@ -300,7 +300,7 @@ void BurgerPatty::tweenBurger() {
     clip->setScaleY(clip->scaleY() + (base - clip->scaleY()) / 2);
   } else if (isTossingForFlip()) {
     clip->setScaleY(clip->scaleY() + (base * flipSquash - clip->scaleY()) / 2);
-  } else if (!atStation("build")) {
+  } else if (!atStation(StationId::build)) {
     clip->setScaleY(base);
   }
   setTimerScale();
@@ -344,7 +344,7 @@ void BurgerPatty::arrive() {
       break;
     case State::ToCookedStack:
     case State::ToCookedStackLow:
-      if (atStation("grill") && grill) grill->adjustCookStackLocation();
+      if (atStation(StationId::grill) && grill) grill->adjustCookStackLocation();
       enter(State::InCookedStack);
       playSound("droptopping.wav");
       break;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "varovaZadi/data/StationId.h"
 
 namespace varovaZadi {
 
@@ -13,8 +14,8 @@ class KitchenDisplay {
  public:
   virtual ~KitchenDisplay() = default;
 
-  // Whether the station of that name is on show now.
-  virtual bool isShowing(const std::string& station) const = 0;
+  // Whether that station is on show now.
+  virtual bool isShowing(StationId station) const = 0;
   virtual void showTrainingWarning(const std::string& which) = 0;
   // Whether a hint is up, and puts one up.
   virtual bool showsHint() const = 0;

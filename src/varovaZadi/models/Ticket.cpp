@@ -284,7 +284,7 @@ void Ticket::glide() {
 
 Burger* Ticket::trayBurger() const {
   const KitchenDisplay* display = gameObj.kitchenDisplay;
-  if (!display || !display->isShowing("build") || !gameObj.buildSurface) return nullptr;
+  if (!display || !display->isShowing(StationId::build) || !gameObj.buildSurface) return nullptr;
   Burger* burger = gameObj.buildSurface->burger();
   return burger && burger->canTakeTicket() ? burger : nullptr;
 }

@@ -151,7 +151,7 @@ void BuildScreen::activateScreen() {
     if (currentBurger && currentBurger->trayClip) stack->setY(stackAwayY());
     grill->removeAllBurgerHUDs();
   }
-  if (gameObj.soundManager) gameObj.soundManager->switchMusic("build");
+  switchToMusicOf(gameObj, StationId::build);
   isActive = true;
   gameObj.runGarbageCollection();
 }
@@ -162,7 +162,6 @@ void BuildScreen::deactivateScreen() {
 }
 
 void BuildScreen::updateScreen() {
-  notifyUpdate();
   if (destroyed_ || !animateForTray) return;
   slideAway();
 }
@@ -252,7 +251,6 @@ void BuildScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (gameObj.buildSurface == this) gameObj.buildSurface = nullptr;
-  notifyDestroy();
   listeners_.clear();
   dropBurger();
   if (newTopping) newTopping->destroy();

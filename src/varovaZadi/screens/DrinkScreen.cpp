@@ -13,7 +13,7 @@ void DrinkScreen::attachScreen() {
 }
 
 void DrinkScreen::activateScreen() {
-  if (gameObj.soundManager) gameObj.soundManager->switchMusic("other");
+  switchToMusicOf(gameObj, StationId::drink);
   isActive = true;
 }
 
@@ -23,7 +23,6 @@ void DrinkScreen::deactivateScreen() {
 }
 
 void DrinkScreen::destroy() {
-  notifyDestroy();
   if (clip) clip->removeFromParent();
   clip.reset();
   isActive = false;

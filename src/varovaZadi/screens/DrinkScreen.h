@@ -20,7 +20,7 @@ class DrinkScreen : public Station, public StationSoundRestorer {
   void attachScreen() override;
   void activateScreen() override;
   void deactivateScreen() override;
-  void updateScreen() override { notifyUpdate(); }
+  void updateScreen() override {}
   void initStationUpgrades() override {}
   void restoreSoundAfterAd() override {}
   void destroy() override;

@@ -10,6 +10,7 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/Stations.h"
 #include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/CustomerManager.h"
@@ -22,8 +23,13 @@ using api::Tracer;
 
 namespace {
 
-const char* const RINGS[] = {"order_ring", "grill_ring", "build_ring", "drink_ring"};
-const char* const TIMER_ALERTS[] = {"blue_timer", "yellow_timer", "red_timer"};
+// The alerts' clips, by `GameHUD::Alert`.
+const char* const ALERT_CLIPS[] = {"doorchime_alert", "blue_timer", "yellow_timer", "red_timer"};
+// The grill timers' alerts, by the count of timers ringing.
+constexpr GameHUD::Alert TIMER_ALERTS[] = {GameHUD::Alert::blueTimer, GameHUD::Alert::yellowTimer,
+                                           GameHUD::Alert::redTimer};
+constexpr GameHUD::Alert ALL_ALERTS[] = {GameHUD::Alert::doorChime, GameHUD::Alert::blueTimer,
+                                         GameHUD::Alert::yellowTimer, GameHUD::Alert::redTimer};
 // Where the drink station's button waits, far outside every screen.
 constexpr double OUT_OF_VIEW = 10000;
 
@@ -57,7 +63,7 @@ void GameHUD::setupClip() {
   // and covers take them.
   clip->setMouseEnabled(false);
   const auto press = [this](const char* name, void (GameHUD::*handler)()) {
-    if (!listeners_.on(part(name), rt::events::kMouseDown, [this, handler] { (this->*handler)(); })) {
+    if (!listeners_.on(clipChild(name), rt::events::kMouseDown, [this, handler] { (this->*handler)(); })) {
       Tracer::error(std::string("Head-up display: no ") + name);
     }
   };
@@ -69,13 +75,15 @@ void GameHUD::setupClip() {
   press("mute_btn", &GameHUD::clickMute);
   press("unmute_btn", &GameHUD::clickUnmute);
 
-  for (const char* ring : RINGS) showPart(ring, false);
+  for (const StationRow& row : stationRows()) {
+    if (row.ring) showPart(row.ring, false);
+  }
   for (const char* name : {"drink_btn", "drink_lock"}) {
     showPart(name, false);
-    if (auto p = part(name)) p->setX(OUT_OF_VIEW);
+    if (auto p = clipChild(name)) p->setX(OUT_OF_VIEW);
   }
-  for (const char* name : {"doorchime_alert", "blue_timer", "yellow_timer", "red_timer"}) {
-    auto alert = std::dynamic_pointer_cast<rt::Clip>(part(name));
+  for (Alert which : ALL_ALERTS) {
+    auto alert = alertClip(which);
     if (!alert) continue;
     alert->setVisible(false);
     alert->stop();
@@ -83,7 +91,7 @@ void GameHUD::setupClip() {
     alert->setMouseChildren(false);
   }
   for (const char* name : {"pausedBG", "photo_btn", "fps_txt", "transition"}) showPart(name, false);
-  if (auto popup = std::dynamic_pointer_cast<rt::Clip>(part("photopopup"))) {
+  if (auto popup = clipChild<rt::Clip>("photopopup")) {
     popup->gotoAndStop(1);
     popup->setMouseEnabled(false);
     popup->setMouseChildren(false);
@@ -102,7 +110,7 @@ void GameHUD::placeEdgeControls() {
       {"photo_btn", right - 97},      {"photopopup", right - 84},
   };
   for (const auto& [name, x] : places) {
-    if (auto p = part(name)) p->setX(x);
+    if (auto p = clipChild(name)) p->setX(x);
   }
 }
 
@@ -110,42 +118,42 @@ void GameHUD::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (gameObj.kitchenDisplay == this) gameObj.kitchenDisplay = nullptr;
-  if (onDestroy) onDestroy();
   listeners_.clear();
   if (rt::Stage* stage = gameObj.gameHost()) stage->removeEventListener(rt::events::kResize, this);
   removeTrainingClip();
   if (clip) clip->removeFromParent();
   clip.reset();
-  duringTransition = false;
+  fade_ = Fade::idle;
   holdingGiveOrder = false;
   waitingToOpenMenu = false;
 }
 
-void GameHUD::showGiveOrder() { startTransition("giveOrder"); }
+void GameHUD::showGiveOrder() { startTransition(StationId::giveOrder); }
 
-rt::ContainerPtr GameHUD::ticketLayer() const {
-  return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part("ticket_holder"));
-}
+rt::ContainerPtr GameHUD::ticketLayer() const { return clipChild<rt::DisplayObjectContainer>("ticket_holder"); }
 
-rt::DisplayObjectPtr GameHUD::part(const std::string& name) const { return clip ? clip->getChildByName(name) : nullptr; }
+rt::ClipPtr GameHUD::alertClip(Alert alert) const { return clipChild<rt::Clip>(ALERT_CLIPS[static_cast<int>(alert)]); }
+
+std::string GameHUD::currentStationName() const { return toName(currentStation); }
+std::string GameHUD::transitionToScreenName() const { return toName(transitionToScreen); }
 
 void GameHUD::showPart(const std::string& name, bool shown) {
-  if (auto p = part(name)) p->setVisible(shown);
+  if (auto p = clipChild(name)) p->setVisible(shown);
 }
 
 void GameHUD::playSound(const std::string& name) {
   if (gameObj.soundManager) gameObj.soundManager->playSound(name);
 }
 
-void GameHUD::clickOrder() { stationPress("order_btn", "order"); }
-void GameHUD::clickGrill() { stationPress("grill_btn", "grill"); }
-void GameHUD::clickBuild() { stationPress("build_btn", "build"); }
+void GameHUD::clickOrder() { stationPress(StationId::order); }
+void GameHUD::clickGrill() { stationPress(StationId::grill); }
+void GameHUD::clickBuild() { stationPress(StationId::build); }
 
-void GameHUD::stationPress(const std::string& button, const std::string& target) {
+void GameHUD::stationPress(StationId target) {
   playSound("buttonclick.wav");
-  if (currentStation == target || !canClickInTraining(button)) return;
+  if (currentStation == target || !canClickInTraining(stationRow(target)->button)) return;
   // Counted even when a fade is under way and the request below is lost.
-  if (target == "order" && gameObj.orderScreen) gameObj.orderScreen->registerClickForForcing();
+  if (target == StationId::order && gameObj.orderScreen) gameObj.orderScreen->registerClickForForcing();
   startTransition(target);
 }
 
@@ -179,15 +187,17 @@ void GameHUD::disableStationButtons() {
 }
 
 void GameHUD::showStationButtons(bool shown) {
-  for (const char* name : {"order_btn", "grill_btn", "build_btn", "drink_btn"}) showPart(name, shown);
+  for (const StationRow& row : stationRows()) {
+    if (row.button) showPart(row.button, shown);
+  }
 }
 
 void GameHUD::showCustomerAlert() {
   UserData* user = gameObj.userData.get();
   CustomerManager* customers = gameObj.customerManager.get();
   if (!user || !customers || !user->hasBonus("doorbell") || customers->orderline.empty()) return;
-  if (currentStation != "order" && transitionToScreen != "order") {
-    if (auto alert = std::dynamic_pointer_cast<rt::Clip>(part("doorchime_alert"))) {
+  if (currentStation != StationId::order && transitionToScreen != StationId::order) {
+    if (auto alert = alertClip(Alert::doorChime)) {
       alert->setVisible(true);
       alert->play();
       if (auto number = alert->child<rt::TextField>("num_txt")) number->setText(std::to_string(customers->orderline.size()));
@@ -198,10 +208,9 @@ void GameHUD::showCustomerAlert() {
 
 void GameHUD::showTimerAlert(int timerType) {
   (void)timerType;
-  if (currentStation == "grill" || transitionToScreen == "grill") return;
+  if (currentStation == StationId::grill || transitionToScreen == StationId::grill) return;
   timersGoingOff += 1;
-  const char* name = TIMER_ALERTS[timersGoingOff >= 3 ? 2 : timersGoingOff - 1];
-  if (auto alert = std::dynamic_pointer_cast<rt::Clip>(part(name))) {
+  if (auto alert = alertClip(TIMER_ALERTS[timersGoingOff >= 3 ? 2 : timersGoingOff - 1])) {
     alert->setVisible(true);
     alert->gotoAndPlay(1);
   }
@@ -209,8 +218,8 @@ void GameHUD::showTimerAlert(int timerType) {
 
 void GameHUD::hideTimerAlerts() {
   timersGoingOff = 0;
-  for (const char* name : TIMER_ALERTS) {
-    if (auto alert = std::dynamic_pointer_cast<rt::Clip>(part(name))) {
+  for (Alert which : TIMER_ALERTS) {
+    if (auto alert = alertClip(which)) {
       alert->setVisible(false);
       alert->stop();
     }
@@ -264,7 +273,7 @@ void GameHUD::showTrainingWarning(const std::string& which) {
 
 void GameHUD::showPhotoPopup() {
   playSound("takephoto.wav");
-  if (auto popup = std::dynamic_pointer_cast<rt::Clip>(part("photopopup"))) popup->gotoAndPlay(2);
+  if (auto popup = clipChild<rt::Clip>("photopopup")) popup->gotoAndPlay(2);
 }
 
 }  // namespace varovaZadi

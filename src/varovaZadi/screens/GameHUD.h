@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "runtime/display/Clip.h"
+#include "varovaZadi/data/StationId.h"
 #include "varovaZadi/models/CustomerAlert.h"
 #include "varovaZadi/models/KitchenDisplay.h"
 #include "varovaZadi/screens/ScreenListeners.h"
@@ -11,7 +12,6 @@
 namespace varovaZadi {
 
 class GameModule;
-class Station;
 
 // The day's head-up display. It lies on the overlay layer above the station
 // on show and owns every change of station: a request starts a fade whose
@@ -23,11 +23,17 @@ class Station;
 // tickets live in (`ticket_holder`) and the clip of the first day's tutorial
 // and of the one-off hints.
 //
-// Station names: "order" (the lobby), "takeOrder", "grill", "build",
-// "giveOrder", "drink"; "none" before the first switch; "ending" only as a
-// target, whose switch ends the day.
+// The stations are the rows of `core/Stations`; `StationId::none` before the
+// first switch, `StationId::ending` only as a target, whose switch ends the
+// day.
 class GameHUD : public CustomerAlert, public KitchenDisplay {
  public:
+  // Where the fade is: the cover rising to opaque, the target attached under
+  // it for one frame, the cover falling again after the switch.
+  enum class Fade { idle, rising, attached, falling };
+  // The alerts that call the player to a station off screen.
+  enum class Alert { doorChime, blueTimer, yellowTimer, redTimer };
+
   // The cover's opacity moves by a fifth each frame; it is counted in whole
   // steps so that it is exactly clear or opaque on the frames meant.
   static constexpr int TRANSITION_STEPS = 5;
@@ -42,11 +48,11 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
 
   // The day's first fade, to the lobby from an opaque cover.
   void startHUD();
-  // Asks for a fade to a station or to "ending". A request made while a
-  // fade runs is ignored, except one for "giveOrder": the burger's hand-over
-  // must not be lost, so it is held and starts as soon as the running fade
-  // has cleared.
-  void startTransition(const std::string& which, bool startFromGray = false);
+  // Asks for a fade to a station or to the day's end. A request made while
+  // a fade runs is ignored, except one for the give-order station: the
+  // burger's hand-over must not be lost, so it is held and starts as soon as
+  // the running fade has cleared.
+  void startTransition(StationId which, bool startFromGray = false);
   // One step of the fade and of the menu delay; the day loop runs it first
   // on every unpaused frame.
   void updateHUD();
@@ -73,7 +79,7 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
   void showTrainingWarning(const std::string& which) override;
 
   // What the kitchen's pieces ask of the display.
-  bool isShowing(const std::string& station) const override { return currentStation == station; }
+  bool isShowing(StationId station) const override { return currentStation == station; }
   bool showsHint() const override { return whichContextTraining != "none"; }
   void showGiveOrder() override;
   rt::ContainerPtr ticketLayer() const override;
@@ -93,15 +99,18 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
 
   // The cover's opacity now: 0 to 1 in fifths.
   double transitionOpacity() const { return static_cast<double>(transitionLevel_) / TRANSITION_STEPS; }
-  rt::DisplayObjectPtr part(const std::string& name) const;
+  Fade fade() const { return fade_; }
+  bool duringTransition() const { return fade_ != Fade::idle; }
+  // The station on show and the fade's target, as saves and scripts name them.
+  std::string currentStationName() const;
+  std::string transitionToScreenName() const;
+  // An alert's clip; null once the display is gone.
+  rt::ClipPtr alertClip(Alert alert) const;
 
   GameModule& gameObj;
   rt::ClipPtr clip;
-  std::string currentStation = "none";
-  bool duringTransition = false;
-  std::string transitionToScreen = "none";
-  bool attachedTransition = false;
-  bool switchedTransition = false;
+  StationId currentStation = StationId::none;
+  StationId transitionToScreen = StationId::none;
   rt::ClipPtr trainingClip;
   std::string whichContextTraining = "none";
   int timersGoingOff = 0;
@@ -114,16 +123,12 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
   // brings the buttons back meanwhile.
   bool deliveryPending = false;
 
-  // Let a caller watch the day loop and the day's teardown reach the display.
-  std::function<void()> onUpdate;
-  std::function<void()> onDestroy;
-
  private:
   void setupClip();
   // Puts the controls that hug the screen's edges against them; again
   // whenever the window changes size.
   void placeEdgeControls();
-  void stationPress(const std::string& button, const std::string& station);
+  void stationPress(StationId target);
   void requestMenu();
   // Steps the fade; false when the day was torn down by its last switch.
   bool stepTransition();
@@ -133,10 +138,16 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
   void showStationButtons(bool shown);
   void createTrainingClip(bool withDriver);
   void removeTrainingClip();
-  Station* station(const std::string& name) const;
+  // One of the display's own parts by name (a button, ring, alert or the
+  // cover); null once the display is gone.
+  template <class T = rt::DisplayObject>
+  std::shared_ptr<T> clipChild(const std::string& name) const {
+    return clip ? clip->child<T>(name) : nullptr;
+  }
   void showPart(const std::string& name, bool shown);
   void playSound(const std::string& name);
 
+  Fade fade_ = Fade::idle;
   int transitionLevel_ = 0;
   bool destroyed_ = false;
   ScreenListeners listeners_{this};

@@ -8,6 +8,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/platform/SoundChannel.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/Stations.h"
 #include "varovaZadi/data/ServiceMetrics.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
@@ -100,7 +101,7 @@ void GiveOrderScreen::activateScreen() {
   if (auto figure = object("dwight")) figure->setVisible(dwight);
   if (auto figure = object("loretta")) figure->setVisible(!dwight);
 
-  if (gameObj.soundManager) gameObj.soundManager->switchMusic("none");
+  switchToMusicOf(gameObj, StationId::giveOrder);
   if (currentCustomer) {
     currentCustomer->moveToReceiveOrder();
     startPresentation();
@@ -136,7 +137,6 @@ void GiveOrderScreen::deactivateScreen() {
 void GiveOrderScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  notifyDestroy();
   for (const auto& ticket : prizeTickets) ticket->removeFromParent();
   prizeTickets.clear();
   releaseBackdrop();
@@ -232,17 +232,16 @@ void GiveOrderScreen::showSky() {
 }
 
 void GiveOrderScreen::updateScreen() {
-  notifyUpdate();
   updatePrizeTickets();
   updateMeter();
   if (isPresentingOrder) {
     waitTimer += 1;
     if (waitTimer > currentWaitMax) runStepAction();
   }
-  if (!leaveTo_.empty() && gameObj.hud && !gameObj.hud->duringTransition) {
+  if (!leaveTo_.empty() && gameObj.hud && !gameObj.hud->duringTransition()) {
     const std::string to = leaveTo_;
     leaveTo_.clear();
-    gameObj.hud->startTransition(to);
+    gameObj.hud->startTransition(fromName(to));
   }
 }
 

@@ -71,7 +71,7 @@ void GrillScreen::activateScreen() {
   removeAllBurgerHUDs();
   if (gameObj.hud) gameObj.hud->hideTimerAlerts();
   placeCookedStackHere();
-  if (gameObj.soundManager) gameObj.soundManager->switchMusic("grill");
+  switchToMusicOf(gameObj, StationId::grill);
   if (auto raw = clip->child<rt::Clip>("rawstack")) raw->gotoAndPlay("popup");
   isActive = true;
   gameObj.runGarbageCollection();
@@ -91,7 +91,6 @@ void GrillScreen::deactivateScreen() {
 }
 
 void GrillScreen::updateScreen() {
-  notifyUpdate();
   if (destroyed_) return;
   const double amount = isBoosting ? 2 : 1;
   for (auto& row : grillArray) {
@@ -187,13 +186,13 @@ rt::ClipPtr GrillScreen::greaseSpot(int column, int row) const {
 }
 
 bool GrillScreen::addGrease(int column, int row) {
-  if (!gameObj.hud || gameObj.hud->currentStation != "grill") return false;
+  if (!gameObj.hud || gameObj.hud->currentStation != StationId::grill) return false;
   if (auto spot = greaseSpot(column, row)) spot->gotoAndStop(2);
   return true;
 }
 
 void GrillScreen::removeGrease(int column, int row) {
-  if (!gameObj.hud || gameObj.hud->currentStation != "grill") return;
+  if (!gameObj.hud || gameObj.hud->currentStation != StationId::grill) return;
   auto spot = greaseSpot(column, row);
   if (spot && spot->currentFrame() == 2) spot->gotoAndPlay(3);
 }
@@ -333,7 +332,6 @@ void GrillScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (gameObj.grillSurface == this) gameObj.grillSurface = nullptr;
-  notifyDestroy();
   if (auto boost = clip->getChildByName("boost_btn")) listeners_.off(boost);
   if (awaitingBoostRelease_) {
     awaitingBoostRelease_ = false;

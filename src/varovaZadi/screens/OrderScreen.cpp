@@ -96,7 +96,7 @@ void OrderScreen::activateScreen() {
   attachScreen();
   if (gameObj.grillScreen) gameObj.grillScreen->removeAllBurgerHUDs();
   if (gameObj.hud) {
-    if (auto chime = std::dynamic_pointer_cast<rt::Clip>(gameObj.hud->part("doorchime_alert"))) {
+    if (auto chime = gameObj.hud->alertClip(GameHUD::Alert::doorChime)) {
       chime->setVisible(false);
       chime->stop();
     }
@@ -144,7 +144,7 @@ void OrderScreen::testEndOfDay() {
     endingTimer = 0;
     return;
   }
-  if (gameObj.soundManager) gameObj.soundManager->switchMusic("order");
+  switchToMusicOf(gameObj, StationId::order);
   playFurniMusic();
 }
 
@@ -182,7 +182,6 @@ void OrderScreen::updateSign() {
 }
 
 void OrderScreen::updateScreen() {
-  notifyUpdate();
   const CustomerManager* manager = gameObj.customerManager.get();
   const bool laterDay = gameObj.userData && gameObj.userData->currentDay > 1;
   if (isActive) {
@@ -208,7 +207,7 @@ void OrderScreen::updateScreen() {
     if (endingTimer >= endingTimerMax) {
       isWaitingToEnd = false;
       gameObj.dayIsOver = true;
-      if (gameObj.hud) gameObj.hud->startTransition("ending");
+      if (gameObj.hud) gameObj.hud->startTransition(StationId::ending);
     }
   }
 }
@@ -278,7 +277,7 @@ void OrderScreen::clickTakeOrder() {
   TrainingRules::complete(gameObj, TrainingRules::Action::PressTakeOrder);
   if (GameHUD* hud = gameObj.hud.get()) {
     if (hud->whichContextTraining == "critic" || hud->whichContextTraining == "closer") hud->removeContextTraining();
-    hud->startTransition("takeOrder");
+    hud->startTransition(StationId::takeOrder);
   }
 }
 
@@ -382,7 +381,6 @@ void OrderScreen::initStationUpgrades() {
 void OrderScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  notifyDestroy();
   listeners_.clear();
   hat.remove();
   releasePicture(backdropBitmap);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "runtime/display/DisplayObject.h"
+#include "varovaZadi/data/StationId.h"
 
 namespace varovaZadi {
 
@@ -28,19 +27,12 @@ class Station {
   virtual void destroy() = 0;
 
   bool isActive = false;
-  // Let a caller watch the day loop and the day's teardown reach the station.
-  std::function<void()> onUpdate;
-  std::function<void()> onDestroy;
 
  protected:
   // Puts the station's clip on top of the game stage unless it is there.
   static void attachToStage(GameModule& game, const rt::DisplayObjectPtr& clip);
-  void notifyUpdate() const {
-    if (onUpdate) onUpdate();
-  }
-  void notifyDestroy() const {
-    if (onDestroy) onDestroy();
-  }
+  // Switches the music to the loop the station table gives this station.
+  static void switchToMusicOf(GameModule& game, StationId station);
 };
 
 }  // namespace varovaZadi

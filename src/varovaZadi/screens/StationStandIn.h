@@ -27,10 +27,9 @@ class StationStandIn : public Station {
     clip->removeFromParent();
     isActive = false;
   }
-  void updateScreen() override { notifyUpdate(); }
+  void updateScreen() override {}
   void initStationUpgrades() override {}
   void destroy() override {
-    notifyDestroy();
     clip->removeFromParent();
     isActive = false;
   }

@@ -66,7 +66,7 @@ void TakeOrderScreen::activateScreen() {
   if (auto dwight = partOf<rt::Clip>(clip, "dwight")) dwight->setVisible(worker == "dwight");
   if (auto loretta = partOf<rt::Clip>(clip, "loretta")) loretta->setVisible(worker != "dwight");
   initializeOrder();
-  if (gameObj.soundManager) gameObj.soundManager->switchMusic("order");
+  switchToMusicOf(gameObj, StationId::takeOrder);
   isActive = true;
   if (auto top = partOf<rt::Clip>(clip, "countertop"); top && gameObj.userData) top->gotoAndStop(static_cast<int>(gameObj.userData->lobbyWallpaper));
 }
@@ -155,7 +155,6 @@ void TakeOrderScreen::playWorkers(const std::string& label) {
 }
 
 void TakeOrderScreen::updateScreen() {
-  notifyUpdate();
   if (!isActive || !isPlacingOrder) return;
   stepTimer += 1;
   if (stepTimer < useTimingSpacing) return;
@@ -195,7 +194,7 @@ void TakeOrderScreen::showStep(int line) {
 
 void TakeOrderScreen::finishPlacingOrder() {
   isPlacingOrder = false;
-  if (gameObj.hud) gameObj.hud->startTransition("order");
+  if (gameObj.hud) gameObj.hud->startTransition(StationId::order);
 }
 
 void TakeOrderScreen::deactivateScreen() {
@@ -227,7 +226,6 @@ void TakeOrderScreen::initStationUpgrades() { createLobbyBackdropBitmap(); }
 void TakeOrderScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  notifyDestroy();
   releaseBackdrop();
   hat.remove();
   if (clip) clip->removeFromParent();

@@ -112,18 +112,18 @@ const std::vector<MenuScreenRow>& menuScreenTable() {
   using enum ButtonKind;
   static const std::vector<MenuScreenRow> rows = {
       {.label = GameModule::SLOT_SELECT,
-       .gameClass = APIHelper::kSlotSelectClass,
+       .gameClass = "varovaZadi.screens.SlotSelectScreen",
        .make = makeHosted<SlotSelectScreen>,
        .title = "CHOOSE A SLOT",
        .buttons = {{.kind = Top, .text = "BACK", .eventLabel = "clickBack"}}},
       {.label = GameModule::END_OF_DAY,
-       .gameClass = APIHelper::kEndOfDayClass,
+       .gameClass = "varovaZadi.screens.EndOfDayScreen",
        .make = makeHosted<EndOfDayScreen>,
        .title = "TODAY'S SERVICE",
        .buttons = {{.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"},
                    {.kind = Large, .text = "Continue >", .eventLabel = "clickContinue", .disabledAtStart = true}}},
       {.label = GameModule::START_DAY_PANEL,
-       .gameClass = APIHelper::kStartDayPanelClass,
+       .gameClass = "varovaZadi.screens.StartDayPanel",
        .make = makeHosted<StartDayPanel>,
        .buttons = {{.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"},
                    {.kind = Strip, .text = "View Parade", .eventLabel = "clickParade", .disabledAtStart = true,
@@ -136,21 +136,21 @@ const std::vector<MenuScreenRow>& menuScreenTable() {
                     .fixedWidth = 125},
                    {.kind = Large, .text = "Continue >", .eventLabel = "clickContinue", .disabledAtStart = true}}},
       {.label = GameModule::UPGRADE_SCREEN,
-       .gameClass = APIHelper::kUpgradeScreenClass,
+       .gameClass = "varovaZadi.screens.UpgradeScreen",
        .make = makeHosted<UpgradeScreen>,
        .title = "UPGRADES",
        .slim = true,
        .buttons = {{.kind = Large, .text = "Leave Shop >", .eventLabel = "clickBackToGame"},
                    {.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"}}},
       {.label = GameModule::FURNI_SHOP_SCREEN,
-       .gameClass = APIHelper::kFurniShopClass,
+       .gameClass = "varovaZadi.screens.FurniShopScreen",
        .make = makeHosted<FurniShopScreen>,
        .title = "FURNITURE SHOP",
        .slim = true,
        .buttons = {{.kind = Large, .text = "Leave Shop >", .eventLabel = "clickBackToGame"},
                    {.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"}}},
       {.label = GameModule::MAIN_MENU,
-       .gameClass = APIHelper::kMainMenuClass,
+       .gameClass = "varovaZadi.screens.MainMenuScreen",
        .make = makeHosted<MainMenuScreen>,
        .title = "INFO",
        .buttons = {{.kind = Large, .text = "Back to Game >", .eventLabel = "clickBackToGame"},
@@ -164,6 +164,12 @@ const std::vector<MenuScreenRow>& menuScreenTable() {
 }
 
 }  // namespace
+
+std::vector<const char*> APIHelper::menuScreenClasses() {
+  std::vector<const char*> classes;
+  for (const MenuScreenRow& row : menuScreenTable()) classes.push_back(row.gameClass);
+  return classes;
+}
 
 void APIHelper::defineScreens() {
   for (const MenuScreenRow& row : menuScreenTable()) {

@@ -71,13 +71,9 @@ class APIHelper : public ServiceMetrics {
     std::function<void(const std::string&)> playSound;
   };
 
-  // The class names the menu library makes the hosted screens by.
-  static constexpr const char* kSlotSelectClass = "varovaZadi.screens.SlotSelectScreen";
-  static constexpr const char* kEndOfDayClass = "varovaZadi.screens.EndOfDayScreen";
-  static constexpr const char* kStartDayPanelClass = "varovaZadi.screens.StartDayPanel";
-  static constexpr const char* kUpgradeScreenClass = "varovaZadi.screens.UpgradeScreen";
-  static constexpr const char* kFurniShopClass = "varovaZadi.screens.FurniShopScreen";
-  static constexpr const char* kMainMenuClass = "varovaZadi.screens.MainMenuScreen";
+  // The class names the menu library makes the hosted screens by, one for
+  // each row of the menu screens' table.
+  static std::vector<const char*> menuScreenClasses();
 
   APIHelper(GameModule& gameObj, Services services);
   ~APIHelper() override;

@@ -72,8 +72,8 @@ TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
   const auto clicksBefore = clicks();
   ASSERT_TRUE(driver.click("build_btn"));
   EXPECT_EQ(clicks(), clicksBefore + 1) << "the refused press clicks like any other";
-  EXPECT_FALSE(game.hud->duringTransition);
-  EXPECT_EQ(game.hud->currentStation, "order");
+  EXPECT_FALSE(game.hud->duringTransition());
+  EXPECT_EQ(game.hud->currentStationName(), "order");
   ASSERT_TRUE(at(1));
 
   // 1 to 3: the three stations.

@@ -49,14 +49,17 @@ class StationDay : public ::testing::Test {
   }
   // Waits until the station is on show and its fade has cleared.
   bool arrived(const std::string& station) {
-    return h.stepUntil([&] { return game().hud && hud().currentStation == station && !hud().duringTransition; }, 200);
+    return h.stepUntil([&] { return game().hud && hud().currentStationName() == station && !hud().duringTransition(); },
+                       200);
   }
   // Where a part of the display is on the stage, shown or not.
-  rt::Point spotOf(const std::string& name) { return hud().part(name)->getBounds(&h.headless.stage()).centre(); }
+  rt::Point spotOf(const std::string& name) {
+    return hud().clip->getChildByName(name)->getBounds(&h.headless.stage()).centre();
+  }
   // A press and release there, as a player's finger.
   void tap(rt::Point p) { h.headless.driver().clickAt(p); }
   bool tapShown(const std::string& name) {
-    auto p = hud().part(name);
+    auto p = hud().clip->getChildByName(name);
     if (!p || !rt::StageDriver::shown(*p)) return false;
     tap(spotOf(name));
     return true;
@@ -78,7 +81,7 @@ TEST_F(StationDay, ThePlayerWalksTheStationsWithTheButtonsAndTheDayEndsInTheLobb
   startDay();
   GameModule& g = game();
   EXPECT_TRUE(g.orderScreen->isActive);
-  EXPECT_TRUE(hud().part("order_ring")->visible());
+  EXPECT_TRUE(hud().clip->getChildByName("order_ring")->visible());
 
   struct Visit {
     const char* button;
@@ -90,7 +93,7 @@ TEST_F(StationDay, ThePlayerWalksTheStationsWithTheButtonsAndTheDayEndsInTheLobb
     SCOPED_TRACE(v.station);
     ASSERT_TRUE(tapShown(v.button));
     ASSERT_TRUE(arrived(v.station));
-    EXPECT_TRUE(hud().part(v.ring)->visible());
+    EXPECT_TRUE(hud().clip->getChildByName(v.ring)->visible());
     EXPECT_EQ(g.gameStage->numChildren(), 1);
     EXPECT_EQ(g.gameStage->getChildAt(0)->name(), v.station);
   }
@@ -102,7 +105,7 @@ TEST_F(StationDay, ThePlayerWalksTheStationsWithTheButtonsAndTheDayEndsInTheLobb
   ASSERT_TRUE(tapShown("order_btn"));
   ASSERT_TRUE(arrived("order"));
   EXPECT_TRUE(g.orderScreen->isWaitingToEnd);
-  EXPECT_FALSE(hud().part("grill_btn")->visible());
+  EXPECT_FALSE(hud().clip->getChildByName("grill_btn")->visible());
   EXPECT_TRUE(dayEnded());
   EXPECT_EQ(g.gameStage->numChildren(), 0);
 }
@@ -126,7 +129,7 @@ class StandInDelivery {
       if (game_.hud) game_.hud->disableStationButtons();
       slideLeft_ = 11;
     } else if (slideLeft_ > 0 && --slideLeft_ == 0) {
-      if (game_.hud) game_.hud->startTransition("giveOrder");
+      if (game_.hud) game_.hud->startTransition(varovaZadi::StationId::giveOrder);
       requested = true;
     }
   }
@@ -169,7 +172,7 @@ TEST_F(StationDay, TheOrderReachesTheGiveOrderStationWhateverThePlayerPressesMea
     StandInDelivery delivery(g, c.glideFrames);  // the drop
     h.step(c.pressAfter - 1);
     tap(grill);
-    EXPECT_EQ(hud().transitionToScreen, "grill");
+    EXPECT_EQ(hud().transitionToScreenName(), "grill");
     if (c.pauses) {
       ASSERT_TRUE(tapShown("menu_btn"));
       ASSERT_TRUE(h.stepUntil([&] { return g.isPaused; }, 5));
@@ -179,10 +182,10 @@ TEST_F(StationDay, TheOrderReachesTheGiveOrderStationWhateverThePlayerPressesMea
       ASSERT_TRUE(h.press(GameModule::MAIN_MENU, "clickBackToGame"));
     }
     if (c.pressAgain) {
-      ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition; }, 30));
+      ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition(); }, 30));
       tap(order);  // where the button was, shown or not
     }
-    ASSERT_TRUE(h.stepUntil([&] { return hud().currentStation == "giveOrder"; }, 200));
+    ASSERT_TRUE(h.stepUntil([&] { return hud().currentStationName() == "giveOrder"; }, 200));
     EXPECT_TRUE(g.giveOrderScreen->isActive);
 
     // The stand-in delivery put no ticket on the burger, so the station has
@@ -224,7 +227,7 @@ TEST(StationDayLook, TheDisplayFitsEveryWindow) {
     g.setupGame();
     ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
     const auto arrivedAt = [&](const char* station) {
-      return h.stepUntil([&] { return g.hud && g.hud->currentStation == station && !g.hud->duringTransition; });
+      return h.stepUntil([&] { return g.hud && g.hud->currentStationName() == station && !g.hud->duringTransition(); });
     };
     ASSERT_TRUE(arrivedAt("order"));
     rt::FrameSurface frame(win.w, win.h);
@@ -240,7 +243,7 @@ TEST(StationDayLook, TheDisplayFitsEveryWindow) {
     shoot("lobby");
 
     // Away from the lobby with the grill's timers ringing and a customer in.
-    g.hud->startTransition("build");
+    g.hud->startTransition(varovaZadi::StationId::build);
     ASSERT_TRUE(arrivedAt("build"));
     for (int level : {2, 4, 6}) g.hud->showTimerAlert(level);
     const int bell = g.gameData->getUpgradeIndexFromTag("doorbell");
@@ -251,19 +254,19 @@ TEST(StationDayLook, TheDisplayFitsEveryWindow) {
     h.step(4);
     shoot("build");
     for (const char* name : {"pause_btn", "mute_btn", "menu_btn", "order_btn", "grill_btn", "build_btn"}) {
-      const rt::Rect r = g.hud->part(name)->getBounds(&h.headless.stage());
+      const rt::Rect r = g.hud->clip->getChildByName(name)->getBounds(&h.headless.stage());
       EXPECT_GE(r.x, 0) << name;
       EXPECT_LE(r.x + r.width, win.w) << name;
       EXPECT_LE(r.y + r.height, win.h) << name;
     }
 
-    g.hud->startTransition("grill");
+    g.hud->startTransition(varovaZadi::StationId::grill);
     h.step(5);
     shoot("fade");
     const rt::Point middle = g.resizerClip->localToGlobal({320, 240});
     EXPECT_TRUE(dark(frame.pixel(static_cast<int>(middle.x), static_cast<int>(middle.y))));
     // The grill button's disc, beside its face.
-    const rt::Rect button = g.hud->part("grill_btn")->getBounds(&h.headless.stage());
+    const rt::Rect button = g.hud->clip->getChildByName("grill_btn")->getBounds(&h.headless.stage());
     const rt::Point disc{button.x + button.width * (31.0 + 22.0) / 62.0, button.y + button.height / 2};
     EXPECT_FALSE(dark(frame.pixel(static_cast<int>(disc.x), static_cast<int>(disc.y))));
   }

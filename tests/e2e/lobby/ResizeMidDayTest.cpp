@@ -75,7 +75,7 @@ TEST_F(ResizeMidDay, TheDayKeepsItsSpanWholeAndTheTicketOnItsHanger) {
   g.removeSplashScreen();
   g.setupGame();
   h.press(GameModule::START_DAY_PANEL, "clickContinue");
-  ASSERT_TRUE(h.stepUntil([&] { return g.hud && g.hud->currentStation == "order" && !g.hud->duringTransition; }, 3000));
+  ASSERT_TRUE(h.stepUntil([&] { return g.hud && g.hud->currentStation == varovaZadi::StationId::order && !g.hud->duringTransition(); }, 3000));
   auto ticket = g.ticketManager->addTicket(11);
   for (int i = 0; i < static_cast<int>(ticket->order.size()); ++i) ticket->drawTicketDetails(i);
   ASSERT_TRUE(h.stepUntil([&] { return !ticket->isMoving; }, 60));

@@ -51,8 +51,9 @@ class TakeOrderDay : public ::testing::TestWithParam<Screen> {
 
   GameModule& game() { return *h.game; }
   bool at(const std::string& station) {
-    return h.stepUntil([&] { return game().hud && game().hud->currentStation == station && !game().hud->duringTransition; },
-                       600);
+    return h.stepUntil(
+        [&] { return game().hud && game().hud->currentStationName() == station && !game().hud->duringTransition(); },
+        600);
   }
   void shot(const std::string& name) {
     const char* dir = std::getenv("TOLVENNA_SHOT_DIR");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -7,7 +8,10 @@
 
 #include "runtime/display/FrameHandlerRegistry.h"
 #include "support/GameHarness.h"
+#include "varovaZadi/core/Stations.h"
 #include "varovaZadi/data/UserData.h"
+#include "varovaZadi/screens/GameHUD.h"
+#include "varovaZadi/screens/Station.h"
 #include "varovaZadi/utils/APIHelper.h"
 #include "varovaZadi/utils/AppPromoLoader.h"
 
@@ -146,6 +150,57 @@ TEST_F(ScreenWalk, ADayBuiltAndTornDownLeavesNothingBehind) {
   h.step(2);
   EXPECT_EQ(footprint(), before);
   expectAllFreed(whileOpen);
+}
+
+// Each row of the station table is a station of the day: built with it,
+// updated by its loop, switched to by the display and torn down with it.
+TEST_F(ScreenWalk, EveryStationIsBuiltUpdatedSwitchedToAndTornDown) {
+  using varovaZadi::OwnedField;
+  using varovaZadi::OwnedReach;
+  GameModule& g = game();
+  std::vector<std::string> updated;
+  std::vector<std::string> released;
+  g.dayObjects.watch([&](OwnedReach how, const OwnedField& field) {
+    (how == OwnedReach::update ? updated : released).push_back(field.name());
+  });
+  const auto count = [](const std::vector<std::string>& names, const char* name) {
+    return std::count(names.begin(), names.end(), name);
+  };
+  g.setupGame();
+  g.removeStartDayPanel();
+  g.startGame();
+  h.step(1);
+  ASSERT_FALSE(varovaZadi::stationRows().empty());
+  for (const varovaZadi::StationRow& row : varovaZadi::stationRows()) {
+    SCOPED_TRACE(row.name);
+    OwnedField& field = row.field(g);
+    EXPECT_TRUE(field.held());
+    EXPECT_EQ(varovaZadi::fromName(row.name), row.id);
+    EXPECT_EQ(count(updated, field.name()), 1);
+    const bool onTheDaysList =
+        std::find(g.dayObjects.fields().begin(), g.dayObjects.fields().end(), &field) != g.dayObjects.fields().end();
+    EXPECT_TRUE(onTheDaysList);
+  }
+  const auto finishFade = [&] {
+    for (int i = 0; i < 20 && g.hud->duringTransition(); ++i) g.hud->updateHUD();
+  };
+  finishFade();  // the day's first, to the lobby
+  for (const varovaZadi::StationRow& row : varovaZadi::stationRows()) {
+    SCOPED_TRACE(row.name);
+    // The display's fade alone, so that no station's own hand-over intervenes.
+    if (g.hud->currentStation == row.id) g.hud->startTransition(varovaZadi::StationId::grill);
+    finishFade();
+    g.hud->startTransition(row.id);
+    finishFade();
+    EXPECT_EQ(g.hud->currentStationName(), row.name);
+    EXPECT_TRUE(row.object(g)->isActive);
+  }
+  g.removeGame();
+  for (const varovaZadi::StationRow& row : varovaZadi::stationRows()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(row.field(g).held());
+    EXPECT_EQ(count(released, row.field(g).name()), 1);
+  }
 }
 
 TEST(GameModuleOwnership, AGameLetGoOfWithoutShutDownIsFreed) {

@@ -20,44 +20,25 @@
 
 using testsupport::GameHarness;
 using varovaZadi::GameModule;
+using varovaZadi::OwnedField;
+using varovaZadi::OwnedReach;
 
 namespace {
-
-// A customer manager that tells when the day loop reaches it.
-class WatchedCustomers : public varovaZadi::CustomerManager {
- public:
-  using CustomerManager::CustomerManager;
-  void updateManager() override {
-    if (reached) reached();
-    CustomerManager::updateManager();
-  }
-  std::function<void()> reached;
-};
 
 // A game with a slot open on the given day and that day built.
 class GameDayTest : public ::testing::Test {
  protected:
-  void buildDay(double day) {
+  void buildDay(int day) {
     game().userData->createNewSlot(1, "Pim");
     game().userData->currentDay = day;
     game().removeSplashScreen();
     game().setupGame();
   }
-  // Every per-frame update of the day, in the order it came.
+  // Every per-frame update of the day, by field, in the order it came.
   void watchUpdates() {
-    GameModule& g = game();
-    g.hud->onUpdate = [this] { updates.push_back("hud"); };
-    // The day's manager, started over as one that tells.
-    g.customerManager.release();
-    auto& customers = static_cast<WatchedCustomers&>(g.customerManager.make<WatchedCustomers>());
-    customers.startSpawningCustomers();
-    customers.reached = [this] { updates.push_back("customers"); };
-    g.takeOrderScreen->onUpdate = [this] { updates.push_back("takeOrder"); };
-    g.giveOrderScreen->onUpdate = [this] { updates.push_back("giveOrder"); };
-    g.orderScreen->onUpdate = [this] { updates.push_back("order"); };
-    g.buildScreen->onUpdate = [this] { updates.push_back("build"); };
-    g.grillScreen->onUpdate = [this] { updates.push_back("grill"); };
-    g.drinkScreen->onUpdate = [this] { updates.push_back("drink"); };
+    game().dayObjects.watch([this](OwnedReach how, const OwnedField& field) {
+      if (how == OwnedReach::update) updates.push_back(field.name());
+    });
   }
   GameModule& game() { return *h.game; }
 
@@ -81,7 +62,7 @@ TEST_F(GameDayTest, DayOneTrainsAndStartsFromTheAnimationWithTheShortCookTime) {
   EXPECT_EQ(g.totalCookTime, 4200);
   EXPECT_TRUE(g.gameStage->hasEventListener("enterFrame"));
   EXPECT_EQ(g.customerManager->totalTime, g.timePerDay);
-  EXPECT_TRUE(g.hud->duringTransition);
+  EXPECT_TRUE(g.hud->duringTransition());
   h.step(2);
   EXPECT_GT(g.controls->gameplayTimer, 0);
 }
@@ -122,22 +103,19 @@ TEST_F(GameDayTest, TeardownGoesFromTheLoopThroughTheDisplayToTheStationsInOrder
   buildDay(2);
   GameModule& g = game();
   std::vector<std::string> order;
-  auto watch = [&](auto& object, const char* name) {
-    object->onDestroy = [&order, &g, name] {
-      // The loop and both managers are gone before the display.
+  g.dayObjects.watch([&order, &g](OwnedReach how, const OwnedField& field) {
+    if (how != OwnedReach::release) return;
+    const std::string name = field.name();
+    // The loop and both managers are gone before the display.
+    if (order.size() >= 3) {
       EXPECT_FALSE(g.controls || g.customerManager || g.ticketManager) << name;
-      order.push_back(name);
-    };
-  };
-  watch(g.hud, "hud");
-  watch(g.orderScreen, "order");
-  watch(g.grillScreen, "grill");
-  watch(g.buildScreen, "build");
-  watch(g.drinkScreen, "drink");
-  watch(g.takeOrderScreen, "takeOrder");
-  watch(g.giveOrderScreen, "giveOrder");
+    }
+    order.push_back(name);
+  });
   g.removeGame();
-  EXPECT_EQ(order, (std::vector<std::string>{"hud", "order", "grill", "build", "drink", "takeOrder", "giveOrder"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"controls", "customerManager", "ticketManager", "hud", "orderScreen",
+                                             "grillScreen", "buildScreen", "drinkScreen", "takeOrderScreen",
+                                             "giveOrderScreen"}));
 }
 
 TEST_F(GameDayTest, EachFrameUpdatesTheDisplayThenCustomersThenStationsInOrder) {
@@ -146,8 +124,8 @@ TEST_F(GameDayTest, EachFrameUpdatesTheDisplayThenCustomersThenStationsInOrder) 
   g.startGame();
   watchUpdates();
   h.step(1);
-  EXPECT_EQ(updates, (std::vector<std::string>{"hud", "customers", "takeOrder", "giveOrder", "order", "build", "grill",
-                                               "drink"}));
+  EXPECT_EQ(updates, (std::vector<std::string>{"hud", "customerManager", "takeOrderScreen", "giveOrderScreen",
+                                               "orderScreen", "buildScreen", "grillScreen", "drinkScreen"}));
   EXPECT_EQ(g.controls->gameplayTimer, 1);
 }
 

@@ -65,9 +65,9 @@ TEST_F(Delivery, TheRequestForTheGiveOrderStationWaitsForAFadeUnderWay) {
   ASSERT_TRUE(day.h.stepUntil([&] { return day.burger().animatingTrayOut; }, 30));
   day.h.step(8);
   // The player had asked for the grill just before the station buttons went.
-  day.game().hud->startTransition("grill");
+  day.game().hud->startTransition(varovaZadi::StationId::grill);
   ASSERT_TRUE(day.h.stepUntil([&] { return !day.burger().animatingTrayOut; }, 30));
-  EXPECT_TRUE(day.game().hud->duringTransition);
+  EXPECT_TRUE(day.game().hud->duringTransition());
   ASSERT_TRUE(day.reaches("grill"));
   EXPECT_TRUE(day.reaches("giveOrder"));
 }

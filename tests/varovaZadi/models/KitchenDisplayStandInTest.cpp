@@ -17,8 +17,8 @@ namespace {
 // the day's display's place for as long as it lives.
 class RecordingDisplay : public varovaZadi::KitchenDisplay {
  public:
-  RecordingDisplay(varovaZadi::GameModule& game, std::string showing)
-      : shown(std::move(showing)), game_(game), real_(game.kitchenDisplay) {
+  RecordingDisplay(varovaZadi::GameModule& game, varovaZadi::StationId showing)
+      : shown(showing), game_(game), real_(game.kitchenDisplay) {
     game_.kitchenDisplay = this;
   }
   ~RecordingDisplay() override { game_.kitchenDisplay = real_; }
@@ -26,7 +26,7 @@ class RecordingDisplay : public varovaZadi::KitchenDisplay {
   RecordingDisplay(const RecordingDisplay&) = delete;
   RecordingDisplay& operator=(const RecordingDisplay&) = delete;
 
-  bool isShowing(const std::string& station) const override { return station == shown; }
+  bool isShowing(varovaZadi::StationId station) const override { return station == shown; }
   void showTrainingWarning(const std::string& which) override { asked.push_back("warning " + which); }
   bool showsHint() const override { return false; }
   void showContextTraining(const std::string& which) override { asked.push_back("hint " + which); }
@@ -35,7 +35,7 @@ class RecordingDisplay : public varovaZadi::KitchenDisplay {
   void showGiveOrder() override { asked.push_back("give order"); }
   rt::ContainerPtr ticketLayer() const override { return nullptr; }
 
-  std::string shown;
+  varovaZadi::StationId shown;
   std::vector<std::string> asked;
 
  private:
@@ -52,7 +52,7 @@ TEST(KitchenDisplayStandIn, TheTrayAndTheTimerSpeakOnlyToTheDisplayTheyAreGiven)
   day.build().addTray();
   day.h.stepUntil([&] { return !day.burger().animatingTrayIn; }, 30);
   {
-    RecordingDisplay display(day.game(), "build");
+    RecordingDisplay display(day.game(), varovaZadi::StationId::build);
     day.burger().attachTicket(nullptr);
     day.burger().startDeliveringTray();
     ASSERT_TRUE(day.h.stepUntil([&] { return !day.burger().animatingTrayOut; }, 60));
@@ -64,7 +64,7 @@ TEST(KitchenDisplayStandIn, TheTrayAndTheTimerSpeakOnlyToTheDisplayTheyAreGiven)
   }
   // The day's own display heard none of it.
   EXPECT_EQ(day.game().hud->currentStation, "build");
-  EXPECT_FALSE(day.game().hud->duringTransition);
+  EXPECT_FALSE(day.game().hud->duringTransition());
   EXPECT_EQ(day.game().hud->timersGoingOff, 0);
   EXPECT_FALSE(day.game().hud->deliveryPending);
 }
@@ -73,12 +73,12 @@ TEST(KitchenDisplayStandIn, APattyLetGoWhereNoStationTakesItStaysAndIsTakenAgain
   KitchenDay day;
   auto patty = day.pattyInStack();
   day.goTo("build");
-  RecordingDisplay display(day.game(), "build");
+  RecordingDisplay display(day.game(), varovaZadi::StationId::build);
   patty->clickBurger();
   ASSERT_TRUE(patty->isDragging());
   patty->clip->setPosition(300, 120);
   // The hand-over's fade has come meanwhile.
-  display.shown = "giveOrder";
+  display.shown = varovaZadi::StationId::giveOrder;
   patty->releaseBurger();
   EXPECT_EQ(patty->state(), BurgerPatty::State::Loose);
   EXPECT_FALSE(patty->isGrilling());
@@ -89,7 +89,7 @@ TEST(KitchenDisplayStandIn, APattyLetGoWhereNoStationTakesItStaysAndIsTakenAgain
 
   // Back at the build station it is taken up again and, let go over no
   // burger, goes back onto the stack.
-  display.shown = "build";
+  display.shown = varovaZadi::StationId::build;
   patty->clickBurger();
   ASSERT_TRUE(patty->isDragging());
   patty->releaseBurger();

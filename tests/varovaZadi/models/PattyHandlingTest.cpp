@@ -281,10 +281,10 @@ TEST_F(BuildHandling, OnlyTheTopPattyBeforeTheTrayCanBeTakenAndNoneAtTheGiveOrde
   EXPECT_FALSE(patty->isDragging());
 
   auto other = day.pattyInStack();
-  day.game().hud->currentStation = "giveOrder";
+  day.game().hud->currentStation = varovaZadi::StationId::giveOrder;
   other->clickBurger();
   EXPECT_FALSE(other->isDragging());
-  day.game().hud->currentStation = "build";
+  day.game().hud->currentStation = varovaZadi::StationId::build;
 }
 
 }  // namespace

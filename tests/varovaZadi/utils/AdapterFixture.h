@@ -92,12 +92,12 @@ class AdapterTest : public ::testing::Test {
   }
   void TearDown() override {
     helper.reset();
-    for (const char* name : kClasses) api::APIUtility::unregisterClass(name);
+    for (const char* name : varovaZadi::APIHelper::menuScreenClasses()) api::APIUtility::unregisterClass(name);
   }
 
-  // Registers stand-ins under the six hosted class names, hearing the given events.
+  // Registers stand-ins under the hosted class names, hearing the given events.
   void registerStandIns(const std::vector<std::string>& events) {
-    for (const char* name : kClasses) {
+    for (const char* name : varovaZadi::APIHelper::menuScreenClasses()) {
       api::APIUtility::registerClass(name, [name, events](api::GameRoot*, const auto& c, const std::any&) {
         return std::make_unique<StandInScreen>(name, c, events);
       });
@@ -107,11 +107,6 @@ class AdapterTest : public ::testing::Test {
   void wait(int64_t ms) {
     for (int64_t done = 0; done < ms; done += 10) platform.advance(std::min<int64_t>(10, ms - done));
   }
-
-  static constexpr const char* kClasses[6] = {
-      varovaZadi::APIHelper::kSlotSelectClass, varovaZadi::APIHelper::kEndOfDayClass,
-      varovaZadi::APIHelper::kStartDayPanelClass, varovaZadi::APIHelper::kUpgradeScreenClass,
-      varovaZadi::APIHelper::kFurniShopClass,    varovaZadi::APIHelper::kMainMenuClass};
 
   rt::HeadlessStage stage;
   rt::TestPlatform platform;

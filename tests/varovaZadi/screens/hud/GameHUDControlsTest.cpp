@@ -38,22 +38,22 @@ TEST_F(Controls, StationButtonsClickAlwaysAndSwitchOnlyWhenTheyMay) {
   buildDay(2);
   startDay();
   GameModule& g = game();
-  ASSERT_EQ(hud().currentStation, "order");
+  ASSERT_EQ(hud().currentStationName(), "order");
   const int clicksBefore = played("buttonclick.wav");
   const int forcingBefore = g.orderScreen->clicksToStation;
 
   // The button of the station on show.
   ASSERT_TRUE(clickPart("order_btn"));
-  EXPECT_FALSE(hud().duringTransition);
+  EXPECT_FALSE(hud().duringTransition());
   EXPECT_EQ(g.orderScreen->clicksToStation, forcingBefore);
 
   // A press during a fade is lost, but an Order press away from the lobby
   // still counts towards forcing a customer.
   ASSERT_TRUE(clickPart("grill_btn"));
-  EXPECT_EQ(hud().transitionToScreen, "grill");
+  EXPECT_EQ(hud().transitionToScreenName(), "grill");
   ASSERT_TRUE(clickPart("build_btn"));
-  ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition; }));
-  EXPECT_EQ(hud().currentStation, "grill");
+  ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition(); }));
+  EXPECT_EQ(hud().currentStationName(), "grill");
   EXPECT_FALSE(g.buildScreen->isActive);
   // Presses count while nobody stands in the order line: two of them send
   // a customer early.
@@ -61,8 +61,8 @@ TEST_F(Controls, StationButtonsClickAlwaysAndSwitchOnlyWhenTheyMay) {
   ASSERT_TRUE(clickPart("order_btn"));
   ASSERT_TRUE(clickPart("order_btn"));
   EXPECT_TRUE(g.orderScreen->willForceCustomer);
-  ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition; }));
-  EXPECT_EQ(hud().currentStation, "order");
+  ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition(); }));
+  EXPECT_EQ(hud().currentStationName(), "order");
   EXPECT_EQ(played("buttonclick.wav"), clicksBefore + 5);
 }
 
@@ -93,8 +93,8 @@ TEST_F(Controls, TheMenuOpensOnTheSecondStepAfterAPressAndAFadeWaitsForIt) {
   h.step(10);
   EXPECT_EQ(hud().transitionOpacity(), held);
   g.removeMenuScreen();
-  ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition; }));
-  EXPECT_EQ(hud().currentStation, "grill");
+  ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition(); }));
+  EXPECT_EQ(hud().currentStationName(), "grill");
 }
 
 TEST_F(Controls, MuteButtonsFollowTheSoundAndOnlyUnmutingClicks) {
@@ -142,7 +142,7 @@ TEST_F(Controls, TimerAlertsTakeTheirColourFromTheCountOfRings) {
   EXPECT_FALSE(playing("red_timer"));
 
   // On the way to the grill, and at it, a ring raises no alert.
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   hud().showTimerAlert(4);
   finishFade();
   hud().showTimerAlert(4);
@@ -155,7 +155,7 @@ TEST_F(Controls, TheDoorChimeNeedsTheBellAndShowsAwayFromTheLobby) {
   GameModule& g = game();
   hud().startHUD();
   finishFade();
-  hud().startTransition("build");
+  hud().startTransition(varovaZadi::StationId::build);
   finishFade();
   varovaZadi::CustomerManager& customers = *g.customerManager;
   ownUpgrade("doorbell");
@@ -180,7 +180,7 @@ TEST_F(Controls, TheDoorChimeNeedsTheBellAndShowsAwayFromTheLobby) {
 
   // On the way to the lobby only the chime sounds.
   part("doorchime_alert")->setVisible(false);
-  hud().startTransition("order");
+  hud().startTransition(varovaZadi::StationId::order);
   hud().showCustomerAlert();
   EXPECT_FALSE(shown("doorchime_alert"));
   EXPECT_EQ(played("doorchime.wav"), 2);

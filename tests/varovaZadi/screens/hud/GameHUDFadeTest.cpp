@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "varovaZadi/core/MenuScreenHost.h"
+#include "varovaZadi/core/Stations.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
 #include "varovaZadi/screens/TakeOrderScreen.h"
@@ -30,22 +31,22 @@ TEST_F(Fade, TheDaysFirstFadeAttachesTheLobbyThenSwitchesThenClears) {
   buildDay(2);
   GameModule& g = game();
   hud().startHUD();
-  EXPECT_TRUE(hud().duringTransition);
+  EXPECT_TRUE(hud().duringTransition());
   EXPECT_EQ(hud().transitionOpacity(), 1);
   EXPECT_TRUE(shown("transition"));
   steps(1);
   EXPECT_TRUE(onStage("order"));
   EXPECT_FALSE(g.orderScreen->isActive);
-  EXPECT_EQ(hud().currentStation, "none");
+  EXPECT_EQ(hud().currentStationName(), "none");
   steps(1);
   EXPECT_TRUE(g.orderScreen->isActive);
-  EXPECT_EQ(hud().currentStation, "order");
-  EXPECT_EQ(hud().transitionToScreen, "none");
+  EXPECT_EQ(hud().currentStationName(), "order");
+  EXPECT_EQ(hud().transitionToScreenName(), "none");
   EXPECT_TRUE(shown("order_ring"));
   steps(4);
-  EXPECT_TRUE(hud().duringTransition);
+  EXPECT_TRUE(hud().duringTransition());
   steps(1);
-  EXPECT_FALSE(hud().duringTransition);
+  EXPECT_FALSE(hud().duringTransition());
   EXPECT_FALSE(shown("transition"));
 }
 
@@ -53,7 +54,7 @@ TEST_F(Fade, AFadeFromTheLobbyToTheGrillFrameByFrame) {
   buildDay(2);
   hud().startHUD();
   finishFade();
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   EXPECT_EQ(hud().transitionOpacity(), 0);
   EXPECT_TRUE(shown("transition"));
   // Rising a fifth a frame; the grill put on the stage on the first opaque
@@ -70,8 +71,8 @@ TEST_F(Fade, AFadeFromTheLobbyToTheGrillFrameByFrame) {
   for (size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE("frame " + std::to_string(i + 1));
     steps(1);
-    const FadeFrame got = {hud().transitionOpacity(), shown("transition"), onStage("grill"),
-                           game().grillScreen->isActive, onStage("order"), hud().currentStation};
+    const FadeFrame got = {hud().transitionOpacity(),    shown("transition"), onStage("grill"),
+                           game().grillScreen->isActive, onStage("order"),    hud().currentStationName()};
     EXPECT_DOUBLE_EQ(got.opacity, expected[i].opacity);
     EXPECT_EQ(part("transition")->alpha(), got.opacity);
     EXPECT_EQ(got.coverShown, expected[i].coverShown);
@@ -80,7 +81,7 @@ TEST_F(Fade, AFadeFromTheLobbyToTheGrillFrameByFrame) {
     EXPECT_EQ(got.lobbyOnStage, expected[i].lobbyOnStage);
     EXPECT_EQ(got.current, expected[i].current);
   }
-  EXPECT_FALSE(hud().duringTransition);
+  EXPECT_FALSE(hud().duringTransition());
   EXPECT_FALSE(game().orderScreen->isActive);
   EXPECT_TRUE(shown("grill_ring"));
   EXPECT_FALSE(shown("order_ring"));
@@ -90,31 +91,31 @@ TEST_F(Fade, RequestsDuringAFadeAreLostButTheGiveOrderStationIsHeldForAfterIt) {
   buildDay(2);
   hud().startHUD();
   finishFade();
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   steps(3);
-  hud().startTransition("build");
-  hud().startTransition("ending");
+  hud().startTransition(varovaZadi::StationId::build);
+  hud().startTransition(varovaZadi::StationId::ending);
   finishFade();
-  EXPECT_EQ(hud().currentStation, "grill");
+  EXPECT_EQ(hud().currentStationName(), "grill");
   EXPECT_FALSE(game().buildScreen->isActive);
   EXPECT_FALSE(game().dayIsOver);
 
   // A give-order request meeting a fade starts on the step that clears it.
-  hud().startTransition("order");
+  hud().startTransition(varovaZadi::StationId::order);
   steps(2);
-  hud().startTransition("giveOrder");
+  hud().startTransition(varovaZadi::StationId::giveOrder);
   EXPECT_TRUE(hud().holdingGiveOrder);
   steps(8);
-  EXPECT_EQ(hud().currentStation, "order");
+  EXPECT_EQ(hud().currentStationName(), "order");
   EXPECT_TRUE(hud().holdingGiveOrder);
   EXPECT_DOUBLE_EQ(hud().transitionOpacity(), 0.2);
   steps(1);
   EXPECT_FALSE(hud().holdingGiveOrder);
-  EXPECT_TRUE(hud().duringTransition);
-  EXPECT_EQ(hud().transitionToScreen, "giveOrder");
+  EXPECT_TRUE(hud().duringTransition());
+  EXPECT_EQ(hud().transitionToScreenName(), "giveOrder");
   EXPECT_EQ(hud().transitionOpacity(), 0);
   finishFade();
-  EXPECT_EQ(hud().currentStation, "giveOrder");
+  EXPECT_EQ(hud().currentStationName(), "giveOrder");
   EXPECT_TRUE(game().giveOrderScreen->isActive);
 }
 
@@ -128,11 +129,11 @@ TEST_F(Fade, TheSwitchHidesTheButtonsForTheCounterStationsTheDaysEndAndADelivery
   EXPECT_EQ(part("drink_btn")->x(), 10000);  // shown with the others, out of sight
 
   for (const char* counter : {"takeOrder", "giveOrder"}) {
-    hud().startTransition(counter);
+    hud().startTransition(varovaZadi::fromName(counter));
     finishFade();
     EXPECT_TRUE(buttonsHidden()) << counter;
     EXPECT_FALSE(shown("order_ring") || shown("grill_ring") || shown("build_ring")) << counter;
-    hud().startTransition("build");
+    hud().startTransition(varovaZadi::StationId::build);
     finishFade();
     EXPECT_TRUE(buttonsShown()) << counter;
   }
@@ -141,18 +142,18 @@ TEST_F(Fade, TheSwitchHidesTheButtonsForTheCounterStationsTheDaysEndAndADelivery
   // the give-order station has been shown.
   hud().disableStationButtons();
   EXPECT_TRUE(buttonsHidden());
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   finishFade();
   EXPECT_TRUE(buttonsHidden());
-  hud().startTransition("giveOrder");
+  hud().startTransition(varovaZadi::StationId::giveOrder);
   finishFade();
-  hud().startTransition("build");
+  hud().startTransition(varovaZadi::StationId::build);
   finishFade();
   EXPECT_TRUE(buttonsShown());
 
   // The lobby waiting to end the day keeps them hidden too.
   customersToCome(false);
-  hud().startTransition("order");
+  hud().startTransition(varovaZadi::StationId::order);
   finishFade();
   EXPECT_TRUE(game().orderScreen->isWaitingToEnd);
   EXPECT_TRUE(buttonsHidden());
@@ -162,7 +163,7 @@ TEST_F(Fade, TheEndingSwitchEndsTheDayAndDropsAWaitingMenu) {
   buildDay(2);
   hud().startHUD();
   finishFade();
-  hud().startTransition("ending");
+  hud().startTransition(varovaZadi::StationId::ending);
   steps(5);
   ASSERT_TRUE(game().hud);
   EXPECT_TRUE(game().orderScreen->isActive);  // still on show under the cover
@@ -194,12 +195,13 @@ TEST_F(Fade, TutorialStepsAdvanceOnArrivalAtTheirStationsOnly) {
   for (const Arrival& a : arrivals) {
     g.trainingStep = a.stepBefore;
     g.training = true;
-    if (hud().currentStation == a.station) {
-      hud().startTransition(a.station == std::string("grill") ? "build" : "grill");
+    if (hud().currentStationName() == a.station) {
+      hud().startTransition(a.station == std::string("grill") ? varovaZadi::StationId::build
+                                                              : varovaZadi::StationId::grill);
       finishFade();
       g.trainingStep = a.stepBefore;
     }
-    hud().startTransition(a.station);
+    hud().startTransition(varovaZadi::fromName(a.station));
     finishFade();
     EXPECT_EQ(g.trainingStep, a.stepAfter) << a.station << " at step " << a.stepBefore;
   }

@@ -26,12 +26,12 @@ TEST_F(Hints, AHintGetsItsOwnClipOnTopThatTheNextStationRequestTakesAway) {
   EXPECT_FALSE(hint->hasEventListener("enterFrame"));
 
   // A request during a fade removes nothing; an accepted one does.
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   EXPECT_EQ(hud().whichContextTraining, "none");
   EXPECT_FALSE(hud().trainingClip);
   EXPECT_EQ(hint->parent(), nullptr);
   hud().showContextTraining("boost");
-  hud().startTransition("build");
+  hud().startTransition(varovaZadi::StationId::build);
   EXPECT_EQ(hud().whichContextTraining, "boost");
   finishFade();
   hud().removeContextTraining();
@@ -89,17 +89,17 @@ TEST_F(Hints, TheRibbonHintShowsOnceOnArrivingInTheLobbyButNotAtTheDaysEnd) {
 
   g.orderScreen->isWaitingToEnd = false;
   customersToCome(true);
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   finishFade();
-  hud().startTransition("order");
+  hud().startTransition(varovaZadi::StationId::order);
   finishFade();
   EXPECT_EQ(hud().whichContextTraining, "ribbon");
   EXPECT_EQ(hud().trainingClip->currentLabel(), "ribbon");
   EXPECT_TRUE(g.userData->hasTrainedRibbon);
 
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   finishFade();
-  hud().startTransition("order");
+  hud().startTransition(varovaZadi::StationId::order);
   finishFade();
   EXPECT_EQ(hud().whichContextTraining, "none");
 }

@@ -47,12 +47,12 @@ class Hud : public ::testing::Test {
   void startDay() {
     ASSERT_TRUE(h.press(varovaZadi::GameModule::START_DAY_PANEL, "clickContinue"));
     ASSERT_TRUE(h.stepUntil([&] { return !game().startDayScreen && game().controls->gameplayTimer > 0; }));
-    ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition; }));
+    ASSERT_TRUE(h.stepUntil([&] { return !hud().duringTransition(); }));
   }
 
   varovaZadi::GameModule& game() { return *h.game; }
   varovaZadi::GameHUD& hud() { return *game().hud; }
-  rt::DisplayObjectPtr part(const std::string& name) { return hud().part(name); }
+  rt::DisplayObjectPtr part(const std::string& name) { return hud().clip->getChildByName(name); }
   rt::ClipPtr clipPart(const std::string& name) { return std::dynamic_pointer_cast<rt::Clip>(part(name)); }
   bool playing(const std::string& name) {
     auto c = clipPart(name);
@@ -72,7 +72,7 @@ class Hud : public ::testing::Test {
   }
   // Runs the fade under way to its end.
   void finishFade() {
-    for (int i = 0; i < 20 && game().hud && hud().duringTransition; ++i) hud().updateHUD();
+    for (int i = 0; i < 20 && game().hud && hud().duringTransition(); ++i) hud().updateHUD();
   }
 
   // A pointer press and release on the middle of one of the display's parts.

@@ -40,7 +40,7 @@ TEST_F(Grill, TheSizzleFollowsThePattiesOnTheGridByStepsWhileTheGrillIsShown) {
   day.h.step(5);
   EXPECT_NEAR(grill().grillSound->volume(), 0.04, 1e-9);
   const double kept = grill().grillVolume;
-  day.game().hud->startTransition("grill");
+  day.game().hud->startTransition(varovaZadi::StationId::grill);
   ASSERT_TRUE(day.h.stepUntil([&] { return grill().isActive; }, 20));
   EXPECT_NEAR(grill().grillSound->volume(), kept + 0.01, 1e-9);
   // The menu silences it without losing the volume.

@@ -42,7 +42,8 @@ class Lobby : public ::testing::Test {
   }
   // Waits until the station is on show and its fade has cleared.
   bool at(const std::string& station, int limit = 600) {
-    return h.stepUntil([&] { return game().hud && hud().currentStation == station && !hud().duringTransition; }, limit);
+    return h.stepUntil([&] { return game().hud && hud().currentStationName() == station && !hud().duringTransition(); },
+                       limit);
   }
   // Waits until the first customer of the order line stands at the counter.
   bool customerAtCounter() {

@@ -148,15 +148,15 @@ TEST_F(Lobby, TwoOrderPressesElsewhereSendACustomerNinetyFramesLater) {
 TEST_F(Lobby, ComingBackWithEveryoneServedEndsTheDayOnTheEightiethFrame) {
   startDay(2);
   ASSERT_TRUE(customerAtCounter());
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   ASSERT_TRUE(at("grill"));
   nobodyLeft();
   const std::string before = music();
-  hud().startTransition("order");
+  hud().startTransition(varovaZadi::StationId::order);
   ASSERT_TRUE(h.stepUntil([&] { return lobby().isWaitingToEnd; }, 20));
   const double found = clock();
   EXPECT_EQ(played("endofday.wav"), 1);
-  EXPECT_FALSE(hud().part("order_btn")->visible());
+  EXPECT_FALSE(hud().clip->getChildByName("order_btn")->visible());
   EXPECT_EQ(music(), before);
   // The in-day menu holds the count.
   h.step(10);
@@ -165,7 +165,7 @@ TEST_F(Lobby, ComingBackWithEveryoneServedEndsTheDayOnTheEightiethFrame) {
   game().isPaused = false;
   ASSERT_TRUE(h.stepUntil([&] { return game().dayIsOver; }, 200));
   EXPECT_EQ(clock() - found + 1, 80);
-  EXPECT_EQ(hud().transitionToScreen, "ending");
+  EXPECT_EQ(hud().transitionToScreenName(), "ending");
 }
 
 TEST_F(Lobby, TheDayGoesOnWhileAnyoneOrAnyTicketIsLeft) {
@@ -175,10 +175,10 @@ TEST_F(Lobby, TheDayGoesOnWhileAnyoneOrAnyTicketIsLeft) {
   // To the grill and back: the lobby's activation must not end the day.
   const auto goesOn = [&](const char* what) {
     SCOPED_TRACE(what);
-    hud().startTransition("grill");
+    hud().startTransition(varovaZadi::StationId::grill);
     ASSERT_TRUE(at("grill"));
     const int ends = played("endofday.wav");
-    hud().startTransition("order");
+    hud().startTransition(varovaZadi::StationId::order);
     ASSERT_TRUE(at("order"));
     EXPECT_FALSE(lobby().isWaitingToEnd);
     EXPECT_EQ(played("endofday.wav"), ends);
@@ -217,7 +217,7 @@ TEST_F(Lobby, TheBubbleShowsTheButtonForTheCustomerAndEitherLeadsToTheCounter) {
     EXPECT_EQ(played("buttonclick.wav"), clicks + 1);
     EXPECT_EQ(lobby().clicksToStation, 0);
     EXPECT_EQ(hud().whichContextTraining, "none");
-    EXPECT_EQ(hud().transitionToScreen, "takeOrder");
+    EXPECT_EQ(hud().transitionToScreenName(), "takeOrder");
     ASSERT_TRUE(at("takeOrder"));
     ASSERT_TRUE(at("order"));
   }
@@ -243,9 +243,9 @@ TEST_F(Lobby, TheSignOpensOnTheFirstVisitAndItsMarkerShowsTheClosing) {
   h.step(40);
   const int settled = lobby().opensign->currentFrame();
   EXPECT_FALSE(lobby().opensign->isPlaying());
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   ASSERT_TRUE(at("grill"));
-  hud().startTransition("order");
+  hud().startTransition(varovaZadi::StationId::order);
   ASSERT_TRUE(at("order"));
   EXPECT_EQ(lobby().opensign->currentFrame(), settled);
   EXPECT_FALSE(lobby().opensign->isPlaying());
@@ -280,11 +280,11 @@ TEST_F(Lobby, MusicFurniturePlaysWhileTheLobbyIsShownUnlessSilenced) {
   ASSERT_TRUE(jukebox);
   EXPECT_EQ(jukebox->volume(), 1);
   EXPECT_EQ(game().soundManager->track_phonograph->volume(), 0);
-  hud().startTransition("grill");
+  hud().startTransition(varovaZadi::StationId::grill);
   ASSERT_TRUE(at("grill"));
   EXPECT_EQ(jukebox->volume(), 0);
   lobby().toggleMusicMute("furni_jukebox");
-  hud().startTransition("order");
+  hud().startTransition(varovaZadi::StationId::order);
   ASSERT_TRUE(at("order"));
   EXPECT_EQ(jukebox->volume(), 0);
   lobby().toggleMusicMute("furni_jukebox");

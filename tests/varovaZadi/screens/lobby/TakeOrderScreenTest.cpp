@@ -67,7 +67,7 @@ TEST_F(Counter, TheSealSetsThePaceOfTheDictation) {
         d.said.push_back(part("bubble.clip")->currentLabel());
       }
       if (!d.bubbleFrames.empty() && d.hiddenFrame == 0 && !bubble->visible()) d.hiddenFrame = frame;
-      if (hud().transitionToScreen == "order") d.requestFrame = frame;
+      if (hud().transitionToScreenName() == "order") d.requestFrame = frame;
       if (d.requestFrame == 0) h.step();
     }
     const int s = std::vector<int>{40, 30, 20, 10}[static_cast<size_t>(seal)];

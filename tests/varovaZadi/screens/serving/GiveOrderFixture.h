@@ -81,11 +81,12 @@ class GiveOrderTest : public ::testing::Test {
   // for the next station, which is given back.
   int framesToLeave(std::string* to = nullptr, int limit = 400) {
     int frames = 1;
-    while (frames < limit && game().hud->transitionToScreen != "build" && game().hud->transitionToScreen != "order") {
+    while (frames < limit && game().hud->transitionToScreenName() != "build" &&
+           game().hud->transitionToScreenName() != "order") {
       day.h.step();
       ++frames;
     }
-    if (to) *to = game().hud->transitionToScreen;
+    if (to) *to = game().hud->transitionToScreenName();
     return frames;
   }
 

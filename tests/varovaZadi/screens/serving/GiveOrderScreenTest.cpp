@@ -156,7 +156,8 @@ TEST_F(GiveOrderTest, TheReactionShowsAndSavesTheStarsSealsAndRibbonWon) {
     EXPECT_EQ(user.getCustomerStars(c.number), c.savedStars);
     EXPECT_EQ(user.getCustomerSeal(c.number), c.savedSeal);
     EXPECT_EQ(user.hasRibbon(), c.ribbon);
-    ASSERT_TRUE(day.h.stepUntil([&] { return !station().isActive && day.game().hud->currentStation == "build"; }, 300));
+    ASSERT_TRUE(
+        day.h.stepUntil([&] { return !station().isActive && day.game().hud->currentStationName() == "build"; }, 300));
   }
 }
 
