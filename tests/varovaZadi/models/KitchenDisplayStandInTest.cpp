@@ -63,7 +63,7 @@ TEST(KitchenDisplayStandIn, TheTrayAndTheTimerSpeakOnlyToTheDisplayTheyAreGiven)
     patty->resetTimerState();
   }
   // The day's own display heard none of it.
-  EXPECT_EQ(day.game().hud->currentStation, "build");
+  EXPECT_EQ(day.game().hud->currentStation, varovaZadi::StationId::build);
   EXPECT_FALSE(day.game().hud->duringTransition());
   EXPECT_EQ(day.game().hud->timersGoingOff, 0);
   EXPECT_FALSE(day.game().hud->deliveryPending);
