@@ -13,7 +13,7 @@ endif()
 
 # The layers, bottom to top. Each has the folders (under src/) its files are
 # in, and the folders and outside libraries its files may include from.
-set(_layers runtime_platform runtime_display runtime_render runtime_window api clips game app)
+set(_layers runtime_platform runtime_display runtime_render runtime_window api clips game_data game_models game app)
 
 set(_in_runtime_platform runtime/platform)
 set(_sees_runtime_platform runtime/platform)
@@ -38,6 +38,16 @@ set(_sees_api runtime/platform runtime/display runtime/render api)
 # nothing of the game that shows it.
 set(_in_clips clips)
 set(_sees_clips runtime/platform runtime/display runtime/render api clips)
+
+# Inside the game: the saved state and the catalogues know nothing of the
+# rest; the models and the managers reach the hub and each other, but never
+# a screen (a model tells a screen through an interface the screen
+# implements). A folder is held to the first layer that names it.
+set(_in_game_data varovaZadi/data)
+set(_sees_game_data runtime/platform runtime/display runtime/render api clips varovaZadi/data)
+set(_in_game_models varovaZadi/models varovaZadi/managers)
+set(_sees_game_models runtime/platform runtime/display runtime/render api clips varovaZadi/data varovaZadi/models
+    varovaZadi/managers varovaZadi/core varovaZadi/events)
 
 # The game stands on its art, the menu library and the runtime, but not on
 # the window.

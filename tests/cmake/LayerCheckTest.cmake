@@ -43,7 +43,7 @@ check_case(clips_on_window "clips/frontend/Art.h" "${head}\n#include \"runtime/w
 foreach(game_part "screens/TitleScreen.h" "managers/SoundManager.h" "core/GameModule.h")
   string(REGEX REPLACE "[/.]" "_" case_name "clips_on_${game_part}")
   check_case(${case_name} "clips/hud/Meter.cpp" "#include \"clips/art/ArtKit.h\"\n#include \"varovaZadi/${game_part}\"\n"
-    "src/clips/hud/Meter\\.cpp:2: error: the clips layer may not include \"varovaZadi/${game_part}\" of the game layer")
+    "src/clips/hud/Meter\\.cpp:2: error: the clips layer may not include \"varovaZadi/${game_part}\" of the game(_models)? layer")
 endforeach()
 check_case(menu_library_on_game "api/assets/Frame.cpp" "#include \"varovaZadi/core/GameModule.h\"\n"
   "src/api/assets/Frame\\.cpp:1: error: the api layer may not include \"varovaZadi/core/GameModule\\.h\" of the game layer")
@@ -54,8 +54,19 @@ check_case(display_on_render "runtime/display/Stage.cpp" "#include \"runtime/ren
 check_case(platform_on_display "runtime/platform/Store.cpp" "#  include \"runtime/display/Event.h\"\n"
   "src/runtime/platform/Store\\.cpp:1: error")
 check_case(game_on_sdl "varovaZadi/managers/Music.cpp" "${head}#include <SDL_mixer.h>\n"
-  "src/varovaZadi/managers/Music\\.cpp:4: error: the game layer may not use SDL")
+  "src/varovaZadi/managers/Music\\.cpp:4: error: the game_models layer may not use SDL")
 check_case(menu_library_on_cairo "api/utils/Draw.cpp" "#include <cairo/cairo.h>\n" "error: the api layer may not use cairo")
+# Inside the game: a model tells a screen through an interface, and the
+# saved state stands on nothing of the game but itself.
+check_case(model_on_screen "varovaZadi/models/Burger.cpp" "#include \"varovaZadi/core/GameModule.h\"\n#include \"varovaZadi/screens/GameHUD.h\"\n"
+  "src/varovaZadi/models/Burger\\.cpp:2: error: the game_models layer may not include \"varovaZadi/screens/GameHUD\\.h\" of the game layer")
+check_case(manager_on_screen "varovaZadi/managers/Crowd.cpp" "#include <varovaZadi/screens/OrderScreen.h>\n"
+  "src/varovaZadi/managers/Crowd\\.cpp:1: error: the game_models layer may not include <varovaZadi/screens/OrderScreen\\.h>")
+check_case(data_on_core "varovaZadi/data/Slot.cpp" "#include \"varovaZadi/data/Slot.h\"\n#include \"varovaZadi/core/GameModule.h\"\n"
+  "src/varovaZadi/data/Slot\\.cpp:2: error: the game_data layer may not include \"varovaZadi/core/GameModule\\.h\" of the game layer")
+check_case(model_on_what_it_sees "varovaZadi/models/Good.cpp"
+  "#include \"varovaZadi/core/GameModule.h\"\n#include \"varovaZadi/data/UserData.h\"\n#include \"varovaZadi/managers/SoundManager.h\"\n#include \"varovaZadi/events/GameControls.h\"\n#include \"clips/kitchen/GrillLayout.h\"\n"
+  ok)
 # Our own files named in angle brackets are held to the layers all the same.
 check_case(angle_game_on_window "varovaZadi/screens/Bad.cpp" "${head}#include <runtime/window/Window.h>\n"
   "src/varovaZadi/screens/Bad\\.cpp:4: error: the game layer may not include <runtime/window/Window\\.h> of the runtime_window layer")
