@@ -24,8 +24,8 @@ class FakeChallengeRecorder : public varovaZadi::ChallengeRecorder {
   }
   std::vector<double> getMedalProgressArray() const override { return tallies; }
   void syncZibboAchievements() override { calls.push_back("syncZibboAchievements"); }
-  void recordRank(double rank) override { calls.push_back("recordRank " + num(rank)); }
-  void recordCustomerSeal(double seal) override { calls.push_back("recordCustomerSeal " + num(seal)); }
+  void recordRank(int rank) override { calls.push_back("recordRank " + num(rank)); }
+  void recordCustomerSeal(int seal) override { calls.push_back("recordCustomerSeal " + num(seal)); }
   void recordRibbon() override { calls.push_back("recordRibbon"); }
   void recordUnlockTopping() override { calls.push_back("recordUnlockTopping"); }
   void recordUpgrade(const std::string& tag) override { calls.push_back("recordUpgrade " + tag); }

@@ -102,13 +102,11 @@ class Owned final : public OwnedField {
   Owned(OwnedList& list, const char* name) : OwnedField(list, name) {}
   ~Owned() override = default;
 
-  // The object held, made first when there is none; a test may have it
-  // made as a kind of T of its own.
-  template <class Made = T>
+  // The object held, made first when there is none.
   T& make(Args... args) {
     if (!object_) {
       list_.beforeMake();
-      object_ = std::make_unique<Made>(list_.owner(), std::move(args)...);
+      object_ = std::make_unique<T>(list_.owner(), std::move(args)...);
     }
     return *object_;
   }

@@ -17,9 +17,9 @@ class ChallengeRecorder {
   virtual std::vector<double> getMedalProgressArray() const = 0;
   virtual void syncZibboAchievements() = 0;
 
-  virtual void recordRank(double rank) = 0;
+  virtual void recordRank(int rank) = 0;
   // 1 bronze, 2 silver, 3 gold.
-  virtual void recordCustomerSeal(double seal) = 0;
+  virtual void recordCustomerSeal(int seal) = 0;
   virtual void recordRibbon() = 0;
   virtual void recordUnlockTopping() = 0;
   virtual void recordUpgrade(const std::string& tag) = 0;

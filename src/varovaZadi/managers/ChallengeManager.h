@@ -26,8 +26,8 @@ class ChallengeManager : public ChallengeRecorder {
   }
   std::vector<double> getMedalProgressArray() const override { return tallies_; }
   void syncZibboAchievements() override {}
-  void recordRank(double) override {}
-  void recordCustomerSeal(double) override {}
+  void recordRank(int) override {}
+  void recordCustomerSeal(int) override {}
   void recordRibbon() override {}
   void recordUnlockTopping() override {}
   void recordUpgrade(const std::string&) override {}

@@ -20,7 +20,7 @@ class CustomerManager {
   using Line = std::vector<std::shared_ptr<Customer>>;
 
   explicit CustomerManager(GameModule& game);
-  virtual ~CustomerManager();
+  ~CustomerManager();
   CustomerManager(const CustomerManager&) = delete;
   CustomerManager& operator=(const CustomerManager&) = delete;
 
@@ -31,9 +31,8 @@ class CustomerManager {
   // The next customer of the lineup, if any is left.
   void spawnCustomer();
   void addCustomer(int number);
-  // The per-frame spawn decision of a running day. A test may watch the day
-  // loop reach it from a manager of its own.
-  virtual void updateManager();
+  // The per-frame spawn decision of a running day.
+  void updateManager();
   // Whether the whole lineup has come and (with `completelyEmpty`) every line
   // is empty, or else the leave and order lines are and at most one waits.
   bool outOfCustomers(bool completelyEmpty = false) const;

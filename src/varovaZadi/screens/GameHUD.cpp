@@ -48,9 +48,6 @@ GameHUD::GameHUD(GameModule& game) : gameObj(game) {
   if (!gameObj.kitchenDisplay) gameObj.kitchenDisplay = this;
   if (gameObj.gameOverlay) gameObj.gameOverlay->addChild(clip);
   if (gameObj.userData && gameObj.userData->currentDay == 1 && gameObj.training) createTrainingClip(true);
-  if (rt::Stage* stage = gameObj.gameHost()) {
-    stage->addEventListener(rt::events::kResize, [this](rt::Event&) { placeEdgeControls(); }, this);
-  }
 }
 
 // destroy() does the tearing down; a deferred release may let go of this
@@ -119,7 +116,6 @@ void GameHUD::destroy() {
   destroyed_ = true;
   if (gameObj.kitchenDisplay == this) gameObj.kitchenDisplay = nullptr;
   listeners_.clear();
-  if (rt::Stage* stage = gameObj.gameHost()) stage->removeEventListener(rt::events::kResize, this);
   removeTrainingClip();
   if (clip) clip->removeFromParent();
   clip.reset();

@@ -84,6 +84,10 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
   void showGiveOrder() override;
   rt::ContainerPtr ticketLayer() const override;
 
+  // The in-day menu closes over the day: the station on show takes its music
+  // back, and over the lobby the furniture plays again and the waiting
+  // customers take up their pastimes.
+  void resumeAfterMenu();
   void updateMuteButton();
   void showPhotoPopup();
   void destroy();
@@ -125,8 +129,8 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
 
  private:
   void setupClip();
-  // Puts the controls that hug the screen's edges against them; again
-  // whenever the window changes size.
+  // Puts the controls that hug the screen's edges against them, once: a
+  // resize shows the day's span whole rather than moving them.
   void placeEdgeControls();
   void stationPress(StationId target);
   void requestMenu();

@@ -8,6 +8,7 @@
 #include "varovaZadi/core/Stations.h"
 #include "varovaZadi/core/TrainingRules.h"
 #include "varovaZadi/data/UserData.h"
+#include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
 #include "varovaZadi/screens/OrderScreen.h"
@@ -127,6 +128,19 @@ void GameHUD::openMenuWhenDue() {
   showPart("pausedBG", false);
   waitingToOpenMenu = false;
   waitingToOpenTimer = 0;
+}
+
+void GameHUD::resumeAfterMenu() {
+  if (destroyed_) return;
+  for (const StationRow& row : stationRows()) {
+    Station* shown = row.object(gameObj);
+    if (!shown || !shown->isActive) continue;
+    Station::switchToMusicOf(gameObj, row.id);
+    if (row.id == StationId::order) {
+      if (gameObj.orderScreen) gameObj.orderScreen->playFurniMusic();
+      if (gameObj.customerManager) gameObj.customerManager->updateCustomersForBonuses();
+    }
+  }
 }
 
 }  // namespace varovaZadi

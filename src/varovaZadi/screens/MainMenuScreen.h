@@ -1,6 +1,7 @@
 #pragma once
 
 #include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/HostedScreenStandIn.h"
 
 namespace varovaZadi {
@@ -13,7 +14,11 @@ class MainMenuScreen : public HostedScreenStandIn {
       : HostedScreenStandIn(game, std::move(screenContainer), "mainMenuScreen") {
     if (game.gameStage) game.gameStage->removeFromParent();
     if (game.soundManager) game.soundManager->switchMusic("none");
-    listen("clickBackToGame", [this] { gameObj.removeMenuScreen(); });
+    listen("clickBackToGame", [this] {
+      GameModule& g = gameObj;
+      if (g.hud) g.hud->resumeAfterMenu();
+      g.removeMenuScreen();
+    });
     listen("clickQuit", [this] {
       GameModule& g = gameObj;
       g.removeGame();

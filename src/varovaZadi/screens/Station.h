@@ -28,11 +28,12 @@ class Station {
 
   bool isActive = false;
 
+  // Switches the music to the loop the station table gives this station.
+  static void switchToMusicOf(GameModule& game, StationId station);
+
  protected:
   // Puts the station's clip on top of the game stage unless it is there.
   static void attachToStage(GameModule& game, const rt::DisplayObjectPtr& clip);
-  // Switches the music to the loop the station table gives this station.
-  static void switchToMusicOf(GameModule& game, StationId station);
 };
 
 }  // namespace varovaZadi

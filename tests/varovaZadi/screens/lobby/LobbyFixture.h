@@ -32,7 +32,7 @@ class Lobby : public ::testing::Test {
     game().removeSplashScreen();
   }
 
-  void startDay(double day = 2) {
+  void startDay(int day = 2) {
     game().userData->currentDay = day;
     game().setupGame();
     if (day > 1) {

@@ -294,6 +294,42 @@ TEST_F(Lobby, MusicFurniturePlaysWhileTheLobbyIsShownUnlessSilenced) {
   EXPECT_EQ(jukebox->volume(), 0);
 }
 
+TEST_F(Lobby, ClosingTheMenuGivesTheStationOnShowItsMusicBack) {
+  game().userData->earnMinigameFurniture("furni_jukebox");
+  ASSERT_TRUE(game().userData->placeFurniInLobby("furni_jukebox", 3, 1));
+  startDay(2);
+  varovaZadi::SoundManager& sound = *game().soundManager;
+  const auto menuOpen = [&] { return h.open(varovaZadi::GameModule::MAIN_MENU) > 0; };
+  // The music once its cross-fade is over.
+  const auto track = [&] {
+    EXPECT_TRUE(h.stepUntil([&] { return !sound.fadeTimer; }, 300));
+    return sound.playingWhichTrack;
+  };
+  const auto openAndClose = [&] {
+    hud().clickMenu();
+    ASSERT_TRUE(h.stepUntil(menuOpen, 30));
+    EXPECT_EQ(track(), "none");
+    EXPECT_EQ(sound.track_jukebox->volume(), 0);
+    ASSERT_TRUE(h.press(varovaZadi::GameModule::MAIN_MENU, "clickBackToGame"));
+    h.step();
+  };
+
+  // Over the lobby: its music and the jukebox, again and again.
+  for (int i = 0; i < 2; ++i) {
+    openAndClose();
+    EXPECT_EQ(track(), "order");
+    EXPECT_EQ(sound.track_jukebox->volume(), 1);
+    EXPECT_FALSE(game().isPaused);
+  }
+
+  // Over the grill: the grill's own.
+  hud().startTransition(varovaZadi::StationId::grill);
+  ASSERT_TRUE(at("grill"));
+  openAndClose();
+  EXPECT_EQ(track(), "grill");
+  EXPECT_EQ(sound.track_jukebox->volume(), 0);
+}
+
 TEST_F(Lobby, PlacedPiecesAreDrawnIntoThePicturesOfTheirLayers) {
   varovaZadi::UserData& user = *game().userData;
   for (const auto& [tag, x, y] : {std::tuple{"poster_bacon", 0, 1}, {"furni_bookshelf", 2, 0}, {"furni_jukebox", 5, 1},
