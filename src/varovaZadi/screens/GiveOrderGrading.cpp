@@ -10,6 +10,7 @@
 #include "varovaZadi/models/Customer.h"
 #include "varovaZadi/screens/BuildScreen.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
+#include "varovaZadi/utils/PartOf.h"
 
 // Grading a hand-over: what the order is judged on, the verdict, and what
 // the station shows of it.
@@ -76,9 +77,9 @@ void GiveOrderScreen::writeResults() {
   setText("bubbles.grill_score.score_txt", std::to_string(grade.grillScore) + "%");
   setText("bubbles.build_score.score_txt", std::to_string(grade.buildScore) + "%");
   setText("bubbles.total_score.score_txt", std::to_string(grade.totalScore) + " POINTS");
-  if (auto drink = object("bubbles.drink_score")) drink->setVisible(false);
-  if (auto bubbles = part("bubbles")) bubbles->gotoAndStop(1);
-  if (auto perfect = object("bubbles.perfect")) perfect->setVisible(grade.perfect);
+  if (auto drink = partOf(clip, "bubbles.drink_score")) drink->setVisible(false);
+  if (auto bubbles = partOf<rt::Clip>(clip, "bubbles")) bubbles->gotoAndStop(1);
+  if (auto perfect = partOf(clip, "bubbles.perfect")) perfect->setVisible(grade.perfect);
   setText("starburst.burst.money", grade.tipText);
 }
 

@@ -6,6 +6,7 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/GiveOrderScreen.h"
+#include "varovaZadi/utils/PartOf.h"
 
 // The day's tip jar, the quality meter and the prize tickets it drops.
 namespace varovaZadi {
@@ -26,12 +27,12 @@ int GiveOrderScreen::jarFillFrame(double tipsCents) {
 
 void GiveOrderScreen::adjustJarCoins() {
   const double tips = gameObj.userData ? gameObj.userData->getTipsToday() : 0;
-  if (auto coins = part("tipjar.clip.coins")) coins->gotoAndStop(jarFillFrame(tips));
+  if (auto coins = partOf<rt::Clip>(clip, "tipjar.clip.coins")) coins->gotoAndStop(jarFillFrame(tips));
 }
 
 void GiveOrderScreen::updateMeter() {
   if (!shouldAnimateMeter) return;
-  auto bar = object("ticketmeter.bar");
+  auto bar = partOf(clip, "ticketmeter.bar");
   if (!bar) return;
   const double target = targetMeterPercent / 100;
   if (bar->scaleX() < target) bar->setScaleX(std::min(target, bar->scaleX() + meterSpeed));
@@ -42,7 +43,7 @@ void GiveOrderScreen::updateMeter() {
       ticketsEarned += 1;
       addPrizeTickets(1);
       if (gameObj.userData) gameObj.userData->earnExtraDailyTicket(1);
-      if (auto ball = part("ticketmeter.ball" + std::to_string(ticketsEarned))) ball->gotoAndPlay("earn");
+      if (auto ball = partOf<rt::Clip>(clip, "ticketmeter.ball" + std::to_string(ticketsEarned))) ball->gotoAndPlay("earn");
       break;
     }
   }

@@ -22,6 +22,7 @@
 #include "varovaZadi/screens/CounterBackdrop.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
+#include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
 
@@ -35,22 +36,18 @@ GiveOrderScreen::GiveOrderScreen(GameModule& game) : gameObj(game) {
   clip->setName("giveOrder");
   setupHat();
   // The bar grows from nothing, inside its rounded track.
-  if (auto bar = object("ticketmeter.bar")) {
-    bar->setMask(object("ticketmeter.masker"));
+  if (auto bar = partOf(clip, "ticketmeter.bar")) {
+    bar->setMask(partOf(clip, "ticketmeter.masker"));
     bar->setScaleX(0);
   }
   for (int i = 1; i <= maxPrizeTickets; ++i) {
-    if (auto ball = part("ticketmeter.ball" + std::to_string(i))) ball->gotoAndStop(1);
+    if (auto ball = partOf<rt::Clip>(clip, "ticketmeter.ball" + std::to_string(i))) ball->gotoAndStop(1);
   }
-  if (auto bubbles = part("bubbles")) bubbles->gotoAndStop(1);
+  if (auto bubbles = partOf<rt::Clip>(clip, "bubbles")) bubbles->gotoAndStop(1);
   customerName_ = FittedText(clip->find<rt::TextField>("customername_txt"), 10);
 }
 
 GiveOrderScreen::~GiveOrderScreen() { destroy(); }
-
-rt::ClipPtr GiveOrderScreen::part(const std::string& path) const { return clip->find<rt::Clip>(path); }
-
-rt::DisplayObjectPtr GiveOrderScreen::object(const std::string& path) const { return clip->findByPath(path); }
 
 Burger* GiveOrderScreen::burger() const {
   return gameObj.buildScreen ? gameObj.buildScreen->currentBurger.get() : nullptr;
@@ -72,8 +69,8 @@ void GiveOrderScreen::initStationUpgrades() {
   releaseBackdrop();
   backdropBitmap = addCounterBackdrop(gameObj, clip->child<rt::DisplayObjectContainer>("backdrop_holder"), -40);
   // The station's own wall stands in until the lobby's picture covers it.
-  if (auto wall = object("lobbywall")) wall->setVisible(!backdropBitmap);
-  if (auto top = part("countertop")) top->gotoAndStop(gameObj.userData ? gameObj.userData->lobbyWallpaper : 1);
+  if (auto wall = partOf(clip, "lobbywall")) wall->setVisible(!backdropBitmap);
+  if (auto top = partOf<rt::Clip>(clip, "countertop")) top->gotoAndStop(gameObj.userData ? gameObj.userData->lobbyWallpaper : 1);
 }
 
 void GiveOrderScreen::releaseBackdrop() { releasePicture(backdropBitmap); }
@@ -94,12 +91,12 @@ void GiveOrderScreen::activateScreen() {
 
   shouldAnimateMeter = false;
   for (const char* name : {"tipjar", "tips", "starburst"}) {
-    if (auto c = part(name)) c->gotoAndStop(1);
+    if (auto c = partOf<rt::Clip>(clip, name)) c->gotoAndStop(1);
   }
   adjustJarCoins();
   const bool dwight = !gameObj.userData || gameObj.userData->whichCharacter == "dwight";
-  if (auto figure = object("dwight")) figure->setVisible(dwight);
-  if (auto figure = object("loretta")) figure->setVisible(!dwight);
+  if (auto figure = partOf(clip, "dwight")) figure->setVisible(dwight);
+  if (auto figure = partOf(clip, "loretta")) figure->setVisible(!dwight);
 
   switchToMusicOf(gameObj, StationId::giveOrder);
   if (currentCustomer) {
@@ -114,11 +111,11 @@ void GiveOrderScreen::activateScreen() {
                   std::to_string(ticket ? ticket->customerType : 0) + "; the order is thrown away.");
     isPresentingOrder = false;
     currentStep = RETURNING;
-    if (auto bubbles = part("bubbles")) bubbles->gotoAndStop(1);
+    if (auto bubbles = partOf<rt::Clip>(clip, "bubbles")) bubbles->gotoAndStop(1);
     requestLeave(gameObj.customerManager && gameObj.customerManager->outOfCustomers());
   }
   isActive = true;
-  if (auto top = part("countertop")) top->gotoAndStop(gameObj.userData ? gameObj.userData->lobbyWallpaper : 1);
+  if (auto top = partOf<rt::Clip>(clip, "countertop")) top->gotoAndStop(gameObj.userData ? gameObj.userData->lobbyWallpaper : 1);
 }
 
 void GiveOrderScreen::deactivateScreen() {
@@ -184,7 +181,7 @@ void GiveOrderScreen::startPresentation() {
   grade = GradeResult{};
   nextStep(LOOK);
   for (const char* worker : {"dwight", "loretta"}) {
-    if (auto figure = part(worker)) figure->gotoAndPlay("giveorder");
+    if (auto figure = partOf<rt::Clip>(clip, worker)) figure->gotoAndPlay("giveorder");
   }
   hat.showView("back");
   if (customer.clip) customer.clip->gotoAndPlay("look");
@@ -204,19 +201,19 @@ void GiveOrderScreen::showAwardPanel() {
   const int stars = gameObj.userData ? gameObj.userData->getCustomerStars(number) : 0;
   const int seal = gameObj.userData ? gameObj.userData->getCustomerSeal(number) : 0;
   for (int i = 1; i <= 5; ++i) {
-    if (auto star = part("stars.star" + std::to_string(i))) star->gotoAndStop(i <= stars ? 2 : 1);
+    if (auto star = partOf<rt::Clip>(clip, "stars.star" + std::to_string(i))) star->gotoAndStop(i <= stars ? 2 : 1);
   }
-  if (auto current = part("stars.currentseal")) {
+  if (auto current = partOf<rt::Clip>(clip, "stars.currentseal")) {
     current->setVisible(seal > 0);
     if (seal > 0) current->gotoAndStop(seal);
   }
   for (const char* name : {"stars.award", "stars.ribbon"}) {
-    if (auto c = part(name)) c->gotoAndStop(1);
+    if (auto c = partOf<rt::Clip>(clip, name)) c->gotoAndStop(1);
   }
 }
 
 void GiveOrderScreen::showSky() {
-  auto sky = part("bg");
+  auto sky = partOf<rt::Clip>(clip, "bg");
   if (!sky) return;
   const double clock = gameObj.controls ? gameObj.controls->gameplayTimer : 0;
   const double f = gameObj.timePerDay > 0 ? clock / gameObj.timePerDay : 0;
@@ -253,7 +250,7 @@ void GiveOrderScreen::nextStep(const std::string& step) {
 
 void GiveOrderScreen::runStepAction() {
   if (currentStep == LOOK) {
-    if (auto bubbles = part("bubbles")) bubbles->gotoAndPlay("reveal");
+    if (auto bubbles = partOf<rt::Clip>(clip, "bubbles")) bubbles->gotoAndPlay("reveal");
     nextStep(BUBBLES);
   } else if (currentStep == BUBBLES) {
     react();
@@ -278,25 +275,25 @@ void GiveOrderScreen::react() {
                                  grade.loseStarNumber);
   }
   if (grade.earnStarNumber > 0) {
-    if (auto star = part("stars.star" + std::to_string(grade.earnStarNumber))) star->gotoAndStop(3);
+    if (auto star = partOf<rt::Clip>(clip, "stars.star" + std::to_string(grade.earnStarNumber))) star->gotoAndStop(3);
     playSound("getstar.wav");
     if (outcome.newSeal > 0) {
-      if (auto fireworks = part("stars.fireworks")) fireworks->gotoAndPlay(2);
-      if (auto seal = part("stars.award.seal")) seal->gotoAndStop(outcome.newSeal);
-      if (auto award = part("stars.award")) award->gotoAndPlay(2);
+      if (auto fireworks = partOf<rt::Clip>(clip, "stars.fireworks")) fireworks->gotoAndPlay(2);
+      if (auto seal = partOf<rt::Clip>(clip, "stars.award.seal")) seal->gotoAndStop(outcome.newSeal);
+      if (auto award = partOf<rt::Clip>(clip, "stars.award")) award->gotoAndPlay(2);
     } else if (outcome.fifthStarAtGold) {
-      if (auto fireworks = part("stars.fireworks")) fireworks->gotoAndPlay(2);
+      if (auto fireworks = partOf<rt::Clip>(clip, "stars.fireworks")) fireworks->gotoAndPlay(2);
     }
   }
   if (grade.loseStarNumber > 0) {
     for (int i = 1; i <= grade.loseStarNumber; ++i) {
-      if (auto star = part("stars.star" + std::to_string(i))) star->gotoAndStop(4);
+      if (auto star = partOf<rt::Clip>(clip, "stars.star" + std::to_string(i))) star->gotoAndStop(4);
     }
     playSound("grabtopping.wav");
   }
   if (outcome.ribbonEarned) {
     for (const char* name : {"stars.fireworks", "stars.ribbon"}) {
-      if (auto c = part(name)) c->gotoAndPlay(2);
+      if (auto c = partOf<rt::Clip>(clip, name)) c->gotoAndPlay(2);
     }
   }
   if (gameObj.challengeManager) {
@@ -312,7 +309,7 @@ void GiveOrderScreen::react() {
 }
 
 void GiveOrderScreen::landCoins() {
-  if (auto tips = part("tips")) tips->gotoAndStop(grade.coinFrame);
+  if (auto tips = partOf<rt::Clip>(clip, "tips")) tips->gotoAndStop(grade.coinFrame);
   if (grade.coinFrame == 2 || grade.coinFrame == 3) playSound("singlecoin.wav");
   if (grade.coinFrame >= 4) playSound("multicoin.wav");
 }
@@ -320,7 +317,7 @@ void GiveOrderScreen::landCoins() {
 void GiveOrderScreen::fillJar() {
   adjustJarCoins();
   for (const char* name : {"tipjar", "starburst"}) {
-    if (auto c = part(name)) c->gotoAndPlay(2);
+    if (auto c = partOf<rt::Clip>(clip, name)) c->gotoAndPlay(2);
   }
   playSound("boing.wav");
 }

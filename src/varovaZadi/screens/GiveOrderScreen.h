@@ -126,8 +126,6 @@ class GiveOrderScreen : public Station, public Counter {
   std::shared_ptr<rt::Bitmap> backdropBitmap;
 
  private:
-  rt::ClipPtr part(const std::string& path) const;
-  rt::DisplayObjectPtr object(const std::string& path) const;
   Burger* burger() const;
   void playSound(const std::string& name);
 
