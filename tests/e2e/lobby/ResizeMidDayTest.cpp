@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,13 @@ class ResizeMidDay : public ::testing::Test {
     const rt::Rect shown = stage.contentFit().shownArea();
     rt::FrameSurface frame(stage.stageWidth(), stage.stageHeight());
     frame.renderStage(stage, render->renderer(), 0x000000);
+    if (const char* dir = std::getenv("TOLVENNA_SHOT_DIR")) {
+      std::string error;
+      EXPECT_TRUE(frame.writePng(std::string(dir) + "/resized_midday_" + std::to_string(stage.stageWidth()) + "x" +
+                                     std::to_string(stage.stageHeight()) + ".png",
+                                 &error))
+          << error;
+    }
     Picture p;
     for (int x = 0; x < stage.stageWidth(); ++x) {
       int black = 0, in = 0;
