@@ -130,4 +130,31 @@ TEST(TrainingClip, TheCardsKeepOffTheTopEdgeAndTheLobbysSign) {
   }
 }
 
+// Where a drag begins by the trays in the bottom left, the hand waiting
+// there leaves the menu button beside them to be seen.
+TEST(TrainingClip, TheDragHandLeavesTheMenuButtonClear) {
+  auto training = makeTraining();
+  auto hud = rt::SymbolLibrary::shared().createClip("hudMC");
+  ASSERT_TRUE(hud);
+  auto menu = hud->getChildByName("menu_btn");
+  ASSERT_TRUE(menu);
+  const rt::Rect button = menu->getBounds(hud.get());
+  for (const auto& hint : varovaZadi::trainingDragHints()) {
+    SCOPED_TRACE("frame " + std::to_string(hint.frame));
+    training->gotoAndStop(hint.frame);
+    auto hand = training->find<rt::Clip>("dragger.mouseicon");
+    ASSERT_TRUE(hand);
+    for (int look = 1; look <= hand->totalFrames(); ++look) {
+      hand->gotoAndStop(look);
+      // The hand's own drawing, not its box: tilted, its box takes in corners
+      // it does not cover.
+      int covered = 0;
+      for (double x = button.x; x <= button.x + button.width; x += 2) {
+        for (double y = button.y; y <= button.y + button.height; y += 2) covered += hand->hitTestPoint(x, y, true);
+      }
+      EXPECT_EQ(covered, 0) << "look " << look;
+    }
+  }
+}
+
 }  // namespace
