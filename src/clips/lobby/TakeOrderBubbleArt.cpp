@@ -30,10 +30,10 @@ bool isSauce(const std::string& tag) {
 
 // A square slice of cheese seen from the front and a little above, the
 // way a cartoon shows cheese: its top face, the cut edge below it and two
-// drips of melt. `kind` 1 is swiss (big holes, some cut by the edge), 2 is
-// pepper jack (red and green flecks, and a chili on the corner). About 100
-// by 80 around the origin; the pale cheeses outline bold so that they hold
-// their own on the white bubble.
+// drips of melt. `kind` 1 is swiss (big holes), 2 is pepper jack (red and
+// green flecks, and a chili on the corner). About 100 by 80 around the
+// origin; the pale cheeses outline bold so that they hold their own on the
+// white bubble.
 Drawing cheeseSquare(uint32_t colour, int kind) {
   const Path top = Path()
                        .move(-44, -30)
@@ -87,6 +87,8 @@ uint32_t cheeseColour(int kind) {
   return COLOURS[kind];
 }
 
+// Draws `look` on one frame, centred on (cx, 0) and scaled to fit a box of
+// `w` by `h`, but never past `most`.
 void fit(ClipMaker& clip, const Drawing& look, int frame, double cx, double w, double h, double most) {
   const rt::Rect box = look->bounds();
   if (box.isEmpty()) return;

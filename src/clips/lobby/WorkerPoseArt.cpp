@@ -100,8 +100,8 @@ constexpr double BACK_HEAD_Y = -150;
 
 Drawing backBody(bool female) {
   Pen pen;
-  // A shadow of the body on the wall behind it, so that the figure stands
-  // off whatever is behind it.
+  // A soft shadow round the body, so that the figure stands off whatever
+  // is behind it.
   pen.path("M-100 40 L-92 -62 Q-66 -104 0 -106 Q66 -104 92 -62 L100 40 Z", NIGHT, 0).alpha(0.22);
   pen.path("M-92 40 L-84 -66 Q-60 -98 0 -100 Q60 -98 84 -66 L92 40 Z", SHIRT, LINE_BOLD);
   // The shirt's shade down both sides and its lit shoulders.
