@@ -45,15 +45,15 @@ constexpr Aim AT_BUILD{532, 412, 90};
 constexpr Aim AT_PATTY{312, 270, 90};
 
 const Frame STEPS[] = {
-    {"Welcome to your first day! Let's make a burger together. Press GRILL to visit the grill.", 290, 112, 400,
+    {"Welcome to your first day! Let's make a burger together. Press GRILL to visit the grill.", 290, 104, 360,
      {AT_GRILL}},
     {"This is the grill, where the patties cook. Now press BUILD to see the build station.", 290, 112, 400,
      {AT_BUILD}},
     {"Burgers are stacked up here. Press ORDER to go back to the lobby.", 320, 100, 380, {AT_ORDER}},
-    {"Here comes your first customer! Wait while they walk up to the counter.", 320, 100, 380, {}},
-    {"Press TAKE ORDER to hear what they would like.", 500, 168, 260, {{266, 150, 180}}},
+    {"Here comes your first customer! Wait while they walk up to the counter.", 295, 100, 330, {}},
+    {"Press TAKE ORDER to hear what they would like.", 310, 76, 240, {{266, 150, 180}}},
     {"Listen closely! Everything they ask for is written on the ticket.", 300, 390, 400, {}},
-    {"Drag the ticket from the hanger up onto the rail to keep it for later.", 280, 150, 300, {{492, 150, 0}}},
+    {"Drag the ticket from the hanger up onto the rail to keep it for later.", 280, 98, 300, {{492, 150, 0}}},
     {"Now press GRILL to start cooking!", 290, 112, 360, {AT_GRILL}},
     {"Drag the ticket from the rail back onto the hanger, so you can read it while you cook.", 345, 140, 300,
      {{558, 66, -90}}},
@@ -71,8 +71,8 @@ const Frame STEPS[] = {
     {"Squirt some mustard: drag the yellow bottle over the burger.", 330, 100, 340, {}},
     {"Finish it with the top bun!", 330, 100, 300, {}},
     {"Drag the ticket onto the tray to serve the order!", 300, 100, 340, {}},
-    {"Let's see what the customer thinks of it...", 345, 36, 280, {}},
-    {"Great job! Press ORDER to go back to the lobby and greet the next customer.", 320, 112, 380, {AT_ORDER}},
+    {"Let's see what the customer thinks of it...", 345, 60, 280, {}},
+    {"Great job! Press ORDER to go back to the lobby and greet the next customer.", 290, 104, 350, {AT_ORDER}},
 };
 static_assert(std::size(STEPS) == 25);
 
@@ -82,9 +82,9 @@ struct Hint {
 };
 
 const Hint HINTS[] = {
-    {"critic", {"Quillo the food critic is here! Serve him a great burger to win the Blue Ribbon.", 300, 390, 400, {}}},
-    {"closer", {"The last customer of the day is a closer: a regular who wants the order just right!", 300, 390, 400, {}}},
-    {"ribbon", {"You won the Blue Ribbon! For three days it hangs in the lobby and customers tip extra.", 320, 100, 400, {}}},
+    {"critic", {"Quillo the food critic is here! Serve him a great burger to win the Blue Ribbon.", 300, 64, 360, {}}},
+    {"closer", {"The last customer of the day is a closer: a regular who wants the order just right!", 300, 64, 360, {}}},
+    {"ribbon", {"You won the Blue Ribbon! For three days it hangs in the lobby and customers tip extra.", 325, 82, 320, {}}},
     {"boost", {"Hold BOOST to cook faster! Watch out: patties burn faster too.", 330, 72, 360, {{236, 418, 90}}}},
     {"inventory", {"Open your storage to put new things in the lobby.", 320, 360, 360, {}}},
     {"poster", {"Drag the poster to a spot on the wall.", 320, 250, 320, {}}},

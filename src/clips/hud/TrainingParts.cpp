@@ -23,8 +23,11 @@ constexpr double TEXT_LEFT = 44;
 constexpr double TEXT_RIGHT = 16;
 // The moustache is the boss's, the same brown as in the intro comic.
 constexpr uint32_t MOUSTACHE = 0x5a3522;
-// The drag hint's hand, large enough to read over a busy counter.
-constexpr double HAND_SCALE = 1.25;
+// The drag hint's hand, large enough to read over a busy counter, and how
+// far it leans: with its wrist off to the right of the fingertip it leaves
+// the buttons in the bottom left corner clear when it starts there.
+constexpr double HAND_SCALE = 1.05;
+constexpr double HAND_LEAN = -58;
 
 // How many lines the words take in a box `width` wide: a word that does not
 // fit on the line goes to the next, as the renderer breaks them.
@@ -205,15 +208,15 @@ std::shared_ptr<rt::SymbolDef> dragger(const std::string& name) {
     p.keys[0].rotation = degrees;
     p.keys[0].scaleX = p.keys[0].scaleY = HAND_SCALE;
   };
-  lean(icon.draw("hand", hand(false), 0, 0, 1, 1), -18);
-  lean(icon.draw("hand", hand(true), 0, 2, 2, 2), -18);
+  lean(icon.draw("hand", hand(false), 0, 0, 1, 1), HAND_LEAN);
+  lean(icon.draw("hand", hand(true), 2, 1, 2, 2), HAND_LEAN);
   Pen press;
   for (double a : {200.0, 240.0, 280.0}) {
     const double r = a * 3.14159265358979323846 / 180;
     press.line(Path().move(12 * std::cos(r), 12 * std::sin(r)).line(22 * std::cos(r), 22 * std::sin(r)), 3, UI_ORANGE);
   }
   icon.draw("", press.done(), 0, 0, 2, 2);
-  lean(icon.draw("hand", hand(false), 5, -9, 3, 3), -12);
+  lean(icon.draw("hand", hand(false), 8, -6, 3, 3), HAND_LEAN + 6);
 
   ClipMaker clip(name);
   clip.nest("arrow", arrow.done(), 0, 0);

@@ -67,6 +67,11 @@ struct FloorView {
   static double depthAt(double y);
 };
 
+// The sky and the town beyond a window at part `frame` of the day (1 early
+// morning to 6 sunset, 7 nightfall), covering 151 points left of the stage
+// to as far right, 40 above it down to its bottom.
+Drawing townSky(int frame);
+
 // The symbols of the room, for the lobby's registration.
 std::shared_ptr<rt::SymbolDef> buildWallPart();
 std::shared_ptr<rt::SymbolDef> buildFloorPart(int band);

@@ -73,7 +73,9 @@ void town(Pen& pen, const Hour& h) {
   pen.circle(363, 116, 9, h.light > 0.5 ? 0xfff2b0 : shade(CREAM), 2.5);
 }
 
-Drawing skyAt(int frame) {
+}  // namespace
+
+Drawing townSky(int frame) {
   const Hour& h = HOURS[std::clamp(frame, 1, 7) - 1];
   Pen pen;
   pen.shade(X0, Y0, W, HORIZON - Y0 + 40, 0, h.top, h.bottom, 0);
@@ -96,10 +98,8 @@ Drawing skyAt(int frame) {
   return pen.done();
 }
 
-}  // namespace
-
 std::shared_ptr<rt::SymbolDef> buildSky() {
-  return kitchen::framesOf("takeOrderSky", 7, skyAt);
+  return kitchen::framesOf("takeOrderSky", 7, townSky);
 }
 
 }  // namespace varovaZadi::art::lobby

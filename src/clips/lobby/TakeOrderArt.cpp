@@ -20,17 +20,19 @@ constexpr double COUNTER_TOP = 300;
 constexpr double FRONT_LEFT = stage::DRAWN_LEFT - 20, FRONT_RIGHT = stage::DRAWN_RIGHT + 20;
 constexpr double TOP_LEFT = FRONT_LEFT - 10, TOP_RIGHT = FRONT_RIGHT + 10;
 
-// The counter across the stage, its top in the wallpaper's trim colour.
+// The counter across the stage, its top in the wallpaper's trim colour. Its
+// front is wood, not the shop's red, so that the worker's red shirt stands
+// out against it rather than melting into it.
 Drawing counter(int wallpaper) {
   const uint32_t top = wallLook(wallpaper).trim;
   constexpr double FRONT_W = FRONT_RIGHT - FRONT_LEFT;
   Pen pen;
-  pen.rect(FRONT_LEFT, COUNTER_TOP + 18, FRONT_W, 190, 0, SHOP_RED, LINE_BOLD);
+  pen.rect(FRONT_LEFT, COUNTER_TOP + 18, FRONT_W, 190, 0, WOOD_LIGHT, LINE_BOLD);
   pen.rect(FRONT_LEFT, COUNTER_TOP + 62, FRONT_W, 20, 0, CREAM, LINE);
   for (double x = stage::DRAWN_LEFT; x < FRONT_RIGHT; x += 70) {
-    pen.rect(x, COUNTER_TOP + 96, 40, 100, 12, SHOP_RED_DARK, 0).alpha(0.45);
+    pen.path(roundRect(x, COUNTER_TOP + 96, 40, 100, 12), WOOD, LINE_FINE, WOOD_DARK);
   }
-  pen.rect(FRONT_LEFT, COUNTER_TOP + 18, FRONT_W, 8, 0, NIGHT, 0).alpha(0.18);
+  pen.rect(FRONT_LEFT, COUNTER_TOP + 18, FRONT_W, 10, 0, NIGHT, 0).alpha(0.25);
   pen.rect(TOP_LEFT, COUNTER_TOP, TOP_RIGHT - TOP_LEFT, 22, 8, top, LINE_BOLD);
   pen.line(Path().move(FRONT_LEFT, COUNTER_TOP + 7).line(FRONT_RIGHT, COUNTER_TOP + 7), 3.5, lighter(top, 0.45));
   return pen.done();

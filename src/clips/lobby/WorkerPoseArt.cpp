@@ -100,11 +100,22 @@ constexpr double BACK_HEAD_Y = -150;
 
 Drawing backBody(bool female) {
   Pen pen;
+  // A soft shadow round the body, so that the figure stands off whatever
+  // is behind it.
+  pen.path("M-100 40 L-92 -62 Q-66 -104 0 -106 Q66 -104 92 -62 L100 40 Z", NIGHT, 0).alpha(0.22);
   pen.path("M-92 40 L-84 -66 Q-60 -98 0 -100 Q60 -98 84 -66 L92 40 Z", SHIRT, LINE_BOLD);
+  // The shirt's shade down both sides and its lit shoulders.
+  pen.path("M-92 40 L-84 -66 Q-76 -78 -64 -86 Q-70 -40 -62 40 Z", darker(SHIRT, 0.22), 0);
+  pen.path("M92 40 L84 -66 Q76 -78 64 -86 Q70 -40 62 40 Z", darker(SHIRT, 0.22), 0);
+  pen.line("M-70 -84 Q-40 -96 -18 -98 M18 -98 Q40 -96 70 -84", 4, lighter(SHIRT, 0.3));
+  pen.line("M-92 40 L-84 -66 Q-60 -98 0 -100 Q60 -98 84 -66 L92 40", LINE_BOLD);
   // Apron straps crossing the back and the bow at the waist.
   pen.line("M-56 -88 L40 40 M56 -88 L-40 40", 7, APRON);
   pen.line("M-56 -88 L40 40 M56 -88 L-40 40", 2, darker(APRON, 0.2));
-  pen.rect(-16, -114, 32, 24, 8, SKIN, 3);
+  pen.rect(-16, -118, 32, 28, 8, SKIN, 3);
+  pen.rect(-14, -112, 28, 8, 4, darker(SKIN, 0.18), 0);
+  // The collar round the neck.
+  pen.path("M-30 -98 Q0 -84 30 -98 L24 -90 Q0 -78 -24 -90 Z", darker(SHIRT, 0.3), LINE_FINE);
   if (female) pen.path("M-10 -130 Q-24 -92 -6 -74 Q6 -70 12 -80 Q16 -104 8 -132 Z", hairColour(true), 3);
   return pen.done();
 }

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "clips/lobby/LobbyArt.h"
 #include "clips/serving/ScoreBubblesClip.h"
 #include "clips/serving/ServingArt.h"
 
@@ -16,42 +18,8 @@ constexpr double L = stage::DRAWN_LEFT, R = stage::DRAWN_RIGHT;
 constexpr double TOP = serving::COUNTER_TOP;
 // The worker's head, seen from behind.
 constexpr double HEAD_R = 42;
-
-struct Sky {
-  uint32_t top, bottom;
-  double sunX, sunY;
-  bool night;
-};
-// Morning to dusk, as the day goes on.
-constexpr std::array<Sky, 7> kSkies = {{
-    {0x8fd6ff, 0xeaf8ff, 90, 170, false},
-    {SKY_TOP, SKY_BOTTOM, 150, 110, false},
-    {0x5cbcf0, 0xcdeeff, 300, 70, false},
-    {0x6ec6f0, 0xfff0c8, 450, 90, false},
-    {0x7fb0e0, 0xffd9a0, 530, 140, false},
-    {0xff8f5a, 0xffd27a, 560, 190, false},
-    {0x3a3470, 0xb0608a, 520, 80, true},
-}};
-
-std::shared_ptr<const rt::VectorContent> sky(const Sky& s) {
-  Pen pen;
-  pen.shade(L, -40, R - L, TOP + 20, 0, s.top, s.bottom, 0);
-  if (s.night) {
-    const double stars[][2] = {{40, 50}, {130, 90}, {210, 40}, {380, 60}, {600, 120}, {680, 40}, {-60, 100}};
-    for (const auto& st : stars) pen.path(starPath(st[0], st[1], 5), GOLD_PALE, 0);
-    pen.circle(s.sunX, s.sunY, 26, 0xfff6d8, 0);
-    pen.circle(s.sunX + 10, s.sunY - 6, 22, s.top, 0);
-  } else {
-    pen.circle(s.sunX, s.sunY, 44, GOLD_PALE, 0).alpha(0.5);
-    pen.circle(s.sunX, s.sunY, 28, SUN, 4);
-  }
-  // Distant roofs across the street.
-  pen.path(Path().move(L, 230).line(-40, 230).line(-40, 200).line(60, 200).line(60, 215).line(170, 215).line(170, 190)
-               .line(290, 190).line(290, 222).line(420, 222).line(420, 196).line(560, 196).line(560, 212).line(R, 212)
-               .line(R, TOP).line(L, TOP).close(),
-           s.night ? 0x4a3a6a : mix(s.bottom, 0x9a8a7a, 0.45), 0);
-  return pen.done();
-}
+// The counter's face runs on below the stage so its bottom edge never shows.
+constexpr double FACE_BOTTOM = 506;
 
 // The lobby's wall seen over the counter, with two big windows.
 std::shared_ptr<const rt::VectorContent> wall() {
@@ -95,10 +63,10 @@ std::shared_ptr<const rt::VectorContent> counter(int look) {
   const uint32_t tone = kCounterTones[static_cast<size_t>((look - 1) % 13)];
   const int style = (look - 1) / 13;
   Pen pen;
-  pen.rect(L, TOP + 6, R - L, 480 - TOP + 20, 0, tone, LINE_BOLD);
+  pen.rect(L, TOP + 6, R - L, FACE_BOTTOM - TOP - 6, 0, tone, LINE_BOLD);
   switch (style) {
     case 0:  // raised panels
-      for (double x = L + 30; x < R - 60; x += 120) pen.rect(x, TOP + 44, 96, 100, 10, lighter(tone, 0.12), LINE_FINE);
+      for (double x = L + 30; x + 96 < R - 10; x += 120) pen.rect(x, TOP + 44, 96, 100, 10, lighter(tone, 0.12), LINE_FINE);
       break;
     case 1:  // tiles
       for (double y = TOP + 30; y < 490; y += 26)
@@ -106,7 +74,11 @@ std::shared_ptr<const rt::VectorContent> counter(int look) {
       for (double x = L; x < R; x += 52) pen.line(Path().move(x, TOP + 30).line(x, 490), 2, darker(tone, 0.2));
       break;
     case 2:  // stripes
-      for (double x = L; x < R; x += 60) pen.rect(x, TOP + 30, 28, 480 - TOP, 0, lighter(tone, 0.18), 0);
+      // Kept inside the face's outline, which ends at FACE_BOTTOM and R.
+      for (double x = L + 20; x < R - LINE_BOLD; x += 60) {
+        pen.rect(x, TOP + 30, std::min(28.0, R - LINE_BOLD - x), FACE_BOTTOM - LINE_BOLD - TOP - 30, 0,
+                 lighter(tone, 0.18), 0);
+      }
       break;
     default:  // planks
       for (double x = L + 10; x < R; x += 46) {
@@ -129,6 +101,16 @@ std::shared_ptr<const rt::VectorContent> workerBack(bool female) {
   pen.rect(-16, 30, 32, 30, 10, SKIN_PEACH, LINE);
   pen.path(Path().move(0, 52).quad(-56, 50, -82, 66).quad(-104, 80, -106, 120).line(-112, 200).line(0, 204).mirrorClose(),
            UNIFORM_SHIRT, LINE_BOLD);
+  // The shirt's shade down its sides and the light on its shoulders, so the
+  // back reads as a body and not a red patch against the red below it.
+  pen.path(Path().move(-112, 200).line(-106, 120).quad(-104, 80, -82, 66).quad(-90, 130, -84, 202).close(),
+           darker(UNIFORM_SHIRT, 0.22), 0);
+  pen.path(Path().move(112, 200).line(106, 120).quad(104, 80, 82, 66).quad(90, 130, 84, 202).close(),
+           darker(UNIFORM_SHIRT, 0.22), 0);
+  pen.line("M-70 62 Q-40 54 -16 54 M16 54 Q40 54 70 62", 4, lighter(UNIFORM_SHIRT, 0.3));
+  pen.line(Path().move(0, 52).quad(-56, 50, -82, 66).quad(-104, 80, -106, 120).line(-112, 200).move(0, 52)
+               .quad(56, 50, 82, 66).quad(104, 80, 106, 120).line(112, 200),
+           LINE_BOLD);
   // The right sleeve's seam, the left arm being raised in front of it.
   pen.line("M78 72 Q92 96 98 128", 3, UNIFORM_CAP_BRIM);
   // The apron's straps cross on the back.
@@ -163,7 +145,8 @@ std::shared_ptr<rt::SymbolDef> buildSky() {
   ClipMaker clip("giveOrderSky", 7);
   for (int f = 1; f <= 7; ++f) {
     clip.stop(f);
-    clip.draw("", sky(kSkies[static_cast<size_t>(f - 1)]), 0, 0, f, f);
+    // The same town as through the take-order window, in the same light.
+    clip.draw("", lobby::townSky(f), 0, 0, f, f);
   }
   return clip.done();
 }

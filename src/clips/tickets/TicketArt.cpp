@@ -1,3 +1,6 @@
+#include <cmath>
+#include <iterator>
+#include <numbers>
 #include <string>
 
 #include "clips/art/ArtKit.h"
@@ -29,7 +32,31 @@ constexpr double OUTLINE = 3;
 constexpr uint32_t PAPER = 0xfffdf5;
 constexpr uint32_t RULE = 0xbcd6ee;      // the pad's pale blue lines
 constexpr uint32_t PEN_BLUE = 0x2b4a9c;  // the ballpoint the order is written in
-constexpr uint32_t PAST = 0x8c8c8c;      // the grey over the share of cooking already past
+constexpr uint32_t PAST = 0x8c8c8c;      // the grey over the share of cooking already past, the bands still showing through
+
+// The dial's bands: where each begins and ends, in turns from 12 o'clock.
+struct DialBand {
+  double from, to;
+  uint32_t colour;
+};
+// Rare is drawn redder and medium browner than their patties, so the two
+// part at a glance on a dial a few points across.
+constexpr DialBand DIAL_BANDS[] = {
+    {0, 1.0 / 8, PATTY_RAW},
+    {1.0 / 8, 3.0 / 8, 0xe0443c},
+    {3.0 / 8, 5.0 / 8, 0xb8743c},
+    {5.0 / 8, 7.0 / 8, PATTY_WELL_DONE},
+    {7.0 / 8, 1, PATTY_CHARRED},
+};
+
+// The colour of eighth `k` of the dial, from 12 o'clock.
+uint32_t dialColour(int k) {
+  const double share = (k + 0.5) / 8;
+  for (const DialBand& band : DIAL_BANDS) {
+    if (share < band.to) return band.colour;
+  }
+  return DIAL_BANDS[std::size(DIAL_BANDS) - 1].colour;
+}
 
 Path paperHalf() {
   Path p = Path().move(0, 0).line(HALF - 6, 0).quad(HALF, 0, HALF, 6).line(HALF, EDGE);
@@ -105,23 +132,33 @@ std::shared_ptr<const rt::VectorContent> sector(double radius, double from, doub
 
 std::shared_ptr<rt::SymbolDef> buildTicketClock(const std::string& name, double radius) {
   ClipMaker clock(name);
+  // Under the face's colours, which show only as far as the cook has gone,
+  // the same bands a shade paler, so the levels read round the whole dial
+  // and the hand is seen to point into one of them.
   Pen face;
   face.circle(0, 0, radius, WHITE, 0);
+  for (int k = 0; k < 8; ++k) {
+    face.path(Path().move(0, 0).arc(0, 0, radius - 1, radius - 1, k * 45 - 90, (k + 1) * 45 - 90).close(),
+              mix(dialColour(k), WHITE, 0.25), 0);
+  }
   clock.draw("face", face.done());
-  // The face in the colours a patty takes as it cooks, from raw at 12
-  // o'clock round to charred; the mask shows it up to the level's window.
+  // The face in bands of the doneness levels, from raw at 12 o'clock round
+  // to burnt, each as wide as a level's window and split from the next by a
+  // white spoke, so that rare reads from medium at the rail's size; the mask
+  // shows them as far as the cook has gone.
   const double r = radius - 1;
   Pen colours;
+  // Drawn in eighths, so that the drawing is a whole disc whichever band
+  // ends where: the code cuts its pie from the disc's size.
   for (int k = 0; k < 8; ++k) {
-    colours.path(Path().move(r, r).arc(r, r, r, r, k * 45 - 90, (k + 1) * 45 - 90).close(),
-                 rampAt(PATTY_DONENESS, (k + 0.5) / 8), 0);
+    colours.path(Path().move(r, r).arc(r, r, r, r, k * 45 - 90, (k + 1) * 45 - 90).close(), dialColour(k), 0);
   }
   clock.draw("color", colours.done(), -r, -r);
   clock.nest("masker", ClipMaker(name + "/masker").done(), -r, -r);
   ClipMaker gray(name + "/gray", 4);
   gray.startStopped();
   const double past[] = {0, 0, 1.0 / 8, 3.0 / 8, 5.0 / 8};
-  for (int f = 2; f <= 4; ++f) gray.draw("past", sector(r, 0, past[f], PAST, 0.85), 0, 0, f, f);
+  for (int f = 2; f <= 4; ++f) gray.draw("past", sector(r, 0, past[f], PAST, 0.55), 0, 0, f, f);
   clock.nest("gray", gray.done(), 0, 0);
   ClipMaker bar(name + "/colorbar", 6);
   bar.startStopped();
@@ -133,11 +170,11 @@ std::shared_ptr<rt::SymbolDef> buildTicketClock(const std::string& name, double 
   }
   clock.nest("colorbar", bar.done(), 0, 0);
   Pen rim;
-  rim.line(Path().arc(0, 0, radius, radius, 0, 360), 1.6);
-  for (int k = 0; k < 4; ++k) {
-    const double a = k * 90;
-    rim.line(Path().arc(0, 0, radius - 1.5, radius - 1.5, a - 2, a + 2), 1.4, METAL);
+  for (const DialBand& band : DIAL_BANDS) {
+    const double a = (band.from * 360 - 90) * std::numbers::pi / 180;
+    rim.line(Path().move(0, 0).line(r * std::cos(a), r * std::sin(a)), 1.1, WHITE);
   }
+  rim.line(Path().arc(0, 0, radius, radius, 0, 360), 1.6);
   clock.draw("rim", rim.done());
   Pen hand;
   hand.line(Path().move(0, 1.5).line(0, -(radius - 2)), 1.8);

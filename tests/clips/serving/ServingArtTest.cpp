@@ -56,6 +56,22 @@ TEST_F(ServingArt, SceneHasEveryPartTheStationReaches) {
   EXPECT_TRUE(make("game_ticket_counter"));
 }
 
+// Every look of the counter keeps its panels, tiles, stripes and planks
+// inside the face's outline, so all of them cover just what the first does.
+TEST_F(ServingArt, EveryCounterLookStaysInsideItsOutline) {
+  rt::ClipPtr counter = make("giveOrderCountertop");
+  ASSERT_TRUE(counter);
+  counter->gotoAndStop(1);
+  const rt::Rect first = counter->getBounds(counter.get());
+  for (int look = 2; look <= counter->totalFrames(); ++look) {
+    counter->gotoAndStop(look);
+    const rt::Rect box = counter->getBounds(counter.get());
+    EXPECT_NEAR(box.x, first.x, 1e-6) << "look " << look;
+    EXPECT_NEAR(box.x + box.width, first.x + first.width, 1e-6) << "look " << look;
+    EXPECT_NEAR(box.y + box.height, first.y + first.height, 1e-6) << "look " << look;
+  }
+}
+
 TEST_F(ServingArt, BubblesRevealTheirScoresAndFireTheStampAtItsFrame) {
   rt::HeadlessStage stage(640, 480);
   auto bubbles = std::dynamic_pointer_cast<varovaZadi::ScoreBubblesClip>(library.create(varovaZadi::ScoreBubblesClip::SYMBOL));

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "clips/tickets/TicketSymbols.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 #include "varovaZadi/data/CustomerOrder.h"
@@ -75,6 +79,38 @@ TEST_F(TicketArt, TheClockHasItsFaceMaskHandAndLevelFrames) {
   // Nothing of a level shows before one is drawn.
   EXPECT_EQ(gray->currentFrame(), 1);
   EXPECT_EQ(bar->currentFrame(), 1);
+}
+
+// The dial is read on the rail, a few points across: each level's window
+// (rare, medium, well done) is one flat colour, and next to each other the
+// windows part by a clear step of colour rather than a shade.
+TEST_F(TicketArt, TheDialsLevelWindowsAreFlatBandsThatStandApart) {
+  auto clock = make("ticketClockMC");
+  ASSERT_TRUE(clock);
+  auto color = clock->getChildByName("color");
+  ASSERT_TRUE(color);
+  std::shared_ptr<const rt::VectorContent> content;
+  if (auto shape = std::dynamic_pointer_cast<rt::Shape>(color)) content = shape->graphics().content();
+  if (auto sprite = std::dynamic_pointer_cast<rt::Sprite>(color)) content = sprite->graphics().content();
+  if (auto clip = std::dynamic_pointer_cast<rt::Clip>(color); clip && !content && clip->numChildren() > 0) {
+    if (auto shape = std::dynamic_pointer_cast<rt::Shape>(clip->getChildAt(0))) content = shape->graphics().content();
+  }
+  ASSERT_TRUE(content);
+  // The face is drawn in eighths from 12 o'clock; a level's window is two.
+  ASSERT_EQ(content->paths.size(), 8u);
+  const auto fill = [&](int eighth) { return content->paths[static_cast<size_t>(eighth)].fill->color; };
+  const auto apart = [](uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int shift : {16, 8, 0}) {
+      most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+    }
+    return most;
+  };
+  for (int level : {2, 4, 6}) {
+    EXPECT_EQ(fill(level - 1), fill(level)) << "level " << level;
+    EXPECT_GE(apart(fill(level - 2), fill(level - 1)), 48) << "level " << level << " against the one before";
+  }
+  EXPECT_GE(apart(fill(6), fill(7)), 48) << "well done against burnt";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "clips/GameSymbols.h"
 #include "clips/hud/HudSymbols.h"
@@ -93,6 +95,65 @@ TEST(TrainingClip, TheDragHintsPartsPlayOnceAndRest) {
     for (int i = 0; i < 80; ++i) part->advance();
     EXPECT_FALSE(part->isPlaying()) << name;
     EXPECT_EQ(part->numChildren(), 0) << name;
+  }
+}
+
+// The cards leave clear what the player must see while reading them: the
+// top edge of the stage on every step, and in the lobby the open sign and
+// the day clock hung in its top right corner.
+TEST(TrainingClip, TheCardsKeepOffTheTopEdgeAndTheLobbysSign) {
+  auto training = makeTraining();
+  const rt::Rect sign{492, 0, 148, 152};
+  const std::set<std::string> lobby = {"1", "4", "5", "7", "25", "critic", "closer", "ribbon", "decorate"};
+  std::vector<std::string> frames;
+  for (int step = 1; step <= 25; ++step) frames.push_back(std::to_string(step));
+  for (const char* hint : {"critic", "closer", "ribbon", "boost", "inventory", "poster", "furni", "decorate"}) {
+    frames.push_back(hint);
+  }
+  for (const std::string& frame : frames) {
+    SCOPED_TRACE("frame " + frame);
+    if (std::isdigit(static_cast<unsigned char>(frame[0]))) {
+      training->gotoAndStop(std::stoi(frame));
+    } else {
+      training->gotoAndStop(frame);
+    }
+    auto card = training->child<rt::Clip>("card");
+    ASSERT_TRUE(card);
+    // Let the card settle after its pop.
+    for (int i = 0; i < 10; ++i) card->advance();
+    const rt::Rect box = card->getBounds(training.get());
+    EXPECT_GE(box.y, 0);
+    if (lobby.count(frame) == 0) continue;
+    const bool overlaps = box.x < sign.x + sign.width && sign.x < box.x + box.width && box.y < sign.y + sign.height &&
+                          sign.y < box.y + box.height;
+    EXPECT_FALSE(overlaps) << "the card spans x " << box.x << " to " << box.x + box.width;
+  }
+}
+
+// Where a drag begins by the trays in the bottom left, the hand waiting
+// there leaves the menu button beside them to be seen.
+TEST(TrainingClip, TheDragHandLeavesTheMenuButtonClear) {
+  auto training = makeTraining();
+  auto hud = rt::SymbolLibrary::shared().createClip("hudMC");
+  ASSERT_TRUE(hud);
+  auto menu = hud->getChildByName("menu_btn");
+  ASSERT_TRUE(menu);
+  const rt::Rect button = menu->getBounds(hud.get());
+  for (const auto& hint : varovaZadi::trainingDragHints()) {
+    SCOPED_TRACE("frame " + std::to_string(hint.frame));
+    training->gotoAndStop(hint.frame);
+    auto hand = training->find<rt::Clip>("dragger.mouseicon");
+    ASSERT_TRUE(hand);
+    for (int look = 1; look <= hand->totalFrames(); ++look) {
+      hand->gotoAndStop(look);
+      // The hand's own drawing, not its box: tilted, its box takes in corners
+      // it does not cover.
+      int covered = 0;
+      for (double x = button.x; x <= button.x + button.width; x += 2) {
+        for (double y = button.y; y <= button.y + button.height; y += 2) covered += hand->hitTestPoint(x, y, true);
+      }
+      EXPECT_EQ(covered, 0) << "look " << look;
+    }
   }
 }
 
