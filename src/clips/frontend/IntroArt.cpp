@@ -68,12 +68,15 @@ std::shared_ptr<const rt::VectorContent> burger(double x, double y, int layers) 
   return pen.done();
 }
 
-// A speech bubble with its tail pointing down-left to (tx, ty).
+// A speech bubble with its tail from the bottom edge to the speaker at
+// (tx, ty), from the end of the edge nearer the speaker.
 std::shared_ptr<const rt::VectorContent> bubble(double x, double y, double w, double h, double tx, double ty) {
+  const double base = tx > x + w / 2 ? x + w - 48 : x + 16;
   Pen pen;
-  pen.path(Path().move(x + 20, y + h - 2).line(tx, ty).line(x + 44, y + h - 2).close(), WHITE, 3);
+  pen.path(Path().move(base + 4, y + h - 2).line(tx, ty).line(base + 28, y + h - 2).close(), WHITE, 3);
   pen.rect(x, y, w, h, 16, WHITE, 3);
-  pen.rect(x + 16, y + h - 6, 32, 6, 0, WHITE, 0);
+  // Covers the edge's outline where the tail joins it.
+  pen.rect(base, y + h - 6, 32, 6, 0, WHITE, 0);
   return pen.done();
 }
 
@@ -126,10 +129,12 @@ void panelPicture(ClipMaker& c, int n, bool female, int frame) {
       back.rect(160, 60, 20, 30, 3, APRON, 3).path("M146 60 L194 60 L188 50 L152 50 Z", SHOP_RED, 3);
       c.draw("", back.done(), 0, 0, frame, frame);
       put(worker, 70, 182, 0.55);
-      auto& b = c.draw("", boss(false), 214, 182, frame, frame);
+      // The boss speaks from the right, his bubble between the two heads.
+      auto& b = c.draw("", boss(false), 236, 182, frame, frame);
       b.keys[0].scaleX = b.keys[0].scaleY = 0.6;
-      c.draw("", bubble(120, 38, 130, 36, 186, 86), 0, 0, frame, frame);
-      c.text("", "You're hired!", speech, 122, 46, 126, 24, frame, frame);
+      c.draw("", bubble(106, 40, 94, 46, 216, 90), 0, 0, frame, frame);
+      speech.wrap = true;
+      c.text("", "You're hired!", speech, 110, 45, 86, 40, frame, frame);
       capBox("The boss likes what he sees.");
       break;
     }
@@ -185,11 +190,13 @@ void panelPicture(ClipMaker& c, int n, bool female, int frame) {
       back.shade(0, 0, PW, PH, 0, SUNSET_TOP, SUNSET_BOTTOM, 0).rect(0, 150, PW, 36, 0, PAVEMENT, 0);
       back.rect(226, 150, 40, 28, 4, WOOD_DARK, 3);
       c.draw("", back.done(), 0, 0, frame, frame);
-      put(worker, 70, 182, 0.6);
-      auto& b = c.draw("", boss(true), 214, 182, frame, frame);
+      put(worker, 60, 182, 0.6);
+      auto& b = c.draw("", boss(true), 240, 182, frame, frame);
       b.keys[0].scaleX = b.keys[0].scaleY = 0.6;
-      c.draw("", bubble(64, 38, 200, 40, 150, 92), 0, 0, frame, frame);
-      c.text("", "The shop is yours, " + who + "!", TextStyle{12, INK, true}, 66, 49, 196, 24, frame, frame);
+      c.draw("", bubble(98, 38, 120, 52, 220, 92), 0, 0, frame, frame);
+      TextStyle words{12, INK, true};
+      words.wrap = true;
+      c.text("", "The shop is yours, " + who + "!", words, 102, 43, 112, 44, frame, frame);
       capBox("Time for the first day!");
       break;
     }
