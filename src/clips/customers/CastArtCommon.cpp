@@ -22,12 +22,13 @@ Art stretched(const Art& art, double kx, double ky) {
 Proportions proportionsOf(const CastTraits& t) {
   Proportions p;
   // A child keeps a grown-up's head on a much shorter body: the cartoon's
-  // way of saying little.
+  // way of saying little. Not so short that the face sinks behind the
+  // counters, which stand every customer at one place.
   switch (t.height) {
     case Height::Average: break;
     case Height::Short: p.leg = 72, p.torso = 0.92, p.arm = 0.92; break;
     case Height::Tall: p.leg = 98, p.torso = 1.08, p.arm = 1.07; break;
-    case Height::Child: p.leg = 50, p.torso = 0.76, p.arm = 0.8; break;
+    case Height::Child: p.leg = 58, p.torso = 0.84, p.arm = 0.84; break;
   }
   // The shoulders and legs spread with the torso, so the arms hang at its sides.
   p.shoulders = shoulderHalf(t.build) / shoulderHalf(Build::Regular);

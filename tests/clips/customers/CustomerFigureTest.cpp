@@ -242,7 +242,7 @@ TEST_F(FigureTest, HeightAndBuildShowInTheFigure) {
   const auto [childTall, childWide, childHead] = size("LittleLorenzo");
   const auto [butlerTall, butlerWide, butlerHead] = size("Bertram");
   const auto [strongTall, strongWide, strongHead] = size("BigGusto");
-  EXPECT_LT(childTall, averageTall * 0.85);
+  EXPECT_LT(childTall, averageTall * 0.9);
   EXPECT_GT(butlerTall, averageTall * 1.06);
   EXPECT_GT(strongWide, averageWide * 1.3);
   EXPECT_LT(butlerWide, averageWide);
