@@ -7,6 +7,7 @@
 
 #include "clips/art/Path.h"
 #include "clips/customers/CastTraits.h"
+#include "clips/customers/CustomerRig.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/SymbolDef.h"
 
@@ -22,6 +23,8 @@ using Art = std::shared_ptr<const rt::VectorContent>;
 art::Path oval(double cx, double cy, double rx, double ry);
 // A drawing enlarged by `k` about the origin, its lines as wide as they were.
 Art grown(const Art& art, double k);
+// The same, by `kx` across and `ky` down.
+Art stretched(const Art& art, double kx, double ky);
 
 // A box to draw in: (u, v) in -1..1 spans the box centred at (cx, cy) with
 // half sizes (rx, ry), so that one outline fits faces of every shape.
@@ -57,6 +60,10 @@ Art forearmArt(const CastTraits& t);
 Art handArt(const CastTraits& t, bool front, int drawing);
 // Drawing 1 to 3: standing, heel up, foot lifted.
 Art legArt(const CastTraits& t, int drawing);
+
+// The lengths the customer's puppet is solved with and its parts drawn to,
+// from the height and the build.
+Proportions proportionsOf(const CastTraits& t);
 
 // Torso half-widths by build, at the shoulders and at the hips.
 double shoulderHalf(Build b);

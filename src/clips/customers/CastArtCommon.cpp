@@ -4,17 +4,36 @@ namespace varovaZadi::figure {
 
 art::Path oval(double cx, double cy, double rx, double ry) { return art::Path().arc(cx, cy, rx, ry, 0, 360).close(); }
 
-Art grown(const Art& art, double k) {
+Art grown(const Art& art, double k) { return stretched(art, k, k); }
+
+Art stretched(const Art& art, double kx, double ky) {
   if (!art) return art;
   auto out = std::make_shared<rt::VectorContent>(*art);
   for (rt::VectorPath& path : out->paths) {
     for (rt::PathCommand& c : path.commands) {
-      c.c1 = {c.c1.x * k, c.c1.y * k};
-      c.c2 = {c.c2.x * k, c.c2.y * k};
-      c.to = {c.to.x * k, c.to.y * k};
+      c.c1 = {c.c1.x * kx, c.c1.y * ky};
+      c.c2 = {c.c2.x * kx, c.c2.y * ky};
+      c.to = {c.to.x * kx, c.to.y * ky};
     }
   }
   return out;
+}
+
+Proportions proportionsOf(const CastTraits& t) {
+  Proportions p;
+  // A child keeps a grown-up's head on a much shorter body: the cartoon's
+  // way of saying little. Not so short that the face sinks behind the
+  // counters, which stand every customer at one place.
+  switch (t.height) {
+    case Height::Average: break;
+    case Height::Short: p.leg = 72, p.torso = 0.92, p.arm = 0.92; break;
+    case Height::Tall: p.leg = 98, p.torso = 1.08, p.arm = 1.07; break;
+    case Height::Child: p.leg = 58, p.torso = 0.84, p.arm = 0.84; break;
+  }
+  // The shoulders and legs spread with the torso, so the arms hang at its sides.
+  p.shoulders = shoulderHalf(t.build) / shoulderHalf(Build::Regular);
+  p.hips = hipHalf(t.build) / hipHalf(Build::Regular);
+  return p;
 }
 
 FaceBox faceBox(Face face) {
@@ -37,22 +56,22 @@ FaceSpots faceSpots(Face face) {
 
 double shoulderHalf(Build b) {
   switch (b) {
-    case Build::Slim: return 31;
+    case Build::Slim: return 30;
     case Build::Regular: return 36;
-    case Build::Stout: return 38;
-    case Build::Big: return 46;
-    case Build::Child: return 28;
+    case Build::Stout: return 39;
+    case Build::Big: return 52;
+    case Build::Child: return 27;
   }
   return 36;
 }
 
 double hipHalf(Build b) {
   switch (b) {
-    case Build::Slim: return 29;
+    case Build::Slim: return 28;
     case Build::Regular: return 34;
-    case Build::Stout: return 44;
-    case Build::Big: return 48;
-    case Build::Child: return 27;
+    case Build::Stout: return 46;
+    case Build::Big: return 54;
+    case Build::Child: return 26;
   }
   return 34;
 }

@@ -33,14 +33,16 @@ std::shared_ptr<rt::SymbolDef> single(const std::string& name, Art art) {
 
 std::shared_ptr<rt::SymbolDef> body(const std::string& name, const CastTraits& t) {
   art::ClipMaker clip(name, 1);
-  clip.back(bodyArt(t));
+  // Drawn for the standard torso, stretched to this customer's height.
+  const double torso = proportionsOf(t).torso;
+  clip.back(stretched(bodyArt(t), 1, torso));
   if (t.logo != 0) {
     // The chest badge turns its letter to read right when the figure is mirrored.
     art::ClipMaker logo(name + "/logo", 2);
     logo.startStopped().stop(1).stop(2);
     logo.draw("art", logoArt(t, false), 0, 0, 1, 1);
     logo.draw("art", logoArt(t, true), 0, 0, 2, 2);
-    clip.nest("logo", logo.done(), 8, -46);
+    clip.nest("logo", logo.done(), 8, -46 * torso);
   }
   return clip.done();
 }

@@ -9,7 +9,9 @@
 // roster clip name but the worker record, which is drawn as either worker.
 namespace varovaZadi::figure {
 
+// The figure's girth; its height is a trait of its own.
 enum class Build { Regular, Slim, Stout, Big, Child };
+enum class Height { Average, Short, Tall, Child };
 enum class Face { Round, Oval, Wide, Square, Long };
 enum class Hair {
   Bald, Buzz, Short, SidePart, Swept, Spiky, Quiff, Curly, Afro, Mohawk, Bob, Pixie, Long, Wavy, Ponytail,
@@ -57,6 +59,7 @@ struct CastTraits {
   bool aged;
   // A letter on the chest, or 0; it turns to read right while walking mirrored.
   char logo;
+  Height height = Height::Average;
 };
 
 // Every customer's row, in roster order, then the two workers.

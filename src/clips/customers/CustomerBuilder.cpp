@@ -1,9 +1,14 @@
 #include "clips/customers/CustomerBuilder.h"
 
 #include <initializer_list>
+#include <map>
+#include <utility>
 
 #include "api/utils/Tracer.h"
+#include "clips/customers/CastArt.h"
+#include "clips/customers/CastTraits.h"
 #include "clips/customers/CustomerFigure.h"
+#include "clips/customers/ParadeFigure.h"
 #include "runtime/display/SymbolLibrary.h"
 
 namespace varovaZadi {
@@ -32,9 +37,42 @@ bool emptyAll(rt::Clip& figure, std::initializer_list<const char*> names) {
   return true;
 }
 
-}  // namespace
+// The puppet of a figure's kind solved for a body: the library's own for the
+// standard body, else one made once per kind and body and kept. Null for a
+// clip that is neither kind of figure.
+rt::SymbolDefPtr puppetFor(const std::string& kind, const figure::Proportions& body) {
+  const bool lobby = kind == figure::CUSTOMER_FIGURE;
+  if (!lobby && kind != figure::PARADE_FIGURE) return nullptr;
+  if (body == figure::Proportions{}) return rt::SymbolLibrary::shared().findDefinition(kind);
+  static std::map<std::pair<bool, figure::Proportions>, rt::SymbolDefPtr> made;
+  rt::SymbolDefPtr& def = made[{lobby, body}];
+  if (!def) def = lobby ? figure::buildCustomerFigure(body) : figure::buildParadeFigure(body);
+  return def;
+}
 
-bool buildCustomer(rt::Clip& figure, const std::string& clipName) {
+// Stands the figure on the puppet solved for the customer's build, keeping
+// the frame it shows and whether it plays.
+void fitPuppet(rt::Clip& figure, const std::string& clipName) {
+  const figure::CastTraits* traits = figure::castTraits(clipName);
+  const rt::SymbolDefPtr& current = figure.definition();
+  if (!traits || !current) return;
+  const rt::SymbolDefPtr wanted = puppetFor(current->name, figure::proportionsOf(*traits));
+  if (!wanted || wanted == current) return;
+  const int frame = figure.currentFrame();
+  const bool playing = figure.isPlaying();
+  figure.setDefinition(wanted, &rt::SymbolLibrary::shared());
+  if (frame != 1) {
+    if (playing) {
+      figure.gotoAndPlay(frame);
+    } else {
+      figure.gotoAndStop(frame);
+    }
+  } else if (!playing) {
+    figure.stop();
+  }
+}
+
+bool dress(rt::Clip& figure, const std::string& clipName) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   const std::string stem = "customer_" + clipName;
   bool complete = true;
@@ -71,9 +109,20 @@ bool buildCustomer(rt::Clip& figure, const std::string& clipName) {
   return complete;
 }
 
+}  // namespace
+
+bool buildCustomer(rt::Clip& figure, const std::string& clipName) {
+  fitPuppet(figure, clipName);
+  return dress(figure, clipName);
+}
+
 rt::ClipPtr buildCustomerFigure(const std::string& clipName, bool justHead) {
   rt::ClipPtr figure = rt::SymbolLibrary::shared().createClip(figure::CUSTOMER_FIGURE);
-  if (!figure || !buildCustomer(*figure, clipName)) return nullptr;
+  if (!figure) return nullptr;
+  // A head alone keeps the standard puppet, so every head stands where the
+  // caller frames it.
+  if (!justHead) fitPuppet(*figure, clipName);
+  if (!dress(*figure, clipName)) return nullptr;
   if (justHead) {
     for (const char* name : {"body", "neck", "front_shoe", "back_shoe", "fronthand", "backhand", "front_upperarm",
                              "back_upperarm", "front_forearm", "back_forearm"}) {

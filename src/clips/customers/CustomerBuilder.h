@@ -14,7 +14,9 @@ namespace varovaZadi {
 // body, head, eyes, mouth, neck, hair, back hair, both feet, front hand,
 // back hand, both upper arms, both forearms. A missing hair or back hair
 // leaves its holder empty; a missing required part is logged and its holder
-// stays empty. Changes nothing else. False when a required part was missing.
+// stays empty. First the figure (a lobby or a parade figure) is stood on the
+// puppet solved for the customer's height and build, on the same frame.
+// Changes nothing else. False when a required part was missing.
 bool buildCustomer(rt::Clip& figure, const std::string& clipName);
 // A new customer figure dressed as the customer; with `justHead`, only the
 // head, eyes, mouth and hair show and the figure stands stopped on "stand",

@@ -66,7 +66,9 @@ struct Effect {
 
 }  // namespace
 
-std::shared_ptr<rt::SymbolDef> buildCustomerFigure() {
+std::shared_ptr<rt::SymbolDef> buildCustomerFigure() { return buildCustomerFigure(Proportions{}); }
+
+std::shared_ptr<rt::SymbolDef> buildCustomerFigure(const Proportions& body) {
   const CustomerTimeline& timeline = CustomerTimeline::shared();
   auto def = std::make_shared<rt::SymbolDef>();
   def->name = CUSTOMER_FIGURE;
@@ -75,7 +77,7 @@ std::shared_ptr<rt::SymbolDef> buildCustomerFigure() {
   def->labels = timeline.labels();
 
   const std::vector<PoseSample> samples = sampleTimeline();
-  placeHolders(*def, samples, true);
+  placeHolders(*def, samples, true, body);
 
   const Effect effects[] = {
       {"fx_hearts", 445, 480, heartsArt, 10, -96, 4},     {"fx_hearts_poster", 481, 481, heartsArt, 10, -96, 0},
@@ -99,7 +101,7 @@ std::shared_ptr<rt::SymbolDef> buildCustomerFigure() {
     p.lastFrame = e.to;
     for (const PoseSample& s : samples) {
       if (s.frame < e.from || s.frame > e.to) continue;
-      Placement at = headOf(*s.pose);
+      Placement at = headOf(*s.pose, body);
       // The sign pops in over a few frames, then bobs.
       const double age = s.frame - e.from;
       const double grow = std::min(1.0, 0.4 + age / 6);
@@ -110,7 +112,7 @@ std::shared_ptr<rt::SymbolDef> buildCustomerFigure() {
       p.keys.push_back(toKey(s.frame, at, s.frame != e.to));
     }
     if (p.keys.empty() || p.keys.front().frame != e.from) {
-      Placement at = headOf(restPose());
+      Placement at = headOf(restPose(), body);
       at.x += e.dx * HEAD_SCALE, at.y += e.dy * HEAD_SCALE, at.rotation = 0;
       p.keys.insert(p.keys.begin(), toKey(e.from, at, false));
     }
@@ -118,10 +120,10 @@ std::shared_ptr<rt::SymbolDef> buildCustomerFigure() {
   return def;
 }
 
-void placeHolders(rt::SymbolDef& def, const std::vector<PoseSample>& samples, bool props) {
+void placeHolders(rt::SymbolDef& def, const std::vector<PoseSample>& samples, bool props, const Proportions& body) {
   std::vector<std::array<Placement, HOLDER_COUNT>> solved;
   solved.reserve(samples.size());
-  for (const PoseSample& s : samples) solved.push_back(solve(*s.pose));
+  for (const PoseSample& s : samples) solved.push_back(solve(*s.pose, body));
   for (int h = 0; h < HOLDER_COUNT; ++h) {
     if (!props && (h == BOOK || h == MUG)) continue;
     rt::TimelinePlacement& p = def.placements.emplace_back();

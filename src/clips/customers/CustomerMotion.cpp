@@ -12,7 +12,8 @@ Pose restPose() {
   Pose p;
   p.fArm = 4, p.fElbow = 8;
   p.bArm = -4, p.bElbow = 8;
-  p.fLeg = 2, p.bLeg = -2;
+  // The legs hang straight: a leg swung even a little tips its shoe, and a
+  // customer standing in line would seem to rest on a toe.
   return p;
 }
 
@@ -83,7 +84,8 @@ Keys stand() {
 Keys stand2() {
   // Weight onto the back foot, a hand on the hip, a look around.
   Keys k{{86, settle()}, {87, K()}};
-  const K hip = K().front(-42, 102).lean(2).hips(2, 0).legs(6, -4);
+  // The legs lean with the hips just enough to keep both soles planted.
+  const K hip = K().front(-42, 102).lean(2).hips(2, 0).legs(1.4, 1.4);
   k.push_back({100, hip});
   breathe(k, 104, 130, hip);
   k.push_back({140, K(hip).head(-4)});
@@ -178,7 +180,7 @@ Keys portrait() {
 Keys chewgum(int first, int last, int n) {
   // Hands loose, the jaw working; the third segment blows a bubble and the
   // fourth pops it.
-  const K loose = K().front(-6, 4).back(-8, 4).legs(5, -5);
+  const K loose = K().front(-6, 4).back(-8, 4);
   Keys k{{first, settle()}, {first + 1, loose}};
   if (n == 3) {
     k.push_back({866, K(loose).head(2)});

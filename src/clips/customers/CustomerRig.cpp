@@ -44,40 +44,41 @@ Pose Pose::mixed(const Pose& to, double t) const {
   return p;
 }
 
-Placement headOf(const Pose& pose) {
-  const Vec hip{HIP_X + pose.x, HIP_Y + pose.y};
-  const Vec at = add(hip, turn({HEAD_X, HEAD_Y * pose.squash}, pose.lean));
+Placement headOf(const Pose& pose, const Proportions& body) {
+  const Vec hip{HIP_X + pose.x, body.hipY() + pose.y};
+  const Vec at = add(hip, turn({HEAD_X, HEAD_Y * body.torso * pose.squash}, pose.lean));
   return {at.x, at.y, pose.lean + pose.head};
 }
 
-std::array<Placement, HOLDER_COUNT> solve(const Pose& pose) {
+std::array<Placement, HOLDER_COUNT> solve(const Pose& pose, const Proportions& body) {
   std::array<Placement, HOLDER_COUNT> out{};
-  const Vec hip{HIP_X + pose.x, HIP_Y + pose.y};
-  auto torso = [&](double x, double y) { return add(hip, turn({x, y * pose.squash}, pose.lean)); };
+  const Vec hip{HIP_X + pose.x, body.hipY() + pose.y};
+  // A point of the standard torso, stretched to this one's height.
+  auto torso = [&](double x, double y) { return add(hip, turn({x, y * body.torso * pose.squash}, pose.lean)); };
   auto set = [&](Holder h, Vec at, double rotation) { out[h] = {at.x, at.y, rotation}; };
 
   set(BODY, hip, pose.lean);
   out[BODY].scaleY = pose.squash;
   set(NECK, torso(NECK_X, NECK_Y), pose.lean);
-  const Placement head = headOf(pose);
+  const Placement head = headOf(pose, body);
   for (Holder h : {HEAD, EYES, MOUTH, HAIR, BACK_HAIR}) out[h] = head;
 
   auto arm = [&](Holder upper, Holder fore, Holder hand, Vec shoulder, double a, double elbow, double wrist) {
     const double r1 = pose.lean + a;
     set(upper, shoulder, r1);
-    const Vec e = add(shoulder, turn({0, UPPERARM}, r1));
+    const Vec e = add(shoulder, turn({0, UPPERARM * body.arm}, r1));
     const double r2 = r1 + elbow;
     set(fore, e, r2);
-    set(hand, add(e, turn({0, FOREARM}, r2)), r2 + wrist);
+    set(hand, add(e, turn({0, FOREARM * body.arm}, r2)), r2 + wrist);
   };
-  arm(BACK_UPPERARM, BACK_FOREARM, BACKHAND, torso(BACK_SHOULDER_X, BACK_SHOULDER_Y), pose.bArm, pose.bElbow,
+  arm(BACK_UPPERARM, BACK_FOREARM, BACKHAND, torso(BACK_SHOULDER_X * body.shoulders, BACK_SHOULDER_Y), pose.bArm, pose.bElbow,
       pose.bHand);
-  arm(FRONT_UPPERARM, FRONT_FOREARM, FRONTHAND, torso(FRONT_SHOULDER_X, FRONT_SHOULDER_Y), pose.fArm, pose.fElbow,
+  arm(FRONT_UPPERARM, FRONT_FOREARM, FRONTHAND, torso(FRONT_SHOULDER_X * body.shoulders, FRONT_SHOULDER_Y), pose.fArm, pose.fElbow,
       pose.fHand);
 
   // The legs hang from the hips whichever way the torso leans.
-  const Vec frontTop = add(torso(FRONT_HIP_X, LEG_TOP_Y), {0, -pose.fLift});
-  const Vec backTop = add(torso(BACK_HIP_X, LEG_TOP_Y), {0, -pose.bLift});
+  const Vec frontTop = add(torso(FRONT_HIP_X * body.hips, LEG_TOP_Y), {0, -pose.fLift});
+  const Vec backTop = add(torso(BACK_HIP_X * body.hips, LEG_TOP_Y), {0, -pose.bLift});
   set(FRONT_SHOE, frontTop, pose.fLeg);
   set(BACK_SHOE, backTop, pose.bLeg);
 

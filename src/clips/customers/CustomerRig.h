@@ -69,14 +69,28 @@ struct Pose {
   Pose mixed(const Pose& to, double t) const;
 };
 
+// How one customer is built: the lengths and spreads the puppet is solved
+// with, against the standard figure's. The soles stay on FLOOR_Y whatever
+// the legs' length, so a tall customer's hips and head stand higher.
+struct Proportions {
+  double leg = LEG;       // from the hip joint to the sole
+  double torso = 1;       // the hips to the neck and shoulders
+  double arm = 1;         // upper arm and forearm
+  double shoulders = 1;   // how far apart the shoulders stand
+  double hips = 1;        // how far apart the legs hang
+  double hipY() const { return FLOOR_Y - leg - LEG_TOP_Y * torso; }
+  bool operator==(const Proportions&) const = default;
+  auto operator<=>(const Proportions&) const = default;
+};
+
 struct Placement {
   double x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
 };
 
-std::array<Placement, HOLDER_COUNT> solve(const Pose& pose);
+std::array<Placement, HOLDER_COUNT> solve(const Pose& pose, const Proportions& body = {});
 
 // Where the head's pivot stands and how it is turned, for things that float
 // by the head (the reactions' little signs).
-Placement headOf(const Pose& pose);
+Placement headOf(const Pose& pose, const Proportions& body = {});
 
 }  // namespace varovaZadi::figure

@@ -11,9 +11,9 @@ namespace varovaZadi {
 
 void registerCustomerSymbols(rt::SymbolLibrary& library) {
   if (library.has(figure::CUSTOMER_FIGURE)) return;
-  library.registerBuilder(figure::CUSTOMER_FIGURE, figure::buildCustomerFigure);
+  library.registerBuilder(figure::CUSTOMER_FIGURE, [] { return figure::buildCustomerFigure(); });
   figure::registerCustomerFigureScripts(library);
-  library.registerBuilder(figure::PARADE_FIGURE, figure::buildParadeFigure);
+  library.registerBuilder(figure::PARADE_FIGURE, [] { return figure::buildParadeFigure(); });
   figure::registerParadeFigureScripts(library);
   library.registerBuilder(figure::BOOK_PROP, figure::buildBookProp);
   library.registerBuilder(figure::MUG_PROP, figure::buildMugProp);

@@ -157,7 +157,8 @@ CustomerTimeline::CustomerTimeline() {
 
   add({"", "upset", 667, 761, "upset"});
   key(667, "M3 E1 FH1 BH1"), key(671, "E2"), key(672, "M8 E3"), key(676, "E7"), key(679, "M3"), key(718, "E3");
-  key(721, "M20 E10"), key(722, "M19"), key(740, "M3");
+  // It ends on tears and a trembling frown: a bad service never looks pleased.
+  key(721, "M20 E10"), key(722, "M19"), key(740, "M9"), key(750, "M19");
   stopAt(761);
 
   add({"", "pissed", 762, 816, "pissed"});

@@ -48,7 +48,7 @@ uint32_t sleeveColor(const CastTraits& c) {
 
 double limbHalf(const CastTraits& c) {
   switch (c.build) {
-    case Build::Big: return 15;
+    case Build::Big: return 17;
     case Build::Stout: return 13.5;
     case Build::Slim:
     case Build::Child: return 10.5;
@@ -70,7 +70,8 @@ Art upperArmArt(const CastTraits& c) {
   const double half = limbHalf(c);
   const Sleeve s = sleeveOf(c.top);
   Pen pen;
-  pen.path(capsule(half, 0, UPPERARM), s == Sleeve::None ? c.skin : s == Sleeve::Short ? c.skin : sleeveColor(c));
+  const double length = UPPERARM * proportionsOf(c).arm;
+  pen.path(capsule(half, 0, length), s == Sleeve::None ? c.skin : s == Sleeve::Short ? c.skin : sleeveColor(c));
   if (s == Sleeve::Short) {
     pen.path(Path().move(-half - 2, -2).quad(-half - 2, -half - 2, 0, -half - 2).quad(half + 2, -half - 2, half + 2, -2).line(half + 3, 18)
                  .quad(0, 22, -half - 3, 18).close(),
@@ -81,14 +82,15 @@ Art upperArmArt(const CastTraits& c) {
 
 Art forearmArt(const CastTraits& c) {
   const double half = limbHalf(c) - 1;
+  const double length = FOREARM * proportionsOf(c).arm;
   const Sleeve s = sleeveOf(c.top);
   Pen pen;
   if (s == Sleeve::Long) {
-    pen.path(capsule(half, 0, FOREARM - 4), sleeveColor(c));
-    pen.rect(-half - 1, FOREARM - 10, half * 2 + 2, 8, 3, c.top == Top::Tux || c.top == Top::Jacket ? WHITE : darker(sleeveColor(c), 0.12),
+    pen.path(capsule(half, 0, length - 4), sleeveColor(c));
+    pen.rect(-half - 1, length - 10, half * 2 + 2, 8, 3, c.top == Top::Tux || c.top == Top::Jacket ? WHITE : darker(sleeveColor(c), 0.12),
              2.6);
   } else {
-    pen.path(capsule(half - 0.5, 0, FOREARM - 2), c.skin);
+    pen.path(capsule(half - 0.5, 0, length - 2), c.skin);
   }
   return pen.done();
 }
@@ -132,7 +134,7 @@ Art handArt(const CastTraits& c, bool front, int drawing) {
 
 Art legArt(const CastTraits& c, int drawing) {
   const double half = limbHalf(c) + (c.build == Build::Big || c.build == Build::Stout ? 1 : 0);
-  const double sole = LEG;
+  const double sole = proportionsOf(c).leg;
   // Hip, knee and ankle for the three drawings: straight, heel up, lifted.
   struct Joint {
     double x, y;

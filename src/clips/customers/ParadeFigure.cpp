@@ -165,7 +165,9 @@ std::shared_ptr<rt::SymbolDef> buildParadeFlag() {
   return flag.done();
 }
 
-std::shared_ptr<rt::SymbolDef> buildParadeFigure() {
+std::shared_ptr<rt::SymbolDef> buildParadeFigure() { return buildParadeFigure(Proportions{}); }
+
+std::shared_ptr<rt::SymbolDef> buildParadeFigure(const Proportions& body) {
   const ParadeTimeline& timeline = ParadeTimeline::shared();
   auto def = std::make_shared<rt::SymbolDef>();
   def->name = PARADE_FIGURE;
@@ -184,7 +186,7 @@ std::shared_ptr<rt::SymbolDef> buildParadeFigure() {
     if ((p.jumpAt - p.first) % 2 != 0) samples.push_back({p.jumpAt, std::make_shared<Pose>(poses.back()), false});
     samples.back().tween = false;
   }
-  placeHolders(*def, samples, false);
+  placeHolders(*def, samples, false, body);
 
   // The banner shows only while it is carried; the baton only while twirled.
   rt::TimelinePlacement& flag = def->placements.emplace_back();
@@ -194,7 +196,7 @@ std::shared_ptr<rt::SymbolDef> buildParadeFigure() {
   flag.firstFrame = 1;
   flag.lastFrame = def->totalFrames;
   for (const PoseSample& s : samples) {
-    const Placement hand = solve(*s.pose)[FRONTHAND];
+    const Placement hand = solve(*s.pose, body)[FRONTHAND];
     rt::TimelineKey k;
     k.frame = s.frame;
     k.x = hand.x, k.y = hand.y + 8;
@@ -217,7 +219,7 @@ std::shared_ptr<rt::SymbolDef> buildParadeFigure() {
   twirl.lastFrame = 194;
   for (const PoseSample& s : samples) {
     if (s.frame < 134 || s.frame > 194) continue;
-    const Placement hand = solve(*s.pose)[FRONTHAND];
+    const Placement hand = solve(*s.pose, body)[FRONTHAND];
     rt::TimelineKey k;
     k.frame = s.frame;
     k.x = hand.x, k.y = hand.y + 10;

@@ -14,6 +14,8 @@ class SymbolLibrary;
 
 namespace varovaZadi::figure {
 
+struct Proportions;
+
 inline constexpr const char* PARADE_FIGURE = "customerParadeMC";
 inline constexpr const char* PARADE_FLAG = "customerParadeFlag";
 
@@ -53,6 +55,7 @@ class ParadeTimeline {
 // holders and a banner, `flag`, whose child `inside` shows "gold", "silver"
 // or "bronze".
 std::shared_ptr<rt::SymbolDef> buildParadeFigure();
+std::shared_ptr<rt::SymbolDef> buildParadeFigure(const Proportions& body);
 std::shared_ptr<rt::SymbolDef> buildParadeFlag();
 void registerParadeFigureScripts(rt::SymbolLibrary& library);
 

@@ -34,7 +34,7 @@ void registerFrontEndSymbols(rt::SymbolLibrary& library) {
   library.registerBuilder("emptyHolder", [] { return ClipMaker("emptyHolder").done(); });
   registerButtons(library, {
       {"splashPlayButton", "PLAY", 300, 104, palette::UI_ORANGE, 58},
-      {"splashMoreGamesButton", "MORE GAMES", 200, 64, palette::UI_BLUE, 22},
+      {"splashMoreGamesButton", "MORE GAMES", 180, 64, palette::UI_BLUE, 22},
       {"splashBackButton", "BACK", 190, 64, palette::UI_RED, 28},
       {"splashAchievementsButton", "BADGES", 190, 60, palette::UI_PURPLE, 24},
       {"splashLeaderboardButton", "SCORES", 190, 60, palette::UI_BLUE, 24},

@@ -68,9 +68,18 @@ std::shared_ptr<const rt::VectorContent> burger(double x, double y, int layers) 
   return pen.done();
 }
 
-// A speech bubble with its tail pointing down-left to (tx, ty).
+// A speech bubble with its tail to the speaker at (tx, ty): from the right
+// edge's lower end for a speaker beside it, else from the bottom edge.
 std::shared_ptr<const rt::VectorContent> bubble(double x, double y, double w, double h, double tx, double ty) {
   Pen pen;
+  if (tx > x + w) {
+    const double right = x + w, top = y + h - 30;
+    pen.path(Path().move(right - 4, top).line(tx, ty).line(right - 4, top + 16).close(), WHITE, 3);
+    pen.rect(x, y, w, h, 16, WHITE, 3);
+    // Covers the edge's outline where the tail joins it.
+    pen.rect(right - 6, top + 1.5, 8, 13, 0, WHITE, 0);
+    return pen.done();
+  }
   pen.path(Path().move(x + 20, y + h - 2).line(tx, ty).line(x + 44, y + h - 2).close(), WHITE, 3);
   pen.rect(x, y, w, h, 16, WHITE, 3);
   pen.rect(x + 16, y + h - 6, 32, 6, 0, WHITE, 0);
@@ -123,13 +132,20 @@ void panelPicture(ClipMaker& c, int n, bool female, int frame) {
     }
     case 3: {  // The boss hands over the apron.
       back.rect(0, 0, PW, PH, 0, CREAM, 0).rect(0, 150, PW, 36, 0, FLOOR_TAN, 0);
-      back.rect(160, 60, 20, 30, 3, APRON, 3).path("M146 60 L194 60 L188 50 L152 50 Z", SHOP_RED, 3);
       c.draw("", back.done(), 0, 0, frame, frame);
       put(worker, 70, 182, 0.55);
-      auto& b = c.draw("", boss(false), 214, 182, frame, frame);
+      // The boss speaks from the right, his bubble between the two heads.
+      auto& b = c.draw("", boss(false), 236, 182, frame, frame);
       b.keys[0].scaleX = b.keys[0].scaleY = 0.6;
-      c.draw("", bubble(120, 38, 130, 36, 186, 86), 0, 0, frame, frame);
-      c.text("", "You're hired!", speech, 122, 46, 126, 24, frame, frame);
+      // The apron he holds out, hanging from his hand by its neck strap.
+      Pen apron;
+      apron.line(Path().move(262, 140).quad(268, 128, 274, 140), 2.5);
+      apron.path(Path().move(258, 140).line(278, 140).line(282, 170).quad(268, 174, 254, 170).close(), APRON, 3);
+      apron.rect(262, 150, 12, 8, 2, NAME_TAG, 2);
+      c.draw("", apron.done(), 0, 0, frame, frame);
+      c.draw("", bubble(106, 37, 94, 44, 220, 92), 0, 0, frame, frame);
+      speech.wrap = true;
+      c.text("", "You're hired!", speech, 110, 41, 86, 38, frame, frame);
       capBox("The boss likes what he sees.");
       break;
     }
@@ -185,11 +201,13 @@ void panelPicture(ClipMaker& c, int n, bool female, int frame) {
       back.shade(0, 0, PW, PH, 0, SUNSET_TOP, SUNSET_BOTTOM, 0).rect(0, 150, PW, 36, 0, PAVEMENT, 0);
       back.rect(226, 150, 40, 28, 4, WOOD_DARK, 3);
       c.draw("", back.done(), 0, 0, frame, frame);
-      put(worker, 70, 182, 0.6);
-      auto& b = c.draw("", boss(true), 214, 182, frame, frame);
+      put(worker, 60, 182, 0.6);
+      auto& b = c.draw("", boss(true), 240, 182, frame, frame);
       b.keys[0].scaleX = b.keys[0].scaleY = 0.6;
-      c.draw("", bubble(64, 38, 200, 40, 150, 92), 0, 0, frame, frame);
-      c.text("", "The shop is yours, " + who + "!", TextStyle{12, INK, true}, 66, 49, 196, 24, frame, frame);
+      c.draw("", bubble(96, 36, 118, 46, 224, 94), 0, 0, frame, frame);
+      TextStyle words{12, INK, true};
+      words.wrap = true;
+      c.text("", "The shop is yours, " + who + "!", words, 100, 40, 110, 38, frame, frame);
       capBox("Time for the first day!");
       break;
     }

@@ -106,25 +106,27 @@ std::shared_ptr<rt::SymbolDef> slotsPanel() {
 std::shared_ptr<rt::SymbolDef> workerPanel(bool female) {
   ClipMaker clip(female ? "slotLorettaPanel" : "slotDwightPanel");
   Pen pen;
-  pen.rect(0, 6, 220, 290, 26, CARD_SHADOW, 0);
-  pen.rect(0, 0, 220, 290, 26, CREAM, 5);
-  pen.shade(14, 14, 192, 190, 18, female ? 0xffc7d9 : 0xbfe6ff, CREAM_LIGHT, 4);
-  pen.ellipse(110, 196, 60, 10, GROUND_SHADOW, 0).alpha(0.12);
+  // A little shorter than the room between the frame's bands, so that the
+  // cards stand clear of the header.
+  pen.rect(0, 6, 220, 282, 26, CARD_SHADOW, 0);
+  pen.rect(0, 0, 220, 282, 26, CREAM, 5);
+  pen.shade(14, 14, 192, 180, 18, female ? 0xffc7d9 : 0xbfe6ff, CREAM_LIGHT, 4);
+  pen.ellipse(110, 186, 60, 10, GROUND_SHADOW, 0).alpha(0.12);
   clip.back(pen.done());
-  auto& d = clip.place("dwight", "dwight", 110, 196);
-  d.keys[0].scaleX = d.keys[0].scaleY = 0.78;
-  auto& l = clip.place("loretta", "loretta", 110, 196);
-  l.keys[0].scaleX = l.keys[0].scaleY = 0.78;
+  auto& d = clip.place("dwight", "dwight", 110, 188);
+  d.keys[0].scaleX = d.keys[0].scaleY = 0.74;
+  auto& l = clip.place("loretta", "loretta", 110, 188);
+  l.keys[0].scaleX = l.keys[0].scaleY = 0.74;
   TextStyle name{26, CAPTION_BROWN, true};
-  clip.text("name_txt", female ? "Loretta" : "Dwight", name, 0, 206, 220, 36);
-  clip.placeButton("select_btn", "slotPickButton", 110, 262);
+  clip.text("name_txt", female ? "Loretta" : "Dwight", name, 0, 196, 220, 36);
+  clip.placeButton("select_btn", "slotPickButton", 110, 252);
   return clip.done();
 }
 
 std::shared_ptr<rt::SymbolDef> characterPanel() {
   ClipMaker clip = panelClip("characterPanel");
-  slide(clip.nest("dwight_panel", workerPanel(false), 0, 0), 86, 44, 760);
-  slide(clip.nest("loretta_panel", workerPanel(true), 0, 0), 334, 44, 820);
+  slide(clip.nest("dwight_panel", workerPanel(false), 0, 0), 86, 56, 760);
+  slide(clip.nest("loretta_panel", workerPanel(true), 0, 0), 334, 56, 820);
   TextStyle cheat{14, WHITE, true, false, rt::TextAlignment::Left, 3, INK};
   slide(clip.text("cheatlabel", "TEST PLAYERS:", cheat, 0, 0, 130, 22), 40, 346, 800);
   const char* names[] = {"quelvast_btn", "zovlupesk20_btn", "zovlupesk52_btn"};

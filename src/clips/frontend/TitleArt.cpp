@@ -156,7 +156,8 @@ std::shared_ptr<rt::SymbolDef> buildTitleScreen() {
   clip.draw("", shop());
   auto& dwight = clip.place("", "dwight", 220, 712);
   dwight.keys[0].scaleX = dwight.keys[0].scaleY = 1.15;
-  auto& loretta = clip.place("", "loretta", 810, 712);
+  // Loretta stands by the shop's corner, her feet clear of MORE GAMES.
+  auto& loretta = clip.place("", "loretta", 738, 712);
   loretta.keys[0].scaleX = -1.15;
   loretta.keys[0].scaleY = 1.15;
   clip.nest("", titleLogo(), 512, 150).mouseEnabled = false;

@@ -7,11 +7,14 @@
 #include <tuple>
 #include <vector>
 
+#include "clips/customers/CastArt.h"
 #include "clips/customers/CastTraits.h"
 #include "clips/customers/ComicBookProp.h"
 #include "clips/customers/CustomerBuilder.h"
+#include "clips/customers/CustomerMotion.h"
 #include "clips/customers/CustomerRig.h"
 #include "clips/customers/CustomerSymbols.h"
+#include "clips/customers/CustomerTimeline.h"
 #include "clips/customers/ParadeFigure.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/DebugOutput.h"
@@ -74,13 +77,19 @@ TEST_F(FigureTest, KeysLoopsAndOneShotsPlayAsTabled) {
   EXPECT_EQ(drawing(*fig, "front_shoe"), 1);
   play(*fig, 20);  // frame 40 jumps back to 10
   EXPECT_EQ(fig->currentFrame(), 10);
-  // A reaction holds its last frame and face.
-  fig->gotoAndPlay("pissed");
-  play(*fig, 200);
-  EXPECT_EQ(fig->currentFrame(), 816);
-  EXPECT_FALSE(fig->isPlaying());
-  EXPECT_EQ(drawing(*fig, "mouth"), 6);
-  EXPECT_EQ(drawing(*fig, "eyes"), 6);
+  // A reaction holds its last frame and face; a bad service ends unhappy.
+  const struct {
+    const char* label;
+    int last, mouth, eyes;
+  } reactions[] = {{"pissed", 816, 6, 6}, {"upset", 761, 19, 10}};
+  for (const auto& r : reactions) {
+    fig->gotoAndPlay(r.label);
+    play(*fig, 200);
+    EXPECT_EQ(fig->currentFrame(), r.last) << r.label;
+    EXPECT_FALSE(fig->isPlaying()) << r.label;
+    EXPECT_EQ(drawing(*fig, "mouth"), r.mouth) << r.label;
+    EXPECT_EQ(drawing(*fig, "eyes"), r.eyes) << r.label;
+  }
   // An activity starts where asked and cycles through all four.
   fig->gotoAndPlay("initreadpaper3");
   EXPECT_EQ(drawing(*fig, "eyes"), 1);
@@ -194,6 +203,54 @@ TEST_F(FigureTest, EveryoneStandsOnTheFloorAndHeldPosesShowTheFace) {
       }
     }
   }
+}
+
+// The poses a customer waits in line in keep both soles flat on the floor:
+// a leg swung even a little tips its shoe onto the toe or the heel.
+TEST_F(FigureTest, WaitingPosesKeepBothSolesOnTheFloor) {
+  using namespace varovaZadi::figure;
+  const std::set<std::string> waiting{"stand", "stand2", "stand3", "takeorder", "chewgum1", "chewgum2",
+                                      "readpaper1", "readpaper2", "drinkcoffee1", "drinkcoffee2"};
+  for (const char* name : {"Dwight", "LittleLorenzo", "Bertram", "BigGusto"}) {
+    const Proportions body = proportionsOf(*castTraits(name));
+    for (const Segment& s : CustomerTimeline::shared().segments()) {
+      if (waiting.count(s.label) == 0) continue;
+      const std::vector<Pose> poses = sampleSegment(s);
+      for (size_t i = 0; i < poses.size(); ++i) {
+        const auto placed = solve(poses[i], body);
+        for (Holder shoe : {FRONT_SHOE, BACK_SHOE}) {
+          EXPECT_LT(std::abs(placed[shoe].rotation), 1.5) << name << " " << s.label << " +" << i;
+          EXPECT_NEAR(placed[shoe].y + body.leg, FLOOR_Y, 2.5) << name << " " << s.label << " +" << i;
+        }
+      }
+    }
+  }
+}
+
+// The cast's heights and girths read at a glance: the child is small, the
+// butler tall, the strongman broad; everyone's head keeps its size.
+TEST_F(FigureTest, HeightAndBuildShowInTheFigure) {
+  auto size = [](const char* name) {
+    rt::ClipPtr fig = buildCustomerFigure(name);
+    fig->gotoAndStop("stand");
+    // Measured to the top of the head, hats aside.
+    const rt::Rect head = fig->findByPath("head.clip")->getBounds(fig.get());
+    const rt::Rect body = fig->findByPath("body.clip")->getBounds(fig.get());
+    return std::tuple{varovaZadi::figure::FLOOR_Y - head.y, body.width, head.width};
+  };
+  const auto [averageTall, averageWide, averageHead] = size("Dwight");
+  const auto [childTall, childWide, childHead] = size("LittleLorenzo");
+  const auto [butlerTall, butlerWide, butlerHead] = size("Bertram");
+  const auto [strongTall, strongWide, strongHead] = size("BigGusto");
+  EXPECT_LT(childTall, averageTall * 0.9);
+  EXPECT_GT(butlerTall, averageTall * 1.06);
+  EXPECT_GT(strongWide, averageWide * 1.3);
+  EXPECT_LT(butlerWide, averageWide);
+  EXPECT_NEAR(childHead, averageHead, 6);
+  // Heads only stand where the caller frames them, whatever the body.
+  rt::ClipPtr head = buildCustomerFigure("LittleLorenzo", true);
+  rt::ClipPtr standard = buildCustomerFigure("Dwight", true);
+  EXPECT_NEAR(head->getChildByName("head")->y(), standard->getChildByName("head")->y(), 0.01);
 }
 
 TEST_F(FigureTest, TheComicCoverIsNeverTheBlankFrame) {
