@@ -106,8 +106,9 @@ std::shared_ptr<rt::SymbolDef> buildTakeOrderScreen() {
   clip.nest("backdrop_holder", ClipMaker("takeOrderBackdropLayer").done(), 0, 0);
   clip.nest("customer_holder", ClipMaker("takeOrderCustomerLayer").done(), 0, 0);
   clip.nest("countertop", kitchen::framesOf("takeOrderCountertop", WALLPAPER_FRAMES, counter), 0, 0);
-  // The card hangs on the wall over the customer's head.
-  constexpr double CX = 180, CY = 14;
+  // The card stands on the counter's front like a desk's name plate: the
+  // ticket rail runs along the top edge, where tickets would hide it.
+  constexpr double CX = 262, CY = 318;
   clip.draw("card", card(), CX, CY);
   TextStyle name{24, CAPTION_BROWN, true, false, rt::TextAlignment::Left, 0, INK};
   clip.text("customername_txt", "Customer", name, CX + 16, CY + 6, 226, 34);
