@@ -41,7 +41,7 @@ void perfection(Pen& pen, double cx, double cy, double hw, double hh) {
 void quarrow(Pen& pen, double cx, double cy, double hw, double hh) {
   // A round blue bird swooping in with a burger in its feet, speed lines
   // trailing behind it.
-  const double r = hh * 0.78, bx = cx + hw * 0.12, by = cy - hh * 0.12;
+  const double r = hh * 0.78, bx = cx - hw * 0.08, by = cy - hh * 0.12;
   for (int i = 0; i < 3; ++i) {
     const double y = by - r * 0.5 + i * r * 0.5;
     pen.line(Path().move(cx - hw * 0.92, y).line(bx - r * 1.3 - (i % 2) * 3, y), 1.4, UI_BLUE).alpha(0.6);
@@ -51,20 +51,20 @@ void quarrow(Pen& pen, double cx, double cy, double hw, double hh) {
            darker(UI_BLUE, 0.2), FINE);
   pen.circle(bx, by, r, UI_BLUE, OUT);
   pen.ellipse(bx + r * 0.1, by + r * 0.35, r * 0.6, r * 0.45, lighter(UI_BLUE, 0.55), 0);
-  pen.path(Path().move(bx - r * 0.5, by - r * 0.05).quad(bx - r * 0.1, by - r * 1.2, bx + r * 0.35, by - r * 0.35).quad(bx - r * 0.05, by + r * 0.1, bx - r * 0.5, by - r * 0.05)
-               .close(),
+  // The near wing, swept back in the swoop.
+  pen.path(Path().arc(0, 0, r * 0.55, r * 0.3, 0, 360).close().transformed(rt::Matrix::fromTransform(bx - r * 0.2, by + r * 0.15, 1, 1, -20)),
            darker(UI_BLUE, 0.15), FINE);
   pen.circle(bx + r * 0.45, by - r * 0.3, r * 0.2, WHITE, 1).circle(bx + r * 0.5, by - r * 0.28, r * 0.1, INK, 0);
   pen.path(Path().move(bx + r * 0.85, by - r * 0.2).line(bx + r * 1.45, by).line(bx + r * 0.85, by + r * 0.2).close(), UI_ORANGE, 1);
   pen.ellipse(bx + r * 0.2, by + r * 0.1, r * 0.16, r * 0.1, CHEEK, 0).alpha(0.7);
   for (double s : {-1.0, 1.0}) pen.line(Path().move(bx + s * r * 0.25, by + r * 0.9).lineBy(0, r * 0.35), 1.2, UI_ORANGE);
-  miniBurger(pen, bx + hw * 0.55, cy + hh * 0.95, hh * 0.075);
+  miniBurger(pen, cx + hw * 0.66, cy + hh * 0.9, hh * 0.068);
 }
 
 void critic(Pen& pen, double cx, double cy, double hw, double hh) {
   // The critic in his beret, one eyebrow up behind his monocle, his notebook
   // held out and four stars given of five.
-  const double r = hh * 0.72, hx = cx - hw * 0.72, hy = cy + hh * 0.12;
+  const double r = hh * 0.72, hx = cx - hw * 0.76, hy = cy + hh * 0.12;
   pen.path(Path().move(hx - r * 1.1, cy + hh).quad(hx - r, hy + r * 0.6, hx, hy + r * 0.6).quad(hx + r, hy + r * 0.6, hx + r * 1.1, cy + hh).close(), 0x2f2238, FINE);
   head(pen, hx, hy, r, SKIN_PALE);
   pen.path(Path().move(hx - r * 1.05, hy - r * 0.45).quad(hx - r * 0.9, hy - r * 1.35, hx + r * 0.2, hy - r * 1.2).quad(hx + r * 1.2, hy - r * 1.05, hx + r * 0.95, hy - r * 0.5)
@@ -76,17 +76,17 @@ void critic(Pen& pen, double cx, double cy, double hw, double hh) {
   pen.line(Path().move(hx + r * 0.62, hy + r * 0.1).quad(hx + r * 0.8, hy + r * 0.6, hx + r * 0.5, hy + r * 0.9), 0.8, GOLD);
   pen.line(Path().move(hx + r * 0.1, hy - r * 0.48).quad(hx + r * 0.32, hy - r * 0.68, hx + r * 0.6, hy - r * 0.5), 1.2);
   // The notebook, its lines of notes, and the pen.
-  const double nx = cx - hw * 0.42, nw = hw * 0.3;
+  const double nx = cx - hw * 0.5, nw = hw * 0.24;
   pen.rect(nx, cy - hh * 0.75, nw, hh * 1.5, 1.5, CREAM_LIGHT, FINE);
   for (int i = 0; i < 4; ++i) {
     const double y = cy - hh * 0.4 + i * hh * 0.3;
     pen.line(Path().move(nx + 3, y).line(nx + nw - 3 - (i % 2) * 4, y), 1, UI_BLUE).alpha(0.7);
   }
   pen.line(Path().move(nx + nw + 1, cy + hh * 0.6).line(nx + nw + 5, cy - hh * 0.5), 2, UI_RED);
-  const double first = cx + hw * 0.08, step = (hw * 0.88) / 4.5;
+  const double first = cx - hw * 0.04, step = hw * 0.23;
   for (int i = 0; i < 5; ++i) {
     const double y = cy - (i % 2 ? 0 : hh * 0.12);
-    star(pen, first + i * step, y, hh * 0.55, hh * 0.24, i < 4 ? GOLD : CREAM_DIM, 5, 1.2);
+    star(pen, first + i * step, y, hh * 0.48, hh * 0.21, i < 4 ? GOLD : CREAM_DIM, 5, 1.2);
   }
 }
 
@@ -220,17 +220,16 @@ void pizzaMonster(Pen& pen, double cx, double cy, double hw, double hh) {
 void doughToss(Pen& pen, double cx, double cy, double hw, double hh) {
   // The pizza chef spinning a round of dough high over his head, a hot
   // pizza waiting beside him.
-  const double r = hh * 0.3, hx = cx - hw * 0.3, hy = cy + hh * 0.05;
+  const double r = hh * 0.3, hx = cx - hw * 0.3, hy = cy + hh * 0.22;
   // His white coat and the arms raised to the dough.
   pen.path(Path().move(hx - r * 1.6, cy + hh).quad(hx - r * 1.5, hy + r * 1.1, hx, hy + r * 1.0).quad(hx + r * 1.5, hy + r * 1.1, hx + r * 1.6, cy + hh).close(), WHITE, OUT);
   pen.rect(hx - r * 0.25, hy + r * 1.1, r * 0.5, cy + hh - hy - r * 1.1, 1, SHOP_RED, 0).alpha(0.85);
-  const double dx = hx + r * 0.2, dy = cy - hh * 0.72;
+  const double dx = hx + r * 0.2, dy = cy - hh * 0.8;
   for (double s : {-1.0, 1.0}) {
-    pen.path(Path().move(hx + s * r * 1.1, hy + r * 1.3).quad(hx + s * r * 1.9, hy + r * 0.2, dx + s * r * 0.9, dy + r * 0.7).lineBy(s * -r * 0.45, r * 0.1)
-                 .quad(hx + s * r * 1.3, hy + r * 0.3, hx + s * r * 0.6, hy + r * 1.35)
-                 .close(),
-             WHITE, FINE);
-    pen.circle(dx + s * r * 0.75, dy + r * 0.7, r * 0.28, SKIN_SAND, FINE);
+    const Path arm = Path().move(hx + s * r * 1.15, hy + r * 1.35).quad(hx + s * r * 2.1, hy - r * 0.2, dx + s * r * 1.05, dy + r * 0.6);
+    pen.line(arm, r * 0.5 + 2 * FINE, INK);
+    pen.line(arm, r * 0.5, WHITE);
+    pen.circle(dx + s * r * 1.05, dy + r * 0.55, r * 0.28, SKIN_SAND, FINE);
   }
   head(pen, hx, hy, r, SKIN_SAND);
   pen.path(Path().move(hx, hy + r * 0.3).quad(hx + r * 0.5, hy + r * 0.15, hx + r * 0.7, hy + r * 0.45).quad(hx + r * 0.3, hy + r * 0.42, hx, hy + r * 0.5).mirrorClose(hx),
