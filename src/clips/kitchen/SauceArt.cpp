@@ -16,18 +16,21 @@ namespace {
 
 namespace pal = palette;
 
+// Each sauce runs down the stack at its own places, `dripsAt` from the
+// splat's middle, so one sauce on another shows both.
 struct Sauce {
   const char* tag;
   uint32_t colour;
   uint32_t label;
+  double dripsAt;
 };
 
 constexpr Sauce kSauces[] = {
-    {"ketchup", pal::KETCHUP, pal::WHITE},
-    {"mustard", pal::MUSTARD, pal::SHOP_RED},
-    {"mayo", pal::MAYO, pal::UI_BLUE},
-    {"bbq", pal::BBQ_SAUCE, pal::UI_ORANGE},
-    {"special", pal::SPECIAL_SAUCE, pal::UI_PURPLE},
+    {"ketchup", pal::KETCHUP, pal::WHITE, -10},
+    {"mustard", pal::MUSTARD, pal::SHOP_RED, -5},
+    {"mayo", pal::MAYO, pal::UI_BLUE, 0},
+    {"bbq", pal::BBQ_SAUCE, pal::UI_ORANGE, 5},
+    {"special", pal::SPECIAL_SAUCE, pal::UI_PURPLE, 10},
 };
 
 // The drop's box: the splat's frames are all centred on its middle, so the
@@ -54,8 +57,8 @@ Drawing drop(uint32_t c, double stretch) {
 
 // A blob of sauce lying on the stack top, `spread` wide, with drips on the
 // side it hangs over. Settled, it lies on the front of the stack's top and
-// runs down it in drips at `dripsAt`, each sauce's own places, so that one
-// sauce on another still shows both under the bun.
+// runs down it in drips shifted by `dripsAt`, so that it shows under the
+// bun.
 Drawing splat(uint32_t c, double spread, double offset, double height, bool droplets, bool settled = false,
               double dripsAt = 0) {
   Pen pen;
@@ -98,7 +101,7 @@ Drawing stream(uint32_t c) {
   return pen.done();
 }
 
-std::shared_ptr<rt::SymbolDef> splatClip(const Sauce& s, double dripsAt) {
+std::shared_ptr<rt::SymbolDef> splatClip(const Sauce& s) {
   ClipMaker clip(s.tag, 16);
   // The drop wobbles on its first two frames until the code lets it land.
   clip.draw("", drop(s.colour, 1.0), 0, 0, 1, 1);
@@ -108,7 +111,7 @@ std::shared_ptr<rt::SymbolDef> splatClip(const Sauce& s, double dripsAt) {
   clip.draw("", splat(s.colour, 70, 0, 7, true), 0, 0, 4, 4);
   clip.draw("", splat(s.colour, 60, 0, 9, false), 0, 0, 5, 5);
   for (int f = 6; f <= 16; ++f) {
-    clip.draw("", splat(s.colour, 66, splatOffset(f), 10, false, true, dripsAt), 0, 0, f, f);
+    clip.draw("", splat(s.colour, 66, splatOffset(f), 10, false, true, s.dripsAt), 0, 0, f, f);
     clip.stop(f);
   }
   return clip.done();
@@ -161,10 +164,8 @@ std::shared_ptr<rt::SymbolDef> bottleClip(const Sauce& s) {
 }  // namespace
 
 void registerSauceSymbols(rt::SymbolLibrary& library) {
-  double dripsAt = -10;
   for (const Sauce& s : kSauces) {
-    library.registerBuilder(s.tag, [s, dripsAt] { return splatClip(s, dripsAt); });
-    dripsAt += 5;
+    library.registerBuilder(s.tag, [s] { return splatClip(s); });
     library.registerBuilder(std::string(s.tag) + "_bottle", [s] { return bottleClip(s); });
   }
 }
