@@ -41,9 +41,14 @@ TEST_P(KitchenScenes, AFullGrillAndATallBurger) {
   day.h.step(40);
   day.grill().grillArray[1][1]->showBurgerHUD();
   day.shootIfAsked("kitchen_grill_" + size);
-
-  // The order waits on the hanger, as it does while the burger is built.
+  // The order waits on the hanger, as it does while the burger is built; a
+  // patty of the right-hand column opens its card toward it.
   day.ticketFor(11);
+  day.grill().removeAllBurgerHUDs();
+  day.grill().grillArray[0][2]->showBurgerHUD();
+  day.h.step(2);
+  day.shootIfAsked("kitchen_grill_card_right_" + size);
+
   ASSERT_TRUE(day.goTo("build"));
   day.shootIfAsked("kitchen_build_" + size);
   varovaZadi::Burger& burger = day.burger();

@@ -7,6 +7,7 @@
 #include "clips/hud/HudSymbols.h"
 #include "support/KitchenDay.h"
 #include "varovaZadi/managers/TicketManager.h"
+#include "varovaZadi/models/BuildSurface.h"
 #include "varovaZadi/models/BurgerPatty.h"
 #include "varovaZadi/models/Ticket.h"
 
@@ -62,6 +63,12 @@ TEST_P(TutorialDragHints, FollowingTheHandBuildsTheBurger) {
       EXPECT_EQ(day.driver().coveredBy(*control, start), nullptr) << "the hand presses beside " << hint->from;
       ASSERT_TRUE(day.h.stepUntil([&] { return game.trainingTimer >= 90; }, 120));
       const rt::Point end = handAt();
+      day.shootIfAsked("tutorial_hand_lets_go_step" + std::to_string(step) + "_" + std::to_string(w) + "x" +
+                       std::to_string(h));
+      // It lets go just over the burger, where the piece is seen to land.
+      const auto& build = *game.buildScreen;
+      const double stackTop = varovaZadi::BuildSurface::burgerY - build.currentBurger->getNextHeight();
+      EXPECT_LT(stackTop - build.clip->globalToLocal(end).y, 90) << "the hand lets go far above the burger";
       day.dragFrom(start, end);
     }
     ASSERT_TRUE(day.h.stepUntil([&] { return game.trainingStep == step + 1; }, 30)) << "the step did not end";

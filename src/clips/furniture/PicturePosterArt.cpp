@@ -39,20 +39,55 @@ void perfection(Pen& pen, double cx, double cy, double hw, double hh) {
 }
 
 void quarrow(Pen& pen, double cx, double cy, double hw, double hh) {
-  const double u = unit(hw, hh);
-  pen.circle(cx - hw * 0.5, cy, 12 * u, UI_BLUE, FINE).circle(cx - hw * 0.5, cy, 7 * u, WHITE, 1);
-  pen.line(Path().move(cx - hw * 0.5 + 4 * u, cy + 4 * u).lineBy(7 * u, 7 * u), 3 * u, GOLD);
-  for (int i = 0; i < 3; ++i) pen.circle(cx + i * 12 * u - 2 * u, cy, 4 * u, i == 1 ? SHOP_RED : UI_YELLOW, 1);
+  // A round blue bird swooping in with a burger in its feet, speed lines
+  // trailing behind it.
+  const double r = hh * 0.78, bx = cx - hw * 0.08, by = cy - hh * 0.12;
+  for (int i = 0; i < 3; ++i) {
+    const double y = by - r * 0.5 + i * r * 0.5;
+    pen.line(Path().move(cx - hw * 0.92, y).line(bx - r * 1.3 - (i % 2) * 3, y), 1.4, UI_BLUE).alpha(0.6);
+  }
+  pen.path(Path().move(bx - r * 0.9, by - r * 0.1).quad(bx - r * 1.7, by - r * 0.3, bx - r * 1.6, by + r * 0.5).quad(bx - r * 1.2, by + r * 0.2, bx - r * 0.8, by + r * 0.4)
+               .close(),
+           darker(UI_BLUE, 0.2), FINE);
+  pen.circle(bx, by, r, UI_BLUE, OUT);
+  pen.ellipse(bx + r * 0.1, by + r * 0.35, r * 0.6, r * 0.45, lighter(UI_BLUE, 0.55), 0);
+  // The near wing, swept back in the swoop.
+  pen.path(Path().arc(0, 0, r * 0.55, r * 0.3, 0, 360).close().transformed(rt::Matrix::fromTransform(bx - r * 0.2, by + r * 0.15, 1, 1, -20)),
+           darker(UI_BLUE, 0.15), FINE);
+  pen.circle(bx + r * 0.45, by - r * 0.3, r * 0.2, WHITE, 1).circle(bx + r * 0.5, by - r * 0.28, r * 0.1, INK, 0);
+  pen.path(Path().move(bx + r * 0.85, by - r * 0.2).line(bx + r * 1.45, by).line(bx + r * 0.85, by + r * 0.2).close(), UI_ORANGE, 1);
+  pen.ellipse(bx + r * 0.2, by + r * 0.1, r * 0.16, r * 0.1, CHEEK, 0).alpha(0.7);
+  for (double s : {-1.0, 1.0}) pen.line(Path().move(bx + s * r * 0.25, by + r * 0.9).lineBy(0, r * 0.35), 1.2, UI_ORANGE);
+  miniBurger(pen, cx + hw * 0.66, cy + hh * 0.9, hh * 0.068);
 }
 
 void critic(Pen& pen, double cx, double cy, double hw, double hh) {
-  const double u = unit(hw, hh);
-  // The critic with a raised eyebrow and his pen, and a row of stars.
-  head(pen, cx - hw * 0.55, cy + 2 * u, 13 * u, SKIN_PALE);
-  pen.line(Path().move(cx - hw * 0.55 - 9 * u, cy - 6 * u).lineBy(6 * u, -3 * u), 1.6).line(Path().move(cx - hw * 0.55 + 3 * u, cy - 5 * u).lineBy(6 * u, 0), 1.6);
-  pen.rect(cx - hw * 0.55 - 12 * u, cy - 16 * u, 24 * u, 6 * u, 2 * u, 0x2f2238, 1);
-  pen.line(Path().move(cx - hw * 0.2, cy + 10 * u).line(cx - hw * 0.05, cy - 8 * u), 2.5 * u, UI_BLUE);
-  for (int i = 0; i < 4; ++i) star(pen, cx + hw * 0.15 + i * 14 * u, cy, 6 * u, 2.5 * u, i < 3 ? GOLD : CREAM_DIM, 5, 1);
+  // The critic in his beret, one eyebrow up behind his monocle, his notebook
+  // held out and four stars given of five.
+  const double r = hh * 0.72, hx = cx - hw * 0.76, hy = cy + hh * 0.12;
+  pen.path(Path().move(hx - r * 1.1, cy + hh).quad(hx - r, hy + r * 0.6, hx, hy + r * 0.6).quad(hx + r, hy + r * 0.6, hx + r * 1.1, cy + hh).close(), 0x2f2238, FINE);
+  head(pen, hx, hy, r, SKIN_PALE);
+  pen.path(Path().move(hx - r * 1.05, hy - r * 0.45).quad(hx - r * 0.9, hy - r * 1.35, hx + r * 0.2, hy - r * 1.2).quad(hx + r * 1.2, hy - r * 1.05, hx + r * 0.95, hy - r * 0.5)
+               .quad(hx, hy - r * 0.75, hx - r * 1.05, hy - r * 0.45)
+               .close(),
+           SHOP_RED_DARK, FINE);
+  pen.line(Path().move(hx + r * 0.1, hy - r * 1.2).lineBy(0, -r * 0.25), 1.5, SHOP_RED_DARK);
+  pen.circle(hx + r * 0.32, hy - r * 0.02, r * 0.32, GLASS, 1).alpha(0.8);
+  pen.line(Path().move(hx + r * 0.62, hy + r * 0.1).quad(hx + r * 0.8, hy + r * 0.6, hx + r * 0.5, hy + r * 0.9), 0.8, GOLD);
+  pen.line(Path().move(hx + r * 0.1, hy - r * 0.48).quad(hx + r * 0.32, hy - r * 0.68, hx + r * 0.6, hy - r * 0.5), 1.2);
+  // The notebook, its lines of notes, and the pen.
+  const double nx = cx - hw * 0.5, nw = hw * 0.24;
+  pen.rect(nx, cy - hh * 0.75, nw, hh * 1.5, 1.5, CREAM_LIGHT, FINE);
+  for (int i = 0; i < 4; ++i) {
+    const double y = cy - hh * 0.4 + i * hh * 0.3;
+    pen.line(Path().move(nx + 3, y).line(nx + nw - 3 - (i % 2) * 4, y), 1, UI_BLUE).alpha(0.7);
+  }
+  pen.line(Path().move(nx + nw + 1, cy + hh * 0.6).line(nx + nw + 5, cy - hh * 0.5), 2, UI_RED);
+  const double first = cx - hw * 0.04, step = hw * 0.23;
+  for (int i = 0; i < 5; ++i) {
+    const double y = cy - (i % 2 ? 0 : hh * 0.12);
+    star(pen, first + i * step, y, hh * 0.48, hh * 0.21, i < 4 ? GOLD : CREAM_DIM, 5, 1.2);
+  }
 }
 
 void window(Pen& pen, double cx, double cy, double hw, double hh) {
@@ -183,10 +218,42 @@ void pizzaMonster(Pen& pen, double cx, double cy, double hw, double hh) {
 }
 
 void doughToss(Pen& pen, double cx, double cy, double hw, double hh) {
-  const double u = unit(hw, hh);
-  boss(pen, cx - hw * 0.45, cy + hh * 0.3, hw * 0.5, hh * 0.5);
-  pen.ellipse(cx + hw * 0.35, cy - hh * 0.45, 16 * u, 5 * u, 0xf2d49a, FINE);
-  for (double s : {-1.0, 1.0}) pen.line(Path().move(cx + hw * 0.35 + s * 6 * u, cy - hh * 0.2).lineBy(s * 2 * u, -6 * u), 1, CAPTION_BROWN);
+  // The pizza chef spinning a round of dough high over his head, a hot
+  // pizza waiting beside him.
+  const double r = hh * 0.3, hx = cx - hw * 0.3, hy = cy + hh * 0.22;
+  // His white coat and the arms raised to the dough.
+  pen.path(Path().move(hx - r * 1.6, cy + hh).quad(hx - r * 1.5, hy + r * 1.1, hx, hy + r * 1.0).quad(hx + r * 1.5, hy + r * 1.1, hx + r * 1.6, cy + hh).close(), WHITE, OUT);
+  pen.rect(hx - r * 0.25, hy + r * 1.1, r * 0.5, cy + hh - hy - r * 1.1, 1, SHOP_RED, 0).alpha(0.85);
+  const double dx = hx + r * 0.2, dy = cy - hh * 0.8;
+  for (double s : {-1.0, 1.0}) {
+    const Path arm = Path().move(hx + s * r * 1.15, hy + r * 1.35).quad(hx + s * r * 2.1, hy - r * 0.2, dx + s * r * 1.05, dy + r * 0.6);
+    pen.line(arm, r * 0.5 + 2 * FINE, INK);
+    pen.line(arm, r * 0.5, WHITE);
+    pen.circle(dx + s * r * 1.05, dy + r * 0.55, r * 0.28, SKIN_SAND, FINE);
+  }
+  head(pen, hx, hy, r, SKIN_SAND);
+  pen.path(Path().move(hx, hy + r * 0.3).quad(hx + r * 0.5, hy + r * 0.15, hx + r * 0.7, hy + r * 0.45).quad(hx + r * 0.3, hy + r * 0.42, hx, hy + r * 0.5).mirrorClose(hx),
+           HAIR_DARK_BROWN, 1);
+  // The tall hat.
+  pen.path(Path().move(hx, hy - r * 0.75).line(hx + r * 0.75, hy - r * 0.75).line(hx + r * 0.8, hy - r * 1.3).quad(hx + r * 1.4, hy - r * 1.5, hx + r * 1.0, hy - r * 2.0)
+               .quad(hx + r * 0.6, hy - r * 2.5, hx, hy - r * 2.2)
+               .mirrorClose(hx),
+           WHITE, FINE);
+  // The dough spinning above, with its motion.
+  pen.ellipse(dx, dy, r * 1.5, r * 0.45, 0xf2d49a, FINE);
+  pen.ellipse(dx, dy - r * 0.05, r * 1.1, r * 0.28, lighter(0xf2d49a, 0.35), 0);
+  for (double s : {-1.0, 1.0}) pen.line(Path().move(dx + s * r * 1.8, dy - r * 0.4).quad(dx + s * r * 2.1, dy, dx + s * r * 1.8, dy + r * 0.4), 1.2, CAPTION_BROWN).alpha(0.7);
+  // The pizza on its board.
+  const double px = cx + hw * 0.55, py = cy + hh * 0.45, pr = hh * 0.38;
+  pen.rect(px - pr * 0.2, py + pr * 0.3, pr * 1.6, pr * 0.35, pr * 0.15, WOOD, FINE);
+  pen.ellipse(px, py + pr * 0.35, pr * 1.1, pr * 0.5, WOOD_LIGHT, FINE);
+  pen.ellipse(px, py + pr * 0.25, pr * 0.95, pr * 0.42, 0xd9a066, FINE);
+  pen.ellipse(px, py + pr * 0.22, pr * 0.78, pr * 0.32, CHEESE, 0);
+  const double bits[][2] = {{-0.4, 0.15}, {0.1, 0.05}, {0.45, 0.25}, {-0.1, 0.38}, {0.3, 0.45}};
+  for (const auto& b : bits) pen.ellipse(px + b[0] * pr, py + b[1] * pr, pr * 0.13, pr * 0.07, 0xc0392b, 0.8);
+  for (double x : {-0.3, 0.1, 0.5}) {
+    pen.line(Path().move(px + x * pr, py - pr * 0.15).quad(px + (x + 0.15) * pr, py - pr * 0.45, px + x * pr, py - pr * 0.75), 1.2, WHITE).alpha(0.8);
+  }
 }
 
 void mascot(Pen& pen, double cx, double cy, double hw, double hh) {

@@ -102,8 +102,8 @@ const std::vector<TrainingDragHint> DRAG_HINTS = {
     {17, 50, 395, "left", 300, 344, "none", "bun_heel_btn"},
     {19, 158, 387, "left", 300, 280, "none", "cheese_btn"},
     {20, 50, 268, "left", 300, 250, "none", "lettuce_btn"},
-    {21, 129, 376, "right", 300, 150, "none", "mustard_bottle"},
-    {22, 438, 267, "none", 300, 170, "none", "bun_top_btn"},
+    {21, 129, 376, "right", 302, 236, "none", "mustard_bottle"},
+    {22, 438, 267, "none", 302, 262, "none", "bun_top_btn"},
     {23, 90, 140, "right", 147, 350, "none", "ticket"},
 };
 

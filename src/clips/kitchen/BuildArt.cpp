@@ -56,7 +56,7 @@ std::shared_ptr<rt::SymbolDef> buildScreen() {
   int i = 0;
   for (const char* tag : {"cheese", "swiss", "pepperjack"}) {
     const double y = build::CHEESE_Y + build::CHEESE_PITCH * i++;
-    clip.draw(std::string("cheesetray_") + tag, build::cheeseTrayBack(), build::CHEESE_X, y);
+    clip.draw(std::string("cheesetray_") + tag, build::cheeseTrayBack(tag), build::CHEESE_X, y);
     clip.nest(tag, build::cheeseTray(tag), build::CHEESE_X, y);
   }
   auto& lamp = clip.nest("heatlamp", buildHeatLamp("buildHeatLamp", 168, 186, 330), 0, 0);

@@ -59,7 +59,7 @@ constexpr double BASKET_HALF_WIDTH = 54;
 // the top-bun basket with its button.
 std::shared_ptr<rt::SymbolDef> sideTray();
 std::shared_ptr<rt::SymbolDef> cheeseTray(const std::string& tag);
-Drawing cheeseTrayBack();
+Drawing cheeseTrayBack(const std::string& tag);
 std::shared_ptr<rt::SymbolDef> bunTopTray();
 
 }  // namespace varovaZadi::art::kitchen::build

@@ -91,6 +91,10 @@ Drawing rack(double top) {
   return pen.done();
 }
 
+uint32_t cheeseColour(const std::string& tag) {
+  return tag == "swiss" ? pal::SWISS : tag == "pepperjack" ? pal::PEPPERJACK : pal::CHEESE;
+}
+
 Drawing cheesePile(const std::string& tag) {
   auto pile = std::make_shared<rt::VectorContent>();
   // The lower slice first; the top one has its top-left on the tray's place.
@@ -170,10 +174,25 @@ std::shared_ptr<rt::SymbolDef> cheeseTray(const std::string& tag) {
   return ownTray("buildTray_" + tag, cheesePile(tag), {-5, -3, 116, CHEESE_PITCH}, -(CHEESE_X + 140), tag + "_btn");
 }
 
-Drawing cheeseTrayBack() {
+Drawing cheeseTrayBack(const std::string& tag) {
+  // A steel pan seen from the front and a little above: its rim, the well
+  // the slices lie in and a deep front lip with a tab of the cheese's own
+  // colour, so it still reads as the cheese's pan when its pile is away.
+  // It stays within 40 points below its place, so the lowest pan ends
+  // above the bottom of the plain stage.
+  const uint32_t cheese = cheeseColour(tag);
   Pen pen;
-  pen.rect(-6, -4, 118, 48, 8, pal::METAL, pal::LINE);
-  pen.rect(-1, 1, 108, 38, 6, pal::darker(pal::METAL, 0.2), 0);
+  pen.path(Path().move(-2, -4).line(108, -4).quad(113, -4, 113, 1).line(112, 33).quad(112, 40, 104, 40).line(2, 40)
+               .quad(-6, 40, -6, 33).line(-7, 1).quad(-7, -4, -2, -4).close(),
+           pal::METAL, pal::LINE);
+  pen.shade(-1, 0, 108, 26, 6, pal::darker(pal::METAL, 0.32), pal::darker(pal::METAL, 0.16), 0);
+  pen.line(Path().move(4, 3).line(100, 3), 2, pal::darker(pal::METAL, 0.42)).alpha(0.6);
+  // The front lip, with a shine along its top edge.
+  pen.path(Path().move(-5, 27).line(111, 27).line(111, 33).quad(111, 38, 104, 38).line(2, 38).quad(-5, 38, -5, 33).close(),
+           pal::lighter(pal::METAL, 0.12), pal::LINE_FINE);
+  pen.line(Path().move(2, 29.5).line(104, 29.5), 1.8, pal::lighter(pal::METAL, 0.5)).alpha(0.8);
+  pen.rect(40, 28.5, 26, 8, 3, cheese, pal::LINE_FINE);
+  pen.circle(-1.5, 32.5, 1.6, pal::darker(pal::METAL, 0.35), 0).circle(107.5, 32.5, 1.6, pal::darker(pal::METAL, 0.35), 0);
   return pen.done();
 }
 

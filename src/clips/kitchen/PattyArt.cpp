@@ -254,31 +254,32 @@ std::shared_ptr<rt::SymbolDef> hudPercent() {
   ClipMaker clip("pattyHudPercent");
   clip.draw("", miniPatty(true), 0, 15);
   clip.draw("", miniPatty(false), 0, 37);
-  TextStyle style{11, pal::INK, true, false, rt::TextAlignment::Left, 0, pal::INK};
-  clip.text("top_txt", "0%", style, 13, 6, 38, 16);
-  clip.text("bottom_txt", "0%", style, 13, 30, 38, 16);
+  // Narrow enough that "100%" ends clear of the thermometer beside it.
+  TextStyle style{10, pal::INK, true, false, rt::TextAlignment::Left, 0, pal::INK};
+  clip.text("top_txt", "0%", style, 12, 7, 32, 15);
+  clip.text("bottom_txt", "0%", style, 12, 31, 32, 15);
   return clip.done();
 }
 
 std::shared_ptr<rt::SymbolDef> hudThermo() {
   ClipMaker clip("pattyHudThermo");
   Pen tube;
-  tube.rect(0, 0, 12, 46, 6, pal::WHITE, pal::LINE_FINE);
-  tube.circle(6, 50, 8, pal::WHITE, pal::LINE_FINE);
+  tube.rect(0, 0, 10, 46, 5, pal::WHITE, pal::LINE_FINE);
+  tube.circle(5, 50, 7, pal::WHITE, pal::LINE_FINE);
   clip.draw("", tube.done());
   // The fill warms from a cold blue to a glowing red.
   auto color = framesOf("pattyHudThermoColor", 10, [](int f) {
     Pen pen;
     const uint32_t c = pal::mix(pal::UI_BLUE, pal::UI_RED, (f - 1) / 9.0);
-    pen.rect(2.5, 2.5, 7, 44, 3.5, c, 0);
+    pen.rect(2.5, 2.5, 5, 44, 2.5, c, 0);
     return pen.done();
   });
   clip.nest("thermo_color", color, 0, 0);
   Pen mask;
-  mask.rect(0, -44, 12, 44, 0, pal::INK, 0);
+  mask.rect(0, -44, 10, 44, 0, pal::INK, 0);
   clip.draw("thermo_mask", mask.done(), 0, 46.5);
   Pen bulb;
-  bulb.circle(6, 50, 5.5, pal::UI_RED, 0);
+  bulb.circle(5, 50, 4.8, pal::UI_RED, 0);
   clip.draw("", bulb.done());
   return clip.done();
 }
@@ -286,9 +287,9 @@ std::shared_ptr<rt::SymbolDef> hudThermo() {
 std::shared_ptr<rt::SymbolDef> hudClip() {
   ClipMaker inside("pattyHudInside");
   inside.nest("bg", hudCard(), 0, 0);
-  inside.place("clock", "kitchenHudClock", -33, 32);
-  inside.nest("percent", hudPercent(), -6, 4);
-  inside.nest("thermo", hudThermo(), 35, 5);
+  inside.place("clock", "kitchenHudClock", -35, 32);
+  inside.nest("percent", hudPercent(), -9, 4);
+  inside.nest("thermo", hudThermo(), 37, 5);
   auto def = inside.done();
   ClipMaker clip("pattyHudMC");
   clip.nest("inside", def, 0, 0);
@@ -347,7 +348,7 @@ Drawing timerTabLook(int type) {
 
 void registerPattySymbols(rt::SymbolLibrary& library) {
   library.registerBuilder("kitchenTimerClock", [] { return buildCookClock("kitchenTimerClock", 22); });
-  library.registerBuilder("kitchenHudClock", [] { return buildCookClock("kitchenHudClock", 32); });
+  library.registerBuilder("kitchenHudClock", [] { return buildCookClock("kitchenHudClock", 30); });
   library.registerBuilder("pattyMC", pattyClip);
   library.registerBuilder("pattyHudMC", hudClip);
   library.registerBuilder("grabbableTimerMC", grabbableTimer);

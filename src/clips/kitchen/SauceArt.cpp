@@ -16,18 +16,21 @@ namespace {
 
 namespace pal = palette;
 
+// Each sauce runs down the stack at its own places, `dripsAt` from the
+// splat's middle, so one sauce on another shows both.
 struct Sauce {
   const char* tag;
   uint32_t colour;
   uint32_t label;
+  double dripsAt;
 };
 
 constexpr Sauce kSauces[] = {
-    {"ketchup", pal::KETCHUP, pal::WHITE},
-    {"mustard", pal::MUSTARD, pal::SHOP_RED},
-    {"mayo", pal::MAYO, pal::UI_BLUE},
-    {"bbq", pal::BBQ_SAUCE, pal::UI_ORANGE},
-    {"special", pal::SPECIAL_SAUCE, pal::UI_PURPLE},
+    {"ketchup", pal::KETCHUP, pal::WHITE, -10},
+    {"mustard", pal::MUSTARD, pal::SHOP_RED, -5},
+    {"mayo", pal::MAYO, pal::UI_BLUE, 0},
+    {"bbq", pal::BBQ_SAUCE, pal::UI_ORANGE, 5},
+    {"special", pal::SPECIAL_SAUCE, pal::UI_PURPLE, 10},
 };
 
 // The drop's box: the splat's frames are all centred on its middle, so the
@@ -53,25 +56,29 @@ Drawing drop(uint32_t c, double stretch) {
 }
 
 // A blob of sauce lying on the stack top, `spread` wide, with drips on the
-// side it hangs over.
-Drawing splat(uint32_t c, double spread, double offset, double height, bool droplets) {
+// side it hangs over. Settled, it lies on the front of the stack's top and
+// runs down it in drips shifted by `dripsAt`, so that it shows under the
+// bun.
+Drawing splat(uint32_t c, double spread, double offset, double height, bool droplets, bool settled = false,
+              double dripsAt = 0) {
   Pen pen;
   const double rx = spread / 2;
   const double ry = height;
-  const double cy = 12;
+  const double cy = settled ? 23 : 12;
   const double shift = -offset * 0.35;
-  pen.path(lumpyEllipse(MID + shift, cy + 1.5, rx, ry, 7, 0.12, 0.8), pal::darker(c, 0.2), 0);
-  pen.path(lumpyEllipse(MID + shift, cy, rx, ry, 7, 0.12, 0.8), c, pal::LINE_FINE);
-  // Drips over the edge of the piece below, on the side the splat overhangs.
+  // Drips down the front of the piece below, which keep the sauce in sight
+  // under whatever lands on it; more on the side the splat overhangs.
   const double side = offset >= 0 ? 1 : -1;
-  const int drips = std::min(2, static_cast<int>(std::abs(offset) / 10));
+  const int drips = settled ? 3 + std::min(2, static_cast<int>(std::abs(offset) / 10)) : 0;
   for (int i = 0; i < drips; ++i) {
-    const double x = MID + shift + side * (rx * 0.45 + i * 8);
+    const double x = MID + shift + dripsAt + (i < 3 ? (i - 1) * rx * 0.5 : side * (rx * 0.8 + (i - 3) * 6));
     const double top = cy + ry * 0.5;
-    const double len = 4 + i * 2;
-    pen.path(Path().move(x - 2.5, top).line(x - 2, top + len).arc(x, top + len, 2.2, 2.2, 180, 0).line(x + 2.5, top).close(), c,
+    const double len = (i < 3 ? 9 + (i % 2) * 5 : 5 + i);
+    pen.path(Path().move(x - 4, top).line(x - 3.5, top + len).arc(x, top + len, 3.5, 3.5, 180, 0).line(x + 4, top).close(), c,
              pal::LINE_FINE);
   }
+  pen.path(lumpyEllipse(MID + shift, cy + 1.5, rx, ry, 7, 0.12, 0.8), pal::darker(c, 0.2), 0);
+  pen.path(lumpyEllipse(MID + shift, cy, rx, ry, 7, 0.12, 0.8), c, pal::LINE_FINE * 1.6);
   pen.ellipse(MID + shift - rx * 0.35, cy - ry * 0.35, rx * 0.25, ry * 0.28, pal::lighter(c, 0.55), 0).alpha(0.75);
   if (droplets) {
     for (int i = 0; i < 6; ++i) {
@@ -79,6 +86,18 @@ Drawing splat(uint32_t c, double spread, double offset, double height, bool drop
       pen.circle(MID + std::cos(a) * (rx + 8), cy + std::sin(a) * (ry + 5), 2.4, c, 1.5);
     }
   }
+  return pen.done();
+}
+
+// The sauce squeezed from the nozzle: drawn nozzle up like the bottle, so it
+// pours downward once the bottle is turned over the burger.
+Drawing stream(uint32_t c) {
+  Pen pen;
+  pen.path(Path().move(0, -36).quad(3.5, -46, 3, -58).quad(2, -66, 4.5, -74).quad(4.5, -80, 0, -80).quad(-4.5, -80, -4.5, -74)
+               .quad(-2, -66, -3, -58).quad(-3.5, -46, 0, -36).close(),
+           c, pal::LINE_FINE);
+  pen.line(Path().move(-1, -44).quad(0, -56, -1.2, -66), 1.5, pal::lighter(c, 0.6)).alpha(0.8);
+  for (int i = 0; i < 3; ++i) pen.circle(-6 + i * 6, -84 - (i % 2) * 4, 2.2, c, 1.2);
   return pen.done();
 }
 
@@ -92,7 +111,7 @@ std::shared_ptr<rt::SymbolDef> splatClip(const Sauce& s) {
   clip.draw("", splat(s.colour, 70, 0, 7, true), 0, 0, 4, 4);
   clip.draw("", splat(s.colour, 60, 0, 9, false), 0, 0, 5, 5);
   for (int f = 6; f <= 16; ++f) {
-    clip.draw("", splat(s.colour, 58, splatOffset(f), 9, false), 0, 0, f, f);
+    clip.draw("", splat(s.colour, 66, splatOffset(f), 10, false, true, s.dripsAt), 0, 0, f, f);
     clip.stop(f);
   }
   return clip.done();
@@ -101,7 +120,11 @@ std::shared_ptr<rt::SymbolDef> splatClip(const Sauce& s) {
 // A squeeze bottle centred on its origin, nozzle up, about 38 by 70: short
 // enough to stand at y 380 clear of the display's station buttons.
 std::shared_ptr<rt::SymbolDef> bottleClip(const Sauce& s) {
-  ClipMaker clip(std::string(s.tag) + "_bottle");
+  // "rest" is the bottle alone; "squirt" adds the stream from its nozzle,
+  // shown while it is squeezed over the burger.
+  ClipMaker clip(std::string(s.tag) + "_bottle", 2);
+  clip.label(1, "rest").label(2, "squirt").stop(1).stop(2);
+  clip.startStopped();
   Pen pen;
   const uint32_t c = s.colour;
   // Nozzle and cap.
@@ -134,6 +157,7 @@ std::shared_ptr<rt::SymbolDef> bottleClip(const Sauce& s) {
     pen.circle(-2.5, 6, 2.2, s.label, 0);
   }
   clip.draw("", pen.done());
+  clip.draw("stream", stream(c), 0, 0, 2, 2);
   return clip.done();
 }
 

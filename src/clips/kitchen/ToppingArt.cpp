@@ -48,11 +48,12 @@ Drawing bunHeel() {
 Drawing bunTop() {
   Pen pen;
   const double w = 112;
-  // The baked underside's edge, then the dome. It stops short of the front
-  // band of the piece below, which stays in sight under the crown.
-  pen.path(Path().move(1, 32).quad(w / 2, 52, w - 1, 32).line(w - 1, 36).quad(w / 2, 56, 1, 36).close(),
+  // The baked underside's edge, then the dome. Its curve is shallow, so it
+  // stops short of the front band of the piece below (sauce, most often),
+  // which stays in sight under the crown.
+  pen.path(Path().move(1, 32).quad(w / 2, 42, w - 1, 32).line(w - 1, 36).quad(w / 2, 46, 1, 36).close(),
            pal::darker(pal::BUN, 0.15));
-  pen.path(Path().move(1, 34).cubic(2, -10, w - 2, -10, w - 1, 34).quad(w / 2, 50, 1, 34).close(), pal::BUN);
+  pen.path(Path().move(1, 34).cubic(2, -10, w - 2, -10, w - 1, 34).quad(w / 2, 40, 1, 34).close(), pal::BUN);
   // Sunlight on the crown.
   pen.path(Path().move(18, 22).cubic(22, 3, 70, -1, 86, 10).cubic(64, 6, 34, 10, 18, 22).close(), pal::lighter(pal::BUN, 0.45), 0)
       .alpha(0.8);
@@ -107,10 +108,12 @@ void ringLine(Pen& pen, double cx, double cy, double rx, double ry, double width
 
 Drawing onion() {
   Pen pen;
-  const double xs[] = {30, 72, 52};
-  const double ys[] = {17, 15, 22};
-  for (int i = 0; i < 3; ++i) {
-    ringLine(pen, xs[i], ys[i], 26, 11, 5, pal::ONION);
+  // A back row and a front row that hangs low enough to show its rings
+  // under the piece on top.
+  const double xs[] = {30, 74, 52, 24, 80, 52};
+  const double ys[] = {15, 14, 18, 28, 28, 31};
+  for (int i = 0; i < 6; ++i) {
+    ringLine(pen, xs[i], ys[i], 26, 11, 6, pal::ONION);
     ringLine(pen, xs[i], ys[i], 17, 7, 3.5, pal::lighter(pal::ONION, 0.3));
     pen.line(Path().arc(xs[i], ys[i], 26, 11, 200, 250), 2, pal::UI_PURPLE).alpha(0.35);
   }
@@ -119,9 +122,10 @@ Drawing onion() {
 
 Drawing pickle() {
   Pen pen;
-  const double xs[] = {22, 52, 82, 37, 67};
-  const double ys[] = {16, 12, 17, 26, 26};
-  for (int i = 0; i < 5; ++i) {
+  // The front row sits low, so its chips peek out under the next piece.
+  const double xs[] = {22, 52, 82, 18, 52, 86, 35, 69};
+  const double ys[] = {14, 11, 15, 28, 32, 28, 24, 25};
+  for (int i = 0; i < 8; ++i) {
     pen.path(lumpyEllipse(xs[i], ys[i] + 2.5, 17, 8, 9, 0.05, i), pal::PICKLE_DARK);
     pen.path(lumpyEllipse(xs[i], ys[i], 17, 8, 9, 0.06, i), pal::PICKLE);
     pen.ellipse(xs[i], ys[i], 11, 4.5, pal::lighter(pal::PICKLE, 0.3), 0);
@@ -137,7 +141,7 @@ void mushroomSlice(Pen& pen, double x, double y, double turn) {
   // A slice through cap and stem: a dome on a short stalk.
   Path cap = Path().move(-11, 2).cubic(-11, -9, 11, -9, 11, 2).quad(7, 4, 3.5, 3).line(3, 8).quad(0, 10, -3, 8)
                  .line(-3.5, 3).quad(-7, 4, -11, 2).close();
-  const rt::Matrix m = rt::Matrix::fromTransform(x, y, 1, 1, turn * 180 / PI);
+  const rt::Matrix m = rt::Matrix::fromTransform(x, y, 1.25, 1.25, turn * 180 / PI);
   pen.path(cap.transformed(m), pal::MUSHROOM, pal::LINE_FINE);
   pen.line(Path().move(-7, 0).quad(0, -5, 7, 0).transformed(m), 2, pal::darker(pal::MUSHROOM, 0.25));
 }
@@ -146,10 +150,10 @@ Drawing mushrooms(double offset) {
   Pen pen;
   // Landed slices slide toward the piece that holds them.
   const double pull = -offset * 0.3;
-  pen.path(ellipsePath(52 + pull, 24, 44, 12), pal::darker(pal::MUSHROOM, 0.45), 0).alpha(0.25);
-  const double xs[] = {20, 44, 70, 90, 32, 58, 80};
-  const double ys[] = {16, 12, 14, 20, 26, 24, 28};
-  for (int i = 0; i < 7; ++i) {
+  pen.path(ellipsePath(52 + pull, 27, 46, 14), pal::darker(pal::MUSHROOM, 0.45), 0).alpha(0.3);
+  const double xs[] = {22, 48, 74, 92, 14, 38, 62, 86};
+  const double ys[] = {14, 10, 12, 17, 29, 31, 32, 29};
+  for (int i = 0; i < 8; ++i) {
     mushroomSlice(pen, xs[i] + pull * (0.5 + jitter(i) * 0.5), ys[i], (jitter(i + 11) - 0.5) * 1.2);
   }
   return pen.done();
@@ -159,11 +163,13 @@ Drawing onionRings() {
   Pen pen;
   const double xs[] = {34, 74};
   for (int i = 0; i < 2; ++i) {
-    ringLine(pen, xs[i], 20, 28, 13, 9, pal::ONION_RING);
-    pen.line(Path().arc(xs[i], 20, 28, 13, 190, 260), 3, pal::lighter(pal::ONION_RING, 0.45)).alpha(0.9);
+    // Thick and low, so the fried front of each ring shows under the next
+    // piece.
+    ringLine(pen, xs[i], 25, 29, 13, 10, pal::ONION_RING);
+    pen.line(Path().arc(xs[i], 25, 29, 13, 190, 260), 3, pal::lighter(pal::ONION_RING, 0.45)).alpha(0.9);
     for (int c = 0; c < 7; ++c) {
       const double a = c * 2 * PI / 7 + i;
-      pen.circle(xs[i] + std::cos(a) * 28, 20 + std::sin(a) * 13, 1.4, pal::darker(pal::ONION_RING, 0.3), 0);
+      pen.circle(xs[i] + std::cos(a) * 29, 25 + std::sin(a) * 13, 1.5, pal::darker(pal::ONION_RING, 0.3), 0);
     }
   }
   return pen.done();
@@ -178,18 +184,29 @@ Drawing cheeseSlice(uint32_t colour, double offset, bool held, int kind) {
   Pen pen;
   const double w = 114;
   const double cx = w / 2;
-  const double left = held ? 0 : 6 + std::max(0.0, -offset) * 0.55;
-  const double right = held ? 0 : 6 + std::max(0.0, offset) * 0.55;
-  const double front = held ? 0 : 9;
+  // Landed, it melts: its side corners sag over the edge of the piece below,
+  // but its front keeps to the line every piece's front keeps to, so it
+  // hides no more of the piece below than any other piece does; short
+  // drips show it under the piece on top.
+  const double left = held ? 0 : 11 + std::max(0.0, -offset) * 0.6;
+  const double right = held ? 0 : 11 + std::max(0.0, offset) * 0.6;
+  const double front = held ? 0 : 2;
   const rt::Point back{cx, 3};
-  const rt::Point l{2 + left * 0.2, 20 + left};
-  const rt::Point r{w - 2 - right * 0.2, 20 + right};
+  // A landed slice folds its corners in as they sag, so they round over the
+  // edge below rather than stick out as points.
+  const double tuck = held ? 0 : 5;
+  const rt::Point l{2 + tuck + left * 0.3, 20 + left};
+  const rt::Point r{w - 2 - tuck - right * 0.3, 20 + right};
   const rt::Point f{cx - offset * 0.15, 37 + front};
   Path slice;
+  // Soft rounded corners rather than points.
   slice.move(back.x, back.y)
-      .quad(cx + 32, 7, r.x, r.y)
-      .quad(cx + 30, 31 + right * 0.5, f.x, f.y)
-      .quad(cx - 30, 31 + left * 0.5, l.x, l.y)
+      .quad(cx + 32, 7, r.x - 7, r.y - 8)
+      .cubic(r.x - 1, r.y - 5, r.x + 2, r.y + 1, r.x - 3, r.y + 4)
+      .quad(cx + 30, 31 + right * 0.6, f.x + 4, f.y - 1)
+      .quad(f.x, f.y + 1.5, f.x - 4, f.y - 1)
+      .quad(cx - 30, 31 + left * 0.6, l.x + 3, l.y + 4)
+      .cubic(l.x - 2, l.y + 1, l.x + 1, l.y - 5, l.x + 7, l.y - 8)
       .quad(cx - 32, 7, back.x, back.y)
       .close();
   const uint32_t edge = pal::darker(colour, 0.14);
@@ -197,11 +214,11 @@ Drawing cheeseSlice(uint32_t colour, double offset, bool held, int kind) {
   pen.path(slice, colour);
   if (!held) {
     // Two drips of melted cheese hanging from the front edges.
-    for (double t : {0.35, 0.68}) {
+    for (double t : {0.12, 0.35, 0.55, 0.86}) {
       const double x = l.x + (r.x - l.x) * t;
-      const double top = (t < 0.5 ? l.y + (f.y - l.y) * (t / 0.5) : f.y + (r.y - f.y) * ((t - 0.5) / 0.5)) - 3;
-      const double len = 6 + 5 * (t < 0.5 ? 1 - t : t);
-      pen.path(Path().move(x - 4, top).line(x - 3, top + len).arc(x, top + len, 3, 3, 180, 0).line(x + 4, top).close(), colour,
+      const double top = (t < 0.5 ? l.y + (f.y - l.y) * (t / 0.5) : f.y + (r.y - f.y) * ((t - 0.5) / 0.5)) - 4;
+      const double len = 10 + 6 * (t < 0.5 ? 1 - t : t);
+      pen.path(Path().move(x - 4.5, top).line(x - 3.5, top + len).arc(x, top + len, 3.5, 3.5, 180, 0).line(x + 4.5, top).close(), colour,
                pal::LINE_FINE);
     }
   }

@@ -20,6 +20,11 @@ namespace varovaZadi {
 
 namespace {
 
+// The ticket hanging on the hanger: from this far short of the right edge,
+// down to this y. A card opening into it would hide the order.
+constexpr double HANGER_TICKET_REACH = 142;
+constexpr double HANGER_TICKET_BOTTOM = 281;
+
 rt::Point topLeftIn(const rt::DisplayObject& object, const rt::DisplayObject& space) {
   return space.globalToLocal(object.localToGlobal({0, 0}));
 }
@@ -396,7 +401,9 @@ void BurgerPatty::showBurgerHUD() {
     const rt::DisplayObject& overlay = *gameObj.gameOverlay;
     const rt::Point left = topLeftIn(*clip, overlay);
     const double right = overlay.globalToLocal(clip->localToGlobal({clipNormalWidth, 0})).x;
-    const bool opensRight = gameObj.screenWidth - right > hudwidth;
+    const bool clearOfTicket =
+        right + 10 + hudwidth <= gameObj.OFFSCREEN_RIGHT - HANGER_TICKET_REACH || left.y + 20 > HANGER_TICKET_BOTTOM;
+    const bool opensRight = gameObj.screenWidth - right > hudwidth && clearOfTicket;
     const double x = opensRight ? right + 10 + hudwidth / 2 : left.x - 10 - hudwidth / 2;
     hudclip->setPosition(x, left.y + 20);
     if (auto inside = hudclip->child<rt::Clip>("inside")) {

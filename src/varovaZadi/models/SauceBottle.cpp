@@ -101,6 +101,7 @@ void SauceBottle::squirtSauce() {
   const rt::Point nozzle{clip->x(), clip->y() + clip->height() / 2};
   const rt::Point at = build->stationClip()->globalToLocal(container ? container->localToGlobal(nozzle) : nozzle);
   BurgerSauce::create(gameObj, type, *burger, at.x, at.y);
+  clip->gotoAndStop("squirt");
   TrainingRules::complete(gameObj, TrainingRules::Action::Squirt, type);
   droppingToSquirt = true;
   isMoving = true;
@@ -110,6 +111,7 @@ void SauceBottle::squirtSauce() {
 }
 
 void SauceBottle::flyHome() {
+  clip->gotoAndStop("rest");
   returningToSpot = true;
   droppingToSquirt = raisingFromSquirt = false;
   isMoving = true;

@@ -186,6 +186,8 @@ void GameHUD::showStationButtons(bool shown) {
   for (const StationRow& row : stationRows()) {
     if (row.button) showPart(row.button, shown);
   }
+  // The bar is only the buttons' stand: bare, it would read as a stray slab.
+  showPart("hudbar", shown);
 }
 
 void GameHUD::showCustomerAlert() {

@@ -155,6 +155,21 @@ TEST(PattyCooking, TheInfoCardOfARawPattyShowsNothingCookedAndOpensWhereThereIsR
   // Another patty's card closes them all first; the grill does it on activation too.
   day.grill().removeAllBurgerHUDs();
   EXPECT_FALSE(right->hudclip);
+
+  // The grill's right-hand column has room on its right, but up by the
+  // hanging ticket the card opens left rather than over the order; below
+  // the ticket it opens right.
+  struct Case {
+    int row;
+    int frame;
+  };
+  for (const Case c : {Case{0, 2}, Case{3, 1}}) {
+    auto patty = day.pattyOnSlot(2, c.row, 300, 100);
+    patty->showBurgerHUD();
+    ASSERT_TRUE(patty->hudclip);
+    EXPECT_EQ(patty->hudclip->find<rt::Clip>("inside.bg")->currentFrame(), c.frame) << "row " << c.row;
+    day.grill().removeAllBurgerHUDs();
+  }
 }
 
 TEST(PattyCooking, DestroyingLetsGoOfEverythingOnce) {

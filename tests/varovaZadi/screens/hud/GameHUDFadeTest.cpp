@@ -123,8 +123,13 @@ TEST_F(Fade, TheSwitchHidesTheButtonsForTheCounterStationsTheDaysEndAndADelivery
   buildDay(2);
   hud().startHUD();
   finishFade();
-  const auto buttonsShown = [&] { return shown("order_btn") && shown("grill_btn") && shown("build_btn"); };
-  const auto buttonsHidden = [&] { return !shown("order_btn") && !shown("grill_btn") && !shown("build_btn"); };
+  // The bar the buttons stand on goes with them.
+  const auto buttonsShown = [&] {
+    return shown("order_btn") && shown("grill_btn") && shown("build_btn") && shown("hudbar");
+  };
+  const auto buttonsHidden = [&] {
+    return !shown("order_btn") && !shown("grill_btn") && !shown("build_btn") && !shown("hudbar");
+  };
   EXPECT_TRUE(buttonsShown());
   EXPECT_EQ(part("drink_btn")->x(), 10000);  // shown with the others, out of sight
 
