@@ -10,6 +10,10 @@
 namespace rt {
 
 bool StageReach::reaches(Stage& stage, DisplayObject& target, Point stagePoint) {
+  // No player presses beyond the window's edges.
+  if (stagePoint.x < 0 || stagePoint.y < 0 || stagePoint.x >= stage.stageWidth() || stagePoint.y >= stage.stageHeight()) {
+    return false;
+  }
   DisplayObject* hit = stage.hitTarget(stagePoint);
   if (hit == nullptr) return false;
   if (hit == &target) return true;

@@ -10,9 +10,10 @@ class DisplayObject;
 class Stage;
 
 // Where a player's press reaches an object, for what plays the stage from
-// outside: a press reaches it when it lands on the object or on something
-// inside it, so covers, a parent that keeps its children's presses and
-// objects that take no presses all count against it.
+// outside: a press reaches it when it lands, inside the window, on the
+// object or on something inside it, so covers, a parent that keeps its
+// children's presses, objects that take no presses and a place beyond the
+// window's edges all count against it.
 class StageReach {
  public:
   // A press at the stage point reaches the object.

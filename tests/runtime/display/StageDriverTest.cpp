@@ -221,6 +221,7 @@ TEST_F(StageDriverTest, EnabledAndAtRestSayWhetherAPressIsTakenAndAMotionIsOver)
       {"children's presses given back", [&] { menu->setMouseChildren(true); }, "slot2.new_btn", "enabled", true},
       {"under a cover", [&] { headless.stage().addChild(cover); }, "slot2.new_btn", "disabled", true},
       {"the other card's button, clear of it", [] {}, "new_btn[1]", "enabled", true},
+      {"beyond the window's edge", [&] { ok->setX(5000); }, "ok[1]", "disabled", true},
   };
   for (const Case& c : cases) {
     c.change();
@@ -229,6 +230,7 @@ TEST_F(StageDriverTest, EnabledAndAtRestSayWhetherAPressIsTakenAndAMotionIsOver)
     EXPECT_FALSE(r.settled) << c.what;
   }
   // The dump says the same of each object.
+  ok->setX(100);
   const auto tree = nlohmann::json::parse(headless.driver().dump());
   const auto& menuNode = tree["children"][0]["children"][0];
   EXPECT_EQ(menuNode["moving"], true);
