@@ -12,6 +12,18 @@ namespace rt {
 
 namespace {
 
+// The conditions that are one word alone.
+struct NamedTest {
+  const char* word;
+  StageCondition::Kind kind;
+};
+constexpr NamedTest kNamedTests[] = {
+    {"visible", StageCondition::Kind::Visible}, {"hidden", StageCondition::Kind::Hidden},
+    {"stopped", StageCondition::Kind::Stopped}, {"playing", StageCondition::Kind::Playing},
+    {"at-rest", StageCondition::Kind::AtRest},  {"enabled", StageCondition::Kind::Enabled},
+    {"disabled", StageCondition::Kind::Disabled},
+};
+
 struct FrameTest {
   const char* prefix;
   StageCondition::Kind kind;
@@ -45,21 +57,13 @@ bool frameNumber(const std::string& text, int* out) {
 
 std::optional<StageCondition> StageCondition::parse(const std::string& word, std::string* error) {
   StageCondition c;
-  if (word == "visible") {
-    c.kind = Kind::Visible;
-  } else if (word == "hidden") {
-    c.kind = Kind::Hidden;
-  } else if (word == "stopped") {
-    c.kind = Kind::Stopped;
-  } else if (word == "playing") {
-    c.kind = Kind::Playing;
-  } else if (word == "at-rest") {
-    c.kind = Kind::AtRest;
-  } else if (word == "enabled") {
-    c.kind = Kind::Enabled;
-  } else if (word == "disabled") {
-    c.kind = Kind::Disabled;
-  } else if (word.size() > 1 && word.front() == '@') {
+  for (const NamedTest& test : kNamedTests) {
+    if (word == test.word) {
+      c.kind = test.kind;
+      return c;
+    }
+  }
+  if (word.size() > 1 && word.front() == '@') {
     c.kind = Kind::Label;
     c.value = word.substr(1);
   } else if (!word.empty() && word.front() == '=') {
@@ -87,21 +91,14 @@ std::optional<StageCondition> StageCondition::parse(const std::string& word, std
 }
 
 std::string StageCondition::text() const {
-  switch (kind) {
-    case Kind::Visible: return "visible";
-    case Kind::Hidden: return "hidden";
-    case Kind::Label: return "@" + value;
-    case Kind::Text: return "=\"" + value + "\"";
-    case Kind::Stopped: return "stopped";
-    case Kind::Playing: return "playing";
-    case Kind::AtRest: return "at-rest";
-    case Kind::Enabled: return "enabled";
-    case Kind::Disabled: return "disabled";
-    case Kind::Frame: return "frame=" + std::to_string(frame);
-    case Kind::FrameAtLeast: return "frame>=" + std::to_string(frame);
-    case Kind::FrameAtMost: return "frame<=" + std::to_string(frame);
+  for (const NamedTest& test : kNamedTests) {
+    if (kind == test.kind) return test.word;
   }
-  return "";
+  for (const FrameTest& test : kFrameTests) {
+    if (kind == test.kind) return test.prefix + std::to_string(frame);
+  }
+  if (kind == Kind::Label) return "@" + value;
+  return "=\"" + value + "\"";
 }
 
 ConditionCheck checkCondition(Stage& stage, const std::string& path, const StageCondition& condition) {
