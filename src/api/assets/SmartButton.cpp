@@ -120,6 +120,8 @@ void SmartButton::build() {
 }
 
 void SmartButton::applyLook() {
+  // A disabled button still hears presses and ignores them; say so to what plays from outside.
+  setRefusesPresses(!enabled_);
   rt::TextFormat f;
   f.font = QuarrowAPI::BUTTON_FONT_FAMILY;
   f.size = settings_.size == "large" ? QuarrowAPI::LARGE_BUTTON_FONT_SIZE : QuarrowAPI::SMALL_BUTTON_FONT_SIZE;

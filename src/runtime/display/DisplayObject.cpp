@@ -78,6 +78,19 @@ DisplayObject* DisplayObject::root() {
 
 Stage* DisplayObject::stage() { return Stage::fromObject(root()); }
 
+void DisplayObject::markMoving() {
+  if (Stage* s = stage()) movedOnTick_ = s->tickCount() + 1;
+}
+
+bool DisplayObject::moving() {
+  Stage* s = stage();
+  if (!s) return false;
+  for (DisplayObject* o = this; o; o = o->parent()) {
+    if (o->movedOnTick_ == s->tickCount() + 1) return true;
+  }
+  return false;
+}
+
 bool DisplayObject::removeFromParent() {
   if (parent_ == nullptr) return false;
   return parent_->removeChild(this) != nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,17 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // Whether this kind of object can be a pointer target at all.
   virtual bool interactive() const { return true; }
 
+  // For what plays the game from outside (scripts, tests). Whoever eases an
+  // object along calls markMoving() on each tick it moves it; the object
+  // counts as moving until a tick passes without a mark, so a motion cut
+  // short never leaves it flagged. moving() also holds while an ancestor
+  // moves. An object that receives presses and ignores them (a disabled
+  // button) sets refusesPresses, and so does everything under it.
+  void markMoving();
+  bool moving();
+  bool refusesPresses() const { return refusesPresses_; }
+  void setRefusesPresses(bool v) { refusesPresses_ = v; }
+
   PropertyBag& props() { return props_; }
   const PropertyBag& props() const { return props_; }
 
@@ -197,6 +209,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool buttonMode_ = false;
   bool useHandCursor_ = true;
   std::shared_ptr<DisplayObject> hitArea_;
+  bool refusesPresses_ = false;
+  uint64_t movedOnTick_ = 0;  // the tick marked on, plus 1; 0 for never
   PropertyBag props_;
   DisplayObjectContainer* parent_ = nullptr;
   bool timelineControlled_ = false;

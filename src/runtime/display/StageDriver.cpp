@@ -6,6 +6,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/StageDump.h"
 #include "runtime/display/StageFit.h"
+#include "runtime/display/StageReach.h"
 #include "runtime/display/TextField.h"
 #include "runtime/platform/DebugOutput.h"
 
@@ -148,6 +149,10 @@ DisplayObject* StageDriver::coveredBy(DisplayObject& target, Point stagePoint) c
   auto* container = dynamic_cast<DisplayObjectContainer*>(&target);
   if (hit != nullptr && container != nullptr && container->contains(hit)) return nullptr;
   return hit;
+}
+
+std::optional<Point> StageDriver::uncoveredPoint(DisplayObject& target) const {
+  return StageReach::uncoveredPoint(stage_, target);
 }
 
 std::string StageDriver::dump(bool pretty) const {

@@ -66,6 +66,9 @@ class StageDriver {
   // What a press at the point would reach, when it is not `target` or inside
   // it: null when the press reaches the target.
   DisplayObject* coveredBy(DisplayObject& target, Point stagePoint) const;
+  // Where a press reaches the target when its middle is covered (see
+  // StageReach); empty when no press reaches it anywhere.
+  std::optional<Point> uncoveredPoint(DisplayObject& target) const;
 
   // The game's design points from the stage's pixels, for dumps; until set,
   // the stage's content fit.

@@ -6,6 +6,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/StagePath.h"
+#include "runtime/display/StageReach.h"
 #include "runtime/display/TextField.h"
 
 namespace rt {
@@ -37,6 +38,8 @@ nlohmann::json describe(DisplayObject& o, Stage& stage, const std::function<Rect
   const std::string path = o.kind() == DisplayKind::Stage ? std::string() : StagePath::of(o);
   node["path"] = path.empty() ? nlohmann::json() : nlohmann::json(path);
   node["visible"] = o.visible();
+  node["enabled"] = o.visible() && StageReach::takesPresses(stage, o);
+  node["moving"] = o.moving();
   node["alpha"] = tidy(o.alpha());
   node["x"] = tidy(o.x());
   node["y"] = tidy(o.y());

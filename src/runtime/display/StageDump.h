@@ -11,7 +11,9 @@ class Stage;
 
 // The shown display tree as JSON, for scripts and for the failure reports of
 // tests. Each object has its name, symbol, kind, path (see StagePath; null
-// when nothing can name it), visibility, alpha, position in its parent and
+// when nothing can name it), visibility, whether it takes presses now
+// (`enabled`, see StageReach) and is being moved (`moving`, see
+// DisplayObject::moving), alpha, position in its parent and
 // bounds (mapped by `toDesign`, the stage's pixels to the game's design
 // points); clips add frame, total frames, label and whether they play; text
 // fields add their text. A hidden object is listed without what it holds.

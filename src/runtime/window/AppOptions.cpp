@@ -30,7 +30,8 @@ std::string AppOptions::usage() {
          "  --frames N        run N ticks, then quit (headless without a script: 1)\n"
          "  --screenshot F    write the last frame as a PNG\n"
          "  --size WxH        the window's or the headless stage's size in pixels (1024x768)\n"
-         "  --script F        play the steps of F (see the README, \"Running without a window\")\n"
+         "  --script F        play the steps of F (see the README, \"Running without a window\");\n"
+         "                    - reads them live from standard input and answers each in JSON\n"
          "  --strict          a scripted click that would land on something else fails\n"
          "  --trace           echo each script step, sound and music switch with its tick\n"
          "  --data-dir D      keep the save slots and settings in D\n"
@@ -56,7 +57,9 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
     // The next word, unless there is none or it is an option itself.
     std::string v;
     auto value = [&]() {
-      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-') return false;
+      // "-" alone is standard input (a live script), not an option.
+      const bool input = arg == "--script" && i + 1 < args.size() && args[i + 1] == "-";
+      if (!input && (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-')) return false;
       v = args[++i];
       return true;
     };

@@ -12,7 +12,8 @@ namespace rt {
 //   --frames N            run N ticks, then quit (headless: the default is 1)
 //   --screenshot FILE     write the last frame as a PNG
 //   --size WxH            the window's (or the headless stage's) size in pixels
-//   --script FILE         play scripted input (see ScriptRunner)
+//   --script FILE         play scripted input (see ScriptRunner); "-" plays it
+//                         live from standard input, answering on standard output
 //   --strict              a scripted click that lands elsewhere fails
 //   --trace               echo each script step and each sound with its tick
 //   --data-dir DIR        keep the game's stores in DIR
@@ -32,6 +33,7 @@ struct AppOptions {
   int width = 1024;
   int height = 768;
   std::string script;
+  bool liveScript() const { return script == "-"; }
   std::string dataDir;
   std::optional<uint64_t> seed;
   std::string stats;

@@ -56,7 +56,9 @@ std::string describeNote(const MixerNote& note) {
 }  // namespace
 
 bool GameRunner::prepare(std::unique_ptr<RenderSystem>* system) {
-  if (!options_.script.empty()) {
+  if (options_.liveScript()) {
+    script_ = InputScript();
+  } else if (!options_.script.empty()) {
     std::string error;
     script_ = InputScript::load(options_.script, &error);
     if (!script_) {
@@ -80,7 +82,11 @@ std::unique_ptr<ScriptRunner> GameRunner::startScript(Stage& stage, Screenshot s
       return readStoredValue(*stores, store, key, why);
     };
   }
-  options.trace = options_.trace ? &std::cout : nullptr;
+  // A live run's standard output holds its answers alone.
+  options.trace = !options_.trace ? nullptr : options_.liveScript() ? &std::cerr : &std::cout;
+  if (options_.liveScript()) {
+    options.live = [](std::string* line) { return static_cast<bool>(std::getline(std::cin, *line)); };
+  }
   options.strict = options_.strict;
   auto runner = std::make_unique<ScriptRunner>(std::move(*script_), stage, std::move(options));
   script_.reset();
@@ -89,8 +95,9 @@ std::unique_ptr<ScriptRunner> GameRunner::startScript(Stage& stage, Screenshot s
 
 void GameRunner::traceSounds(Stage& stage) {
   if (!options_.trace || !platform_) return;
-  platform_->mixer.setObserver([&stage](const MixerNote& note) {
-    std::cout << "tick " << stage.tickCount() << ": " << describeNote(note) << std::endl;
+  std::ostream* out = options_.liveScript() ? &std::cerr : &std::cout;
+  platform_->mixer.setObserver([&stage, out](const MixerNote& note) {
+    *out << "tick " << stage.tickCount() << ": " << describeNote(note) << std::endl;
   });
 }
 

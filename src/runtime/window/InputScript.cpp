@@ -114,91 +114,107 @@ std::optional<InputScript> InputScript::parse(const std::string& source, std::st
   std::string raw;
   int lineNo = 0;
   while (std::getline(in, raw)) {
-    ++lineNo;
-    ScriptStep step;
-    step.line = lineNo;
-    auto fail = [&](const std::string& why) {
-      if (error) {
-        *error = "line " + std::to_string(lineNo) + ": " + why;
-        if (!step.text.empty()) *error += " (\"" + step.text + "\")";
+    std::optional<ScriptStep> step;
+    if (!parseLine(raw, ++lineNo, &step, error)) return std::nullopt;
+    if (step) script.steps_.push_back(std::move(*step));
+  }
+  return script;
+}
+
+bool InputScript::parseLine(const std::string& raw, int lineNo, std::optional<ScriptStep>* out, std::string* error) {
+  out->reset();
+  ScriptStep step;
+  step.line = lineNo;
+  auto fail = [&](const std::string& why) {
+    if (error) {
+      *error = "line " + std::to_string(lineNo) + ": " + why;
+      if (!step.text.empty()) *error += " (\"" + step.text + "\")";
+    }
+    return false;
+  };
+  std::string why;
+  const auto found = words(raw, &step.text, &why);
+  if (!found) return fail(why);
+  const auto& w = *found;
+  if (w.empty()) return true;
+  const std::string& verb = w[0];
+  const size_t args = w.size() - 1;
+  using K = ScriptStep::Kind;
+  if (verb == "wait") {
+    step.kind = K::Wait;
+    if (args != 1 || !count(w[1], &step.ticks)) return fail("wait needs a number of ticks");
+  } else if (verb == "press" || verb == "move" || verb == "release" || verb == "click") {
+    step.kind = verb == "press" ? K::Press : verb == "move" ? K::Move : verb == "release" ? K::Release : K::Click;
+    if (args != 2 || !number(w[1], &step.x) || !number(w[2], &step.y)) return fail(verb + " needs X Y in design points");
+  } else if (verb == "click-on") {
+    step.kind = K::ClickOn;
+    if (args != 1) return fail("click-on needs one object path");
+    step.path = w[1];
+  } else if (verb == "drag") {
+    step.kind = K::Drag;
+    const bool onto = args >= 2 && w[2] == "onto";
+    if (onto) {
+      // Without an offset the drop is at the target's middle.
+      if ((args != 3 && args != 5) || (args == 5 && (!number(w[4], &step.x) || !number(w[5], &step.y)))) {
+        return fail("drag onto needs PATH onto PATH2, then DX DY if wanted");
       }
-      return std::optional<InputScript>();
-    };
-    std::string why;
-    const auto found = words(raw, &step.text, &why);
-    if (!found) return fail(why);
-    const auto& w = *found;
-    if (w.empty()) continue;
-    const std::string& verb = w[0];
-    const size_t args = w.size() - 1;
-    using K = ScriptStep::Kind;
-    if (verb == "wait") {
-      step.kind = K::Wait;
-      if (args != 1 || !count(w[1], &step.ticks)) return fail("wait needs a number of ticks");
-    } else if (verb == "press" || verb == "move" || verb == "release" || verb == "click") {
-      step.kind = verb == "press" ? K::Press : verb == "move" ? K::Move : verb == "release" ? K::Release : K::Click;
-      if (args != 2 || !number(w[1], &step.x) || !number(w[2], &step.y)) return fail(verb + " needs X Y in design points");
-    } else if (verb == "click-on") {
-      step.kind = K::ClickOn;
-      if (args != 1) return fail("click-on needs one object path");
-      step.path = w[1];
-    } else if (verb == "drag") {
-      step.kind = K::Drag;
-      if (args != 3 || !number(w[2], &step.x) || !number(w[3], &step.y)) return fail("drag needs PATH X Y");
-      step.path = w[1];
-    } else if (verb == "wait-for") {
-      step.kind = K::WaitFor;
-      step.ticks = kDefaultWaitForTicks;
-      const bool last = args >= 2 && allDigits(w.back());
-      const size_t conditions = args - 1 - (last ? 1 : 0);
-      if (args < 1 || args > 3 || conditions > 1 || (last && !count(w.back(), &step.ticks))) {
-        return fail("wait-for needs PATH, then a condition and a number of ticks if wanted");
-      }
-      step.path = w[1];
-      if (conditions == 1) {
-        auto c = StageCondition::parse(w[2], &why);
-        if (!c) return fail(why);
-        step.condition = *c;
-      }
-    } else if (verb == "expect") {
-      step.kind = K::Expect;
-      if (args != 2) return fail("expect needs PATH and a condition (visible, hidden, @LABEL, =\"TEXT\")");
-      step.path = w[1];
+      step.target = w[3];
+    } else if (args != 3 || !number(w[2], &step.x) || !number(w[3], &step.y)) {
+      return fail("drag needs PATH X Y, or PATH onto PATH2 [DX DY]");
+    }
+    step.path = w[1];
+  } else if (verb == "wait-for") {
+    step.kind = K::WaitFor;
+    step.ticks = kDefaultWaitForTicks;
+    const bool last = args >= 2 && allDigits(w.back());
+    const size_t conditions = args - 1 - (last ? 1 : 0);
+    if (args < 1 || args > 3 || conditions > 1 || (last && !count(w.back(), &step.ticks))) {
+      return fail("wait-for needs PATH, then a condition and a number of ticks if wanted");
+    }
+    step.path = w[1];
+    if (conditions == 1) {
       auto c = StageCondition::parse(w[2], &why);
       if (!c) return fail(why);
       step.condition = *c;
-    } else if (verb == "expect-store") {
-      step.kind = K::ExpectStore;
-      if (args != 3) return fail("expect-store needs STORE KEY VALUE (quote a value with blanks)");
-      step.store = w[1];
-      step.key = w[2];
-      step.value = w[3];
-    } else if (verb == "type") {
-      step.kind = K::Type;
-      if (args != 1 || w[1].empty()) return fail("type needs one text (quote it when it has blanks)");
-      step.value = w[1];
-    } else if (verb == "key") {
-      step.kind = K::Key;
-      if (args != 1 || (step.keyCode = keyCodeNamed(w[1])) == 0) {
-        return fail("key needs a key's name: Enter, Tab, Backspace, Escape, Space, Delete, an arrow, A-Z or 0-9");
-      }
-    } else if (verb == "dump") {
-      step.kind = K::Dump;
-      if (args > 1) return fail("dump takes at most a file name");
-      if (args == 1) step.path = w[1];
-    } else if (verb == "screenshot") {
-      step.kind = K::Screenshot;
-      if (args != 1) return fail("screenshot needs one file name");
-      step.path = w[1];
-    } else if (verb == "quit") {
-      step.kind = K::Quit;
-      if (args != 0) return fail("quit takes nothing");
-    } else {
-      return fail("unknown step \"" + verb + "\"");
     }
-    script.steps_.push_back(std::move(step));
+  } else if (verb == "expect") {
+    step.kind = K::Expect;
+    if (args != 2) return fail("expect needs PATH and a condition (visible, hidden, @LABEL, =\"TEXT\", frame=N, ...)");
+    step.path = w[1];
+    auto c = StageCondition::parse(w[2], &why);
+    if (!c) return fail(why);
+    step.condition = *c;
+  } else if (verb == "expect-store") {
+    step.kind = K::ExpectStore;
+    if (args != 3) return fail("expect-store needs STORE KEY VALUE (quote a value with blanks)");
+    step.store = w[1];
+    step.key = w[2];
+    step.value = w[3];
+  } else if (verb == "type") {
+    step.kind = K::Type;
+    if (args != 1 || w[1].empty()) return fail("type needs one text (quote it when it has blanks)");
+    step.value = w[1];
+  } else if (verb == "key") {
+    step.kind = K::Key;
+    if (args != 1 || (step.keyCode = keyCodeNamed(w[1])) == 0) {
+      return fail("key needs a key's name: Enter, Tab, Backspace, Escape, Space, Delete, an arrow, A-Z or 0-9");
+    }
+  } else if (verb == "dump") {
+    step.kind = K::Dump;
+    if (args > 1) return fail("dump takes at most a file name");
+    if (args == 1) step.path = w[1];
+  } else if (verb == "screenshot") {
+    step.kind = K::Screenshot;
+    if (args != 1) return fail("screenshot needs one file name");
+    step.path = w[1];
+  } else if (verb == "quit") {
+    step.kind = K::Quit;
+    if (args != 0) return fail("quit takes nothing");
+  } else {
+    return fail("unknown step \"" + verb + "\"");
   }
-  return script;
+  *out = std::move(step);
+  return true;
 }
 
 }  // namespace rt

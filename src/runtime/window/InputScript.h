@@ -16,6 +16,8 @@ namespace rt {
 //   click X Y                     press and release there
 //   click-on PATH                 click the centre of a named object
 //   drag PATH X Y                 press on its centre, move to (X, Y), release
+//   drag PATH onto PATH2 [DX DY]  the same, dropped on PATH2's centre (moved
+//                                 by DX DY design points when given)
 //   wait-for PATH [COND] [N]      until the condition holds (visible when not
 //                                 given), at most N ticks (300)
 //   expect PATH COND              the condition holds now, or the script fails
@@ -27,8 +29,8 @@ namespace rt {
 //   dump [FILE]                   the shown display tree as JSON
 //   screenshot FILE               write the frame as a PNG
 //   quit                          stop the run
-// PATH is a path of names (see StagePath); COND is visible, hidden, @LABEL or
-// ="TEXT" (see StageCondition). Words are separated by blanks; double quotes
+// PATH is a path of names (see StagePath); COND is one of StageCondition's
+// (visible, hidden, @LABEL, ="TEXT", frame=N, ...). Words are separated by blanks; double quotes
 // keep blanks and '#' in a word, with \" and \\ inside them.
 struct ScriptStep {
   enum class Kind {
@@ -39,6 +41,7 @@ struct ScriptStep {
   double x = 0, y = 0;
   int ticks = 0;
   std::string path;  // also the file of dump and screenshot
+  std::string target;  // drag onto: where it drops; x, y are then an offset
   StageCondition condition;
   std::string store, key, value;  // expect-store; value is also the typed text
   int keyCode = 0;
@@ -53,6 +56,13 @@ class InputScript {
   static std::optional<InputScript> parse(const std::string& source, std::string* error);
   // Also empty for a folder or a file that cannot be read.
   static std::optional<InputScript> load(const std::string& file, std::string* error);
+
+  // One line of a script, numbered `lineNo`: false, with "line N: why" in
+  // `error`, when it cannot be read; `step` stays empty for a blank line or
+  // a comment.
+  static bool parseLine(const std::string& line, int lineNo, std::optional<ScriptStep>* step, std::string* error);
+  // Adds a step read on its own (as a live run reads them).
+  void add(ScriptStep step) { steps_.push_back(std::move(step)); }
 
   // The key code of a key's name (any letter case), 0 for none.
   static int keyCodeNamed(const std::string& name);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "runtime/platform/DebugOutput.h"
@@ -58,15 +59,54 @@ bool ScriptRunner::fail(const ScriptStep& step, const std::string& why) {
   status_ = Status::Failed;
   error_ = lineOf(step) + ": " + why;
   failureDump_ = driver_.dump(true);
+  if (options_.live) answer(step.line, error_);
   return false;
 }
 
+void ScriptRunner::answer(int line, const std::string& error, const std::string& note) {
+  nlohmann::json head{{"line", line}, {"tick", stage_.tickCount()}};
+  if (error.empty()) head["ok"] = true;
+  else head["error"] = error;
+  if (!note.empty()) head["note"] = note;
+  std::string text = head.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!liveDump_.empty()) {
+    // The tree is JSON already: it goes in as it is, without a second parse.
+    text.pop_back();
+    text += ",\"dump\":" + liveDump_ + "}";
+    liveDump_.clear();
+  }
+  std::ostream& out = options_.output ? *options_.output : std::cout;
+  out << text << "\n";
+  out.flush();
+}
+
 void ScriptRunner::echo(const ScriptStep& step, const std::string& note) {
+  std::string said = note;
+  if (!pressNote_.empty()) said += (said.empty() ? "" : "; ") + pressNote_;
+  pressNote_.clear();
+  if (options_.live) answer(step.line, "", said);
   if (!options_.trace) return;
   *options_.trace << "tick " << stage_.tickCount() << ": line " << step.line << ": " << step.text;
-  if (!note.empty()) *options_.trace << " (" << note << ")";
+  if (!said.empty()) *options_.trace << " (" << said << ")";
   *options_.trace << "\n";
   options_.trace->flush();
+}
+
+bool ScriptRunner::readLive() {
+  std::string line;
+  while (options_.live(&line)) {
+    std::optional<ScriptStep> step;
+    std::string why;
+    // A line that cannot be read plays nothing: it is answered, and the run
+    // goes on with the next.
+    if (!InputScript::parseLine(line, ++liveLines_, &step, &why)) {
+      answer(liveLines_, why);
+    } else if (step) {
+      script_.add(std::move(*step));
+      return true;
+    }
+  }
+  return false;
 }
 
 void ScriptRunner::flushEcho() {
@@ -84,17 +124,40 @@ void ScriptRunner::next(bool afterTick) {
   phase_ = 0;
 }
 
-bool ScriptRunner::centreOf(const ScriptStep& step, Point* out) {
+bool ScriptRunner::pressPointOf(const ScriptStep& step, Point* out) {
   const PathMatch match = driver_.resolve(step.path);
   if (!match) return fail(step, match.error);
   *out = match.object->getBounds(&stage_).centre();
   if (DisplayObject* other = driver_.coveredBy(*match.object, *out)) {
+    if (const auto uncovered = driver_.uncoveredPoint(*match.object)) {
+      *out = *uncovered;
+      const StageFit fit = stage_.contentFit();
+      std::ostringstream note;
+      note << "its middle is under " << nameForMessages(*other) << ": pressed its uncovered part at ("
+           << std::round(fit.toStageX(out->x)) << ", " << std::round(fit.toStageY(out->y)) << ")";
+      pressNote_ = note.str();
+      debugOutput(lineOf(step) + ": " + pressNote_);
+      return true;
+    }
     const std::string why = "the press at the middle of \"" + step.path + "\" would land on " + nameForMessages(*other);
     if (options_.strict) return fail(step, why);
     const std::string warning = lineOf(step) + ": " + why;
     warnings_.push_back(warning);
     debugOutput("Warning: " + warning);
   }
+  return true;
+}
+
+bool ScriptRunner::dropPointOf(const ScriptStep& step, Point* out) {
+  if (step.target.empty()) {
+    *out = toDevice(step.x, step.y);
+    return true;
+  }
+  const PathMatch match = driver_.resolve(step.target);
+  if (!match) return fail(step, "nowhere to drop: " + match.error);
+  const Point centre = match.object->getBounds(&stage_).centre();
+  const Point origin = toDevice(0, 0), offset = toDevice(step.x, step.y);
+  *out = {centre.x + offset.x - origin.x, centre.y + offset.y - origin.y};
   return true;
 }
 
@@ -111,6 +174,10 @@ bool ScriptRunner::expectStore(const ScriptStep& step) {
 }
 
 bool ScriptRunner::writeDump(const ScriptStep& step) {
+  if (step.path.empty() && options_.live) {
+    liveDump_ = driver_.dump(false);
+    return true;
+  }
   const std::string tree = driver_.dump(true);
   if (step.path.empty()) {
     std::ostream& out = options_.output ? *options_.output : std::cout;
@@ -127,7 +194,9 @@ ScriptRunner::Status ScriptRunner::beforeTick() {
   flushEcho();
   while (status_ == Status::Running) {
     if (index_ >= script_.steps().size()) {
-      status_ = Status::Finished;
+      if (options_.live && readLive()) continue;
+      // The end of a live input ends the run as `quit` does.
+      status_ = options_.live ? Status::Quit : Status::Finished;
       break;
     }
     const ScriptStep& step = script_.steps()[index_];
@@ -155,7 +224,7 @@ ScriptRunner::Status ScriptRunner::beforeTick() {
         if (phase_ == 0) {
           if (step.kind == K::Click) {
             from_ = toDevice(step.x, step.y);
-          } else if (!centreOf(step, &from_)) {
+          } else if (!pressPointOf(step, &from_)) {
             return status_;
           }
           stage_.pointerMove(from_.x, from_.y);
@@ -168,9 +237,9 @@ ScriptRunner::Status ScriptRunner::beforeTick() {
         return status_;
       }
       case K::Drag: {
-        const Point to = toDevice(step.x, step.y);
+        const Point& to = to_;
         if (phase_ == 0) {
-          if (!centreOf(step, &from_)) return status_;
+          if (!pressPointOf(step, &from_) || !dropPointOf(step, &to_)) return status_;
           stage_.pointerMove(from_.x, from_.y);
           stage_.pointerDown(from_.x, from_.y);
         } else if (phase_ <= kDragMoves) {

@@ -38,11 +38,16 @@ class ScriptRunner {
     std::ostream* output = nullptr;
     // A click that would land on something other than its target fails.
     bool strict = false;
+    // When set, the run is live: once the steps given are done, it reads the
+    // next line from here (false at the end of the input, which ends the run
+    // as `quit` does) and the ticks wait meanwhile. Each step is answered on
+    // `output` with one JSON line (see answer()).
+    std::function<bool(std::string* line)> live;
   };
 
   ScriptRunner(InputScript script, Stage& stage, Options options);
   ScriptRunner(InputScript script, Stage& stage, Screenshot screenshot)
-      : ScriptRunner(std::move(script), stage, Options{std::move(screenshot), nullptr, nullptr, nullptr, false}) {}
+      : ScriptRunner(std::move(script), stage, Options{std::move(screenshot), nullptr, nullptr, nullptr, false, nullptr}) {}
 
   Status beforeTick();
   // Echoes a step that finished with the last tick; call once the loop ends.
@@ -62,9 +67,20 @@ class ScriptRunner {
  private:
   Point toDevice(double x, double y) const;
   bool fail(const ScriptStep& step, const std::string& why);
-  // Where a named object's centre is on the stage; fails the step if none,
-  // and warns when something else would take the press there.
-  bool centreOf(const ScriptStep& step, Point* out);
+  // Where to press a named object: its centre, or the middle of its
+  // uncovered part when something covers the centre (said in the step's
+  // note). Fails the step if there is no such object, and warns (or fails,
+  // when strict) when nothing of it is uncovered.
+  bool pressPointOf(const ScriptStep& step, Point* out);
+  // Where a drag drops: the design point given, or the target's centre
+  // moved by the offset.
+  bool dropPointOf(const ScriptStep& step, Point* out);
+  // Reads live lines until one holds a step; false at the end of the input.
+  bool readLive();
+  // The JSON line a live run answers a step with: {"line", "tick", "ok":
+  // true or "error", "note" when something is worth saying, "dump" with the
+  // tree for a dump without a file}.
+  void answer(int line, const std::string& error, const std::string& note = "");
   bool expectStore(const ScriptStep& step);
   bool writeDump(const ScriptStep& step);
   void echo(const ScriptStep& step, const std::string& note = "");
@@ -78,7 +94,10 @@ class ScriptRunner {
   Options options_;
   size_t index_ = 0;
   int phase_ = 0;  // progress within the current step, in ticks
-  Point from_;
+  Point from_, to_;
+  std::string pressNote_;  // how the current step's press was placed, when not at the middle
+  std::string liveDump_;   // the tree a live dump answers with
+  int liveLines_ = 0;
   Status status_ = Status::Running;
   std::string error_;
   std::string failureDump_;

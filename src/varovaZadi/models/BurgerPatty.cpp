@@ -63,6 +63,7 @@ std::shared_ptr<BurgerPatty> BurgerPatty::create(GameModule& game, const rt::Con
 void BurgerPatty::build(const rt::ContainerPtr& container, double x, double y) {
   registerKitchenSymbols(rt::SymbolLibrary::shared());
   clip = rt::SymbolLibrary::shared().createClip("pattyMC");
+  clip->setName(pieces::nextName("patty"));
   clip->setMouseChildren(false);
   clip->setButtonMode(true);
   if (container) container->addChild(clip);

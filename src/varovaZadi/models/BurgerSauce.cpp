@@ -24,6 +24,7 @@ std::shared_ptr<BurgerSauce> BurgerSauce::create(GameModule& game, const std::st
   registerKitchenSymbols(rt::SymbolLibrary::shared());
   splat->clip = rt::SymbolLibrary::shared().createClip(tag);
   rt::Clip& c = *splat->clip;
+  if (c.name().empty()) c.setName(pieces::nextName(tag));
   c.setMouseEnabled(false);
   c.setMouseChildren(false);
   c.setScale(BuildSurface::toppingScale);

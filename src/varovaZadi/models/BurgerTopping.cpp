@@ -55,6 +55,7 @@ std::shared_ptr<BurgerTopping> BurgerTopping::create(GameModule& game, const std
   registerKitchenSymbols(rt::SymbolLibrary::shared());
   piece->clip = rt::SymbolLibrary::shared().createClip(tag);
   rt::Clip& c = *piece->clip;
+  if (c.name().empty()) c.setName(pieces::nextName(tag));
   c.setMouseChildren(false);
   c.setButtonMode(true);
   c.setScale(BuildSurface::toppingScale);

@@ -51,6 +51,15 @@ Customer::Customer(GameModule& game, int number) : gameObj(game), customerType(n
   clip = rt::SymbolLibrary::shared().createClip(figure::CUSTOMER_FIGURE);
   const std::string clipName = game.customerData ? game.customerData->getCustomerClipName(number) : "";
   buildCustomer(*clip, clipName);
+  // Named for what plays the game from outside (a lineup holds each customer
+  // once); blanks and dots would split a path, so they become underscores.
+  if (clip->name().empty()) {
+    std::string name = "customer_" + (customerName.empty() ? std::to_string(number) : customerName);
+    for (char& c : name) {
+      if (c == ' ' || c == '.' || c == '[' || c == '<') c = '_';
+    }
+    clip->setName(name);
+  }
   clip->setMouseEnabled(false);
   clip->setMouseChildren(false);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
@@ -11,6 +13,14 @@
 // What the kitchen's moving pieces (patties, toppings, splats, bottles,
 // timer tabs) share, and the stations that keep them.
 namespace varovaZadi::pieces {
+
+// An instance name for a new piece's clip, the stem and a number counted
+// per stem from 1 ("patty1", "tomato3"), so that what plays the game from
+// outside can find a piece by name for as long as it lives.
+inline std::string nextName(const std::string& stem) {
+  static std::map<std::string, int> made;
+  return stem + std::to_string(++made[stem]);
+}
 
 // Calls `method` of the piece on every event of that type at `target`, for
 // as long as the piece lives. The listener is keyed by the piece, so adding
@@ -96,6 +106,7 @@ inline bool glide(rt::DisplayObject& object, double targetX, double targetY, dou
     return true;
   }
   object.setPosition(object.x() + dx / divisor, object.y() + dy / divisor);
+  object.markMoving();
   return false;
 }
 

@@ -274,7 +274,10 @@ void Ticket::glide() {
   clip->setX(easeToward(clip->x(), targetX, 1));
   clip->setY(easeToward(clip->y(), targetY, 1));
   clip->setScale(easeToward(clip->scaleX(), targetScale, 0.05));
-  if (clip->x() != targetX || clip->y() != targetY) return;
+  if (clip->x() != targetX || clip->y() != targetY) {
+    clip->markMoving();
+    return;
+  }
   clip->setScale(targetScale);
   isMoving = false;
   if (isOnTray) arriveOnTray();

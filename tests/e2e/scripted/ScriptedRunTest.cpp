@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
+#include <chrono>
 #include <regex>
+#include <sstream>
+#include <thread>
 
 #include "GameProcess.h"
 
@@ -77,6 +80,52 @@ TEST_F(ScriptedRun, TheNewPlayersRoadRepeatsExactlyFromItsSeed) {
     EXPECT_GT(a.size(), 1000u) << picture;
     EXPECT_TRUE(a == GameProcess::read(dir / "second" / picture)) << picture << " differs";
   }
+}
+
+// The same road played live, one step at a time with a pause in the middle,
+// leaves the same files and the same picture as played from a file, and each
+// step is answered in order with the tick it finished on.
+TEST_F(ScriptedRun, ALiveRunLeavesWhatTheSameStepsFromAFileLeave) {
+  const std::string road = GameProcess::read(kRoad) + "screenshot end.png\n";
+  const fs::path script = file("road.txt", road);
+  const fs::path cwd = fs::current_path();
+  auto args = [&](const std::string& run, const std::string& steps) {
+    fs::create_directories(dir / run / "data");
+    return std::vector<std::string>{"--headless", "--strict", "--seed",   "7",
+                                    "--script",   steps,      "--data-dir", (dir / run / "data").string()};
+  };
+  fs::create_directories(dir / "file");
+  fs::current_path(dir / "file");
+  const auto fromFile = GameProcess::run(args("file", script.string()), dir / "file");
+  ASSERT_EQ(fromFile.code, 0) << fromFile.err;
+
+  fs::create_directories(dir / "live");
+  fs::current_path(dir / "live");
+  GameProcess::Live live(args("live", "-"), dir / "live");
+  std::istringstream lines(road);
+  int lineNo = 0, lastTick = -1;
+  for (std::string line; std::getline(lines, line);) {
+    ++lineNo;
+    const std::string code = line.substr(0, line.find('#'));
+    if (code.find_first_not_of(" \t") == std::string::npos) {
+      ASSERT_TRUE(live.say(line));  // blank lines and comments are counted, not answered
+      continue;
+    }
+    if (lineNo == 10) std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a slow bot changes nothing
+    const auto reply = nlohmann::json::parse(live.ask(line), nullptr, false);
+    ASSERT_FALSE(reply.is_discarded()) << line;
+    EXPECT_EQ(reply["line"], lineNo) << line << ": " << reply;
+    EXPECT_EQ(reply.value("ok", false), true) << line << ": " << reply;
+    EXPECT_GE(reply["tick"].get<int>(), lastTick) << line;
+    lastTick = reply["tick"];
+  }
+  const auto ended = live.finish();
+  fs::current_path(cwd);
+  ASSERT_EQ(ended.code, 0) << ended.err;
+  EXPECT_EQ(contents(dir / "file" / "data"), contents(dir / "live" / "data"));
+  const std::string picture = GameProcess::read(dir / "file" / "end.png");
+  EXPECT_GT(picture.size(), 1000u);
+  EXPECT_TRUE(picture == GameProcess::read(dir / "live" / "end.png")) << "the pictures differ";
 }
 
 TEST_F(ScriptedRun, ANameSeveralObjectsShareFailsAndListsThem) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "runtime/display/Clip.h"
@@ -158,6 +159,83 @@ TEST_F(StageDriverTest, ConditionsSayWhatTheyFoundAndWhichAnswersNoWaitCanChange
   std::string why;
   EXPECT_FALSE(StageCondition::parse("shown", &why));
   EXPECT_NE(why.find("visible, hidden"), std::string::npos);
+}
+
+// A clip's frame holds state that no label names: the three tests read it,
+// and a frame asked of what is no clip is an answer no wait can change.
+TEST_F(StageDriverTest, FrameConditionsReadAClipsFrameWithoutLabels) {
+  button->gotoAndStop(2);
+  struct Case {
+    const char* condition;
+    bool holds;
+    bool settled;
+  };
+  const Case cases[] = {
+      {"frame=2", true, false},  {"frame=3", false, false},  {"frame>=2", true, false}, {"frame>=3", false, false},
+      {"frame<=2", true, false}, {"frame<=1", false, false},
+  };
+  for (const Case& c : cases) {
+    auto condition = StageCondition::parse(c.condition, nullptr);
+    ASSERT_TRUE(condition) << c.condition;
+    EXPECT_EQ(condition->text(), c.condition);
+    const ConditionCheck r = headless.driver().check("btn", *condition);
+    EXPECT_EQ(r.holds, c.holds) << c.condition << ": " << r.detail;
+    EXPECT_EQ(r.settled, c.settled) << c.condition;
+    if (!r.holds) {
+      EXPECT_NE(r.detail.find("at frame 2"), std::string::npos) << r.detail;
+    }
+  }
+  const ConditionCheck notClip = headless.driver().check("menu", *StageCondition::parse("frame=1", nullptr));
+  EXPECT_TRUE(notClip.settled);
+  EXPECT_NE(notClip.detail.find("no clip"), std::string::npos) << notClip.detail;
+  for (const char* bad : {"frame=", "frame=0", "frame>=x", "frame<2", "frames=1"}) {
+    std::string why;
+    EXPECT_FALSE(StageCondition::parse(bad, &why)) << bad;
+    EXPECT_NE(why.find("frame"), std::string::npos) << bad << ": " << why;
+  }
+}
+
+// What a bot asks before it presses: does this take a press now, and has
+// it come to rest. Each case changes the scene, then reads one condition.
+TEST_F(StageDriverTest, EnabledAndAtRestSayWhetherAPressIsTakenAndAMotionIsOver) {
+  auto cover = filledSprite("cover", 190, 50, 50, 50);  // over slot2's new_btn alone
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* path;
+    const char* condition;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"a plain sprite", [] {}, "ok[1]", "enabled", true},
+      {"a sprite that takes no presses", [] {}, "ok[2]", "disabled", true},
+      {"a container, pressed through its child", [] {}, "slot2", "enabled", true},
+      {"a stopped clip", [] {}, "btn", "at-rest", true},
+      {"a playing clip", [&] { button->play(); }, "btn", "at-rest", false},
+      {"one marked moving this tick", [&] { ok->markMoving(); }, "ok[1]", "at-rest", false},
+      {"a tick later, no mark", [&] { headless.driver().step(); }, "ok[1]", "at-rest", true},
+      {"its parent marked moving", [&] { menu->markMoving(); }, "ok[1]", "at-rest", false},
+      {"a parent that refuses presses", [&] { menu->setRefusesPresses(true); }, "ok[1]", "disabled", true},
+      {"refusal lifted", [&] { menu->setRefusesPresses(false); }, "ok[1]", "enabled", true},
+      {"a parent keeping its children's presses", [&] { menu->setMouseChildren(false); }, "ok[1]", "enabled", false},
+      {"children's presses given back", [&] { menu->setMouseChildren(true); }, "slot2.new_btn", "enabled", true},
+      {"under a cover", [&] { headless.stage().addChild(cover); }, "slot2.new_btn", "disabled", true},
+      {"the other card's button, clear of it", [] {}, "new_btn[1]", "enabled", true},
+      {"beyond the window's edge", [&] { ok->setX(5000); }, "ok[1]", "disabled", true},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    const ConditionCheck r = headless.driver().check(c.path, *StageCondition::parse(c.condition, nullptr));
+    EXPECT_EQ(r.holds, c.holds) << c.what << ": " << c.path << " " << c.condition << ": " << r.detail;
+    EXPECT_FALSE(r.settled) << c.what;
+  }
+  // The dump says the same of each object.
+  ok->setX(100);
+  const auto tree = nlohmann::json::parse(headless.driver().dump());
+  const auto& menuNode = tree["children"][0]["children"][0];
+  EXPECT_EQ(menuNode["moving"], true);
+  EXPECT_EQ(menuNode["children"][0]["enabled"], true);   // ok
+  EXPECT_EQ(menuNode["children"][1]["enabled"], false);  // the decoy
 }
 
 TEST_F(StageDriverTest, WaitsSayHowLongTheyTookAndStopAtOnceOnAnAmbiguousPath) {

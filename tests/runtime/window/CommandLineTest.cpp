@@ -107,6 +107,30 @@ TEST(InputScript, ReadsEveryStep) {
   EXPECT_EQ(st[19].path, "tree.json");
 }
 
+// A drop named by its target, with or without an offset; `--script -` is
+// standard input, not an option.
+TEST(InputScript, ReadsDropsOntoObjectsAndALiveScript) {
+  std::string error;
+  auto s = InputScript::parse("drag ticket onto hanger\ndrag patty onto grill.slot3 -4.5 12\n", &error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->steps().size(), 2u);
+  EXPECT_EQ(s->steps()[0].path, "ticket");
+  EXPECT_EQ(s->steps()[0].target, "hanger");
+  EXPECT_DOUBLE_EQ(s->steps()[0].x, 0);
+  EXPECT_EQ(s->steps()[1].target, "grill.slot3");
+  EXPECT_DOUBLE_EQ(s->steps()[1].x, -4.5);
+  EXPECT_DOUBLE_EQ(s->steps()[1].y, 12);
+  for (const char* bad : {"drag a onto\n", "drag a onto b 1\n", "drag a onto b x 2\n", "drag a onto b 1 2 3\n"}) {
+    EXPECT_FALSE(InputScript::parse(bad, &error)) << bad;
+    EXPECT_NE(error.find("drag onto needs"), std::string::npos) << error;
+  }
+  auto live = AppOptions::parse({"--headless", "--script", "-", "--trace"}, &error);
+  ASSERT_TRUE(live) << error;
+  EXPECT_TRUE(live->liveScript());
+  EXPECT_TRUE(live->trace);
+  EXPECT_FALSE(AppOptions::parse({"--screenshot", "-"}, &error));
+}
+
 TEST(InputScript, ABadLineIsNamedWithItsNumber) {
   const std::pair<const char*, const char*> bad[] = {
       {"wait\n", "line 1"},

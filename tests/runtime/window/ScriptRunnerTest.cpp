@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -22,14 +23,14 @@ namespace {
 // A 16:9 stage with the design stage fitted into it and one button at
 // design points (300..340, 220..260), as the game lays itself out.
 struct Scene {
-  std::shared_ptr<Stage> stage = std::make_shared<Stage>(1280, 720);
+  std::shared_ptr<Stage> stage;
+  std::shared_ptr<Sprite> resizer = std::make_shared<Sprite>();
   std::shared_ptr<Sprite> button = std::make_shared<Sprite>();
   std::vector<Point> clicks;
   int presses = 0;
 
-  Scene() {
-    const StageFit fit = StageFit::forScreen(1280, 720);
-    auto resizer = std::make_shared<Sprite>();
+  explicit Scene(int width = 1280, int height = 720) : stage(std::make_shared<Stage>(width, height)) {
+    const StageFit fit = StageFit::forScreen(width, height);
     resizer->setName("resizer");
     resizer->setScale(fit.scale);
     resizer->setX(fit.leftOffset);
@@ -249,6 +250,117 @@ TEST(ScriptRunner, AClickThatWouldLandElsewhereWarnsOrFailsWhenStrict) {
   EXPECT_EQ(s.play("click-on okBtn\n", &error, strict), ScriptRunner::Status::Failed);
   EXPECT_NE(error.find("would land on \"cover\""), std::string::npos) << error;
   EXPECT_EQ(s.presses, 0);
+}
+
+// A bot's run: lines come one at a time, each answered with a JSON line, a
+// line that cannot be read is answered and skipped, and the end of the input
+// ends the run as quit does.
+TEST(ScriptRunner, ALiveRunAnswersEachLineAsItComes) {
+  Scene s;
+  const std::vector<std::string> lines{"wait 2", "", "bogus 1", "click-on okBtn", "dump", "expect okBtn hidden"};
+  size_t read = 0;
+  std::ostringstream answers;
+  ScriptRunner::Options options;
+  options.output = &answers;
+  options.live = [&](std::string* line) {
+    if (read == lines.size()) return false;
+    *line = lines[read++];
+    return true;
+  };
+  ScriptRunner runner(InputScript(), *s.stage, std::move(options));
+  // Each tick asks for at most what it plays: nothing is read ahead.
+  std::vector<size_t> readBeforeTick;
+  for (int i = 0; i < 20 && runner.beforeTick() == ScriptRunner::Status::Running; ++i) {
+    readBeforeTick.push_back(read);
+    s.stage->tick();
+  }
+  runner.finish();
+  EXPECT_EQ(runner.status(), ScriptRunner::Status::Failed);
+  EXPECT_EQ(readBeforeTick, (std::vector<size_t>{1, 1, 4, 4}));
+  std::vector<nlohmann::json> got;
+  std::istringstream in(answers.str());
+  for (std::string line; std::getline(in, line);) got.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(got.size(), 5u) << answers.str();
+  EXPECT_EQ(got[0], (nlohmann::json{{"line", 1}, {"tick", 2}, {"ok", true}}));
+  EXPECT_EQ(got[1]["line"], 3);
+  EXPECT_NE(got[1]["error"].get<std::string>().find("unknown step \"bogus\""), std::string::npos) << got[1];
+  EXPECT_EQ(got[2], (nlohmann::json{{"line", 4}, {"tick", 4}, {"ok", true}}));
+  EXPECT_EQ(s.clicks.size(), 1u);
+  EXPECT_EQ(got[3]["line"], 5);
+  EXPECT_EQ(got[3]["dump"]["children"][0]["name"], "resizer");
+  EXPECT_EQ(got[4]["line"], 6);
+  EXPECT_NE(got[4]["error"].get<std::string>().find("expected \"okBtn\" hidden"), std::string::npos) << got[4];
+
+  // Without the failing line the end of the input ends the run as quit does.
+  std::ostringstream quiet;
+  ScriptRunner::Options untilEnd;
+  untilEnd.output = &quiet;
+  bool given = false;
+  untilEnd.live = [&](std::string* line) {
+    *line = "wait 1";
+    return !std::exchange(given, true);
+  };
+  ScriptRunner ending(InputScript(), *s.stage, std::move(untilEnd));
+  for (int i = 0; i < 20 && ending.beforeTick() == ScriptRunner::Status::Running; ++i) s.stage->tick();
+  EXPECT_EQ(ending.status(), ScriptRunner::Status::Quit);
+  EXPECT_NE(quiet.str().find("\"ok\":true"), std::string::npos) << quiet.str();
+}
+
+// A drop onto a named object lands on it whatever the window's size, and
+// an offset moves it by design points.
+TEST(ScriptRunner, DragsOntoAnObjectAtAnyWindowSize) {
+  for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
+    Scene s(width, height);
+    auto tray = std::make_shared<Sprite>();
+    tray->setName("tray");
+    tray->graphics().beginFill(0x0000aa);
+    tray->graphics().drawRect(0, 0, 100, 60);
+    tray->graphics().endFill();
+    tray->setPosition(500, 400);
+    s.resizer->addChild(tray);
+    std::vector<Point> drops;
+    s.stage->addEventListener(events::kMouseUp, [&](Event&) { drops.push_back(s.stage->pointer()); });
+    std::string error;
+    EXPECT_EQ(s.play("drag okBtn onto tray\ndrag okBtn onto tray -40 20\n", &error), ScriptRunner::Status::Finished)
+        << error;
+    ASSERT_EQ(drops.size(), 2u);
+    const StageFit fit = s.stage->contentFit();
+    EXPECT_NEAR(fit.toStageX(drops[0].x), 550, 1e-6) << width;
+    EXPECT_NEAR(fit.toStageY(drops[0].y), 430, 1e-6) << width;
+    EXPECT_NEAR(fit.toStageX(drops[1].x), 510, 1e-6) << width;
+    EXPECT_NEAR(fit.toStageY(drops[1].y), 450, 1e-6) << width;
+  }
+  Scene s;
+  std::string error;
+  EXPECT_EQ(s.play("drag okBtn onto nothere\n", &error), ScriptRunner::Status::Failed);
+  EXPECT_NE(error.find("nowhere to drop"), std::string::npos) << error;
+  EXPECT_EQ(s.presses, 0);
+}
+
+// A stack's lower cards show only their edges: the press goes to the middle
+// of what shows, says so, and is no failure even when strict.
+TEST(ScriptRunner, ACoveredMiddleIsPressedOnTheUncoveredPart) {
+  Scene s;
+  auto cover = std::make_shared<Sprite>();
+  cover->setName("cover");
+  cover->graphics().beginFill(0);
+  cover->graphics().drawRect(0, 0, 40, 30);  // all but the button's lowest 10 points
+  cover->graphics().endFill();
+  cover->setPosition(300, 220);
+  s.resizer->addChild(cover);
+  std::ostringstream trace;
+  ScriptRunner::Options options;
+  options.strict = true;
+  options.trace = &trace;
+  std::string error;
+  EXPECT_EQ(s.play("click-on okBtn\n", &error, options), ScriptRunner::Status::Finished) << error;
+  ASSERT_EQ(s.clicks.size(), 1u);
+  const StageFit fit = s.stage->contentFit();
+  EXPECT_NEAR(fit.toStageX(s.clicks[0].x), 320, 1);
+  EXPECT_NEAR(fit.toStageY(s.clicks[0].y), 255, 1);
+  EXPECT_TRUE(s.warnings.empty());
+  EXPECT_NE(trace.str().find("its middle is under \"resizer.cover\": pressed its uncovered part"), std::string::npos)
+      << trace.str();
 }
 
 }  // namespace

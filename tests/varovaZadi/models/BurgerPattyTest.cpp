@@ -37,6 +37,17 @@ TEST(PattyCooking, ASlotCooksOneUnitAFrameTwoWithTheBoosterAndOneMoreOnDayOne) {
   }
 }
 
+TEST(PattyCooking, EachPattyKeepsAnInstanceNameOfItsOwnWhileItCooks) {
+  KitchenDay day;
+  auto a = day.pattyOnSlot(0, 0);
+  auto b = day.pattyOnSlot(1, 1);
+  const std::string name = a->clip->name();
+  EXPECT_EQ(name.rfind("patty", 0), 0u) << name;
+  EXPECT_NE(b->clip->name(), name);
+  day.h.step(30);
+  EXPECT_EQ(a->clip->name(), name);
+}
+
 TEST(PattyCooking, TheTutorialAdvancesOnTheFirstFramesThatReachTheFlipAndDonePoints) {
   KitchenDay day(1);
   auto patty = day.pattyOnSlot(1, 2, 784);

@@ -62,6 +62,20 @@ TEST_F(CustomerWalkTest, TheFrontCustomerWalksInAndOnlyItBringsUpTheBubble) {
   g().isPaused = false;
 }
 
+// A bot finds a customer by name wherever it walks, and the kitchen's pieces
+// by a name each keeps for its life.
+TEST_F(CustomerWalkTest, CustomersAndPattiesCarryNamesThatLastWhileTheyLive) {
+  Customer& first = *manager().orderline[0];
+  const std::string name = first.clip->name();
+  EXPECT_EQ(name.rfind("customer_", 0), 0u) << name;
+  EXPECT_EQ(name.find_first_of(" .[<"), std::string::npos) << name;
+  manager().spawnCustomer();
+  EXPECT_NE(manager().orderline[1]->clip->name(), name);
+  h.step(140);
+  EXPECT_EQ(first.clip->name(), name);
+  EXPECT_EQ(h.driver().find(name), first.clip);
+}
+
 TEST_F(CustomerWalkTest, OrderingSendsTheCustomerRoundToTheWaitLineAndTheLineClosesUp) {
   ASSERT_TRUE(h.stepUntil([&] { return standing(0); }));
   manager().spawnCustomer();
