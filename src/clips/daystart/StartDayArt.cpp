@@ -215,8 +215,9 @@ std::shared_ptr<rt::SymbolDef> buildStartDay() {
   // Customers are figures of 0.8 with their soles 252 below their origin.
   auto& cross = c.place("customercross", "customerMC", 720, PAVEMENT_Y + 30 - 252);
   keys(cross, {key(1, 720, PAVEMENT_Y + 30 - 252, 0.8, 1, true), key(CUSTOMER_ARRIVES, 330, PAVEMENT_Y + 30 - 252, 0.8, 1, false)});
-  auto& fg = c.place("customerfg", "customerMC", 500, 540 - 315);
-  keys(fg, {key(1, 500, 540 - 315, 1, 1, false)});
+  // The second stands nearer, by the right edge, cut off at the knees.
+  auto& fg = c.place("customerfg", "customerMC", 548, 540 - 315 * 0.95);
+  keys(fg, {key(1, 548, 540 - 315 * 0.95, 0.95, 1, false)});
   return c.done();
 }
 

@@ -17,6 +17,8 @@ NewCustomerScreen::NewCustomerScreen(GameModule& game) : gameObj(game) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   registerDayStartSymbols(library);
   clip = library.createClip("newcustomer_screen");
+  // Scripts and checks find the screen by its own name.
+  clip->setName("newCustomerScreen");
   auto circle = clip->child<rt::Clip>("circleMC");
   if (circle && gameObj.customerManager && gameObj.customerData) {
     const int n = gameObj.customerManager->showNewCustomerNum;

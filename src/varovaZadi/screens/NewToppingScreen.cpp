@@ -15,6 +15,8 @@ NewToppingScreen::NewToppingScreen(GameModule& game) : gameObj(game) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   registerDayStartSymbols(library);
   clip = library.createClip("newtopping_screen");
+  // Scripts and checks find the screen by its own name.
+  clip->setName("newToppingScreen");
   showTopping();
   if (gameObj.soundManager) gameObj.soundManager->playSound("customer_overjoyed.wav");
   if (gameObj.gameOverlay) gameObj.gameOverlay->addChild(clip);

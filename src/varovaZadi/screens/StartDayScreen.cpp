@@ -20,6 +20,8 @@ StartDayScreen::StartDayScreen(GameModule& game) : gameObj(game) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   registerDayStartSymbols(library);
   clip = library.createClip("startDayMC");
+  // Scripts and checks find the screen by its own name.
+  clip->setName("startDayScreen");
   if (gameObj.gameOverlay) gameObj.gameOverlay->addChild(clip);
   setupDaySign();
   clip->gotoAndPlay(1);

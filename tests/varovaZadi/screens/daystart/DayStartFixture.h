@@ -37,6 +37,17 @@ class DayStart : public ::testing::Test {
     h.step();
   }
 
+  // Takes away the day and whatever screen of its start is left, so that a
+  // table's next case builds its own; the sounds heard are forgotten.
+  void tearDownDay() {
+    game().removeNewCustomerScreen();
+    game().removeNewToppingScreen();
+    game().removeStartDayScreen();
+    game().removeGame();
+    h.step();
+    h.platform.mixer.clear();
+  }
+
   varovaZadi::GameModule& game() { return *h.game; }
   varovaZadi::UserData& user() { return *game().userData; }
   static std::string textOf(const rt::DisplayObjectContainer& root, const std::string& path) {

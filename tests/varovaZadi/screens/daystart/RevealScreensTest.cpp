@@ -62,11 +62,7 @@ TEST_F(Reveals, NewCustomerShowsTheOverjoyedFigureAndLeadsToTheToppingOrTheDay) 
     EXPECT_EQ(static_cast<bool>(game().startDayScreen), !c.toppingNext);
     EXPECT_EQ(figure->parent(), nullptr);
     EXPECT_EQ(figure->find<rt::Clip>("head.clip"), nullptr);
-    game().removeNewToppingScreen();
-    game().removeStartDayScreen();
-    game().removeGame();
-    h.step();
-    h.platform.mixer.clear();
+    tearDownDay();
   }
 }
 

@@ -66,10 +66,7 @@ TEST_F(StartDay, ShowsTheDayTheWorkerWithTheHatAndTheFirstTwoOfTheLineup) {
     EXPECT_TRUE(musicFadesOut());
     EXPECT_EQ(played("startofday.wav"), 1);
     EXPECT_DOUBLE_EQ(h.headless.stage().frameRate(), 30);
-    game().removeStartDayScreen();
-    game().removeGame();
-    h.step();
-    h.platform.mixer.clear();
+    tearDownDay();
   }
 }
 
@@ -82,6 +79,7 @@ TEST_F(StartDay, TheCrossingCustomerStopsAndCheersThenTheDayStartsBeforeTheScree
   EXPECT_EQ(cross->currentLabel(), "stand");
   ASSERT_TRUE(h.stepUntil([&] { return clip->currentFrame() == StartDayScreen::OVERJOYED_FRAME; }, 20));
   EXPECT_EQ(cross->currentLabel(), "overjoyed");
+  testsupport::saveShotIfAsked(h.headless, "start_of_day_cheer", 1024, 768);
   EXPECT_FALSE(game().hud->duringTransition());
   ASSERT_TRUE(h.stepUntil([&] { return clip->currentFrame() == clip->totalFrames() - 1; }, 200));
   EXPECT_TRUE(game().startDayScreen);
