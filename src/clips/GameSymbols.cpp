@@ -1,6 +1,7 @@
 #include "clips/GameSymbols.h"
 
 #include "clips/customers/CustomerSymbols.h"
+#include "clips/daystart/DayStartSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
@@ -16,6 +17,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerFurnitureSymbols(library);
   registerKitchenSymbols(library);
   registerCustomerSymbols(library);
+  registerDayStartSymbols(library);
   registerHudSymbols(library);
   registerLobbySymbols(library);
   registerServingSymbols(library);

@@ -2,30 +2,38 @@
 
 #include <string>
 
-#include "varovaZadi/data/UserData.h"
-#include "varovaZadi/screens/OverlayScreenStandIn.h"
+#include "runtime/display/Clip.h"
 
 namespace varovaZadi {
 
-// Stands in for the new-topping reveal until it is built: it marks the
-// waiting topping as shown and leads on to the start of the day.
-class NewToppingScreen : public OverlayScreenStandIn {
- public:
-  static constexpr int LAST_FRAME = 30;
-  explicit NewToppingScreen(GameModule& game) : OverlayScreenStandIn(game, "newToppingScreen", LAST_FRAME) {
-    if (game.userData) {
-      topping = game.userData->getToppingToReveal();
-      if (topping != "none") game.userData->rememberRevealedTopping(topping);
-    }
-  }
+class GameModule;
 
+// The reveal of a topping the player has unlocked and not yet been shown:
+// its picture and name in a circle. One topping a day: the first waiting
+// one, marked as shown here (stored with the slot's next save). This is
+// also where the topping badges count the new topping. It plays once,
+// takes no input, and at its end opens the start-of-day animation before
+// asking the game module to remove it.
+class NewToppingScreen {
+ public:
+  explicit NewToppingScreen(GameModule& gameObj);
+  ~NewToppingScreen();
+  NewToppingScreen(const NewToppingScreen&) = delete;
+  NewToppingScreen& operator=(const NewToppingScreen&) = delete;
+
+  void destroy();
+
+  GameModule& gameObj;
+  rt::ClipPtr clip;
   std::string topping = "none";
 
- protected:
-  void reachedEnd() override {
-    gameObj.showStartDayScreen();
-    gameObj.removeNewToppingScreen();
-  }
+ private:
+  void showTopping();
+  void checkFrame();
+  void showNextScreen();
+
+  bool ended_ = false;
+  bool destroyed_ = false;
 };
 
 }  // namespace varovaZadi

@@ -1,34 +1,46 @@
 #pragma once
 
-#include "runtime/display/Stage.h"
-#include "varovaZadi/data/UserData.h"
-#include "varovaZadi/managers/SoundManager.h"
-#include "varovaZadi/screens/OverlayScreenStandIn.h"
+#include "runtime/display/Clip.h"
+#include "varovaZadi/screens/WorkerHat.h"
 
 namespace varovaZadi {
 
-// Stands in for the start-of-day animation until it is built: silence, the
-// start jingle, and at its last frame the day starts.
-class StartDayScreen : public OverlayScreenStandIn {
+class GameModule;
+
+// The short animation that opens every day of service: the shop's sign
+// shows the day, the chosen worker walks in with the worn hat, and the
+// first two customers of the day's lineup appear, the first crossing the
+// street and lighting up. It takes no input; at its last frame it starts
+// the day and asks the game module to remove it.
+class StartDayScreen {
  public:
-  static constexpr int LAST_FRAME = 45;
+  explicit StartDayScreen(GameModule& gameObj);
+  ~StartDayScreen();
+  StartDayScreen(const StartDayScreen&) = delete;
+  StartDayScreen& operator=(const StartDayScreen&) = delete;
 
-  explicit StartDayScreen(GameModule& game) : OverlayScreenStandIn(game, "startDayScreen", LAST_FRAME) {
-    if (game.soundManager) {
-      game.soundManager->switchMusic("none");
-      game.soundManager->playSound("startofday.wav");
-    }
-    if (rt::Stage* stage = game.gameHost()) stage->setFrameRate(30);
-    if (game.userData) daysUntilVantu = game.userData->getDaysUntilVantu();
-  }
+  void destroy();
 
-  int daysUntilVantu = 0;
+  // The crossing customer stops, then is overjoyed at the shop.
+  static constexpr int STAND_FRAME = 82;
+  static constexpr int OVERJOYED_FRAME = 88;
 
- protected:
-  void reachedEnd() override {
-    gameObj.startGame();
-    gameObj.removeStartDayScreen();
-  }
+  GameModule& gameObj;
+  rt::ClipPtr clip;
+  rt::ClipPtr customerCross;
+  rt::ClipPtr customerFg;
+  WorkerHat hat;
+
+ private:
+  void setupDaySign();
+  void setupWorker();
+  void setupCustomers();
+  void checkFrame();
+  void reachedEnd();
+
+  int lastSeenFrame_ = 0;
+  bool ended_ = false;
+  bool destroyed_ = false;
 };
 
 }  // namespace varovaZadi
