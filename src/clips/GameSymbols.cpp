@@ -1,5 +1,6 @@
 #include "clips/GameSymbols.h"
 
+#include "clips/badges/BadgeSymbols.h"
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/furniture/FurnitureSymbols.h"
@@ -20,6 +21,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerLobbySymbols(library);
   registerServingSymbols(library);
   registerTicketSymbols(library);
+  registerBadgeSymbols(library);
 }
 
 }  // namespace varovaZadi
