@@ -37,12 +37,12 @@ std::shared_ptr<rt::SymbolDef> buildPanel() {
   title.align = rt::TextAlignment::Left;
   panel.text("title_txt", "", title, 58, 4, W - 140, 20);
   TextStyle description;
-  description.size = 10;
+  description.size = 9.5;
   description.color = CAPTION_BROWN;
   description.title = false;
   description.align = rt::TextAlignment::Left;
   description.wrap = true;
-  panel.text("description_txt", "", description, 58, 22, W - 140, 24);
+  panel.text("description_txt", "", description, 58, 20, W - 140, 24);
   TextStyle reward;
   reward.size = 13;
   reward.bold = true;

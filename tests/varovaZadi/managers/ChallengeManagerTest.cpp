@@ -107,6 +107,27 @@ TEST_F(ChallengeManagerTest, TableRowsBuildTheirRecords) {
   }
 }
 
+// A criterion that names nothing in the game could never be met.
+TEST_F(ChallengeManagerTest, EveryNamedCustomerAndToppingExists) {
+  const auto& toppings = UserData::toppingIndexes;
+  const auto isTopping = [&](const std::string& tag) {
+    return std::any_of(toppings.begin(), toppings.end(), [&](const char* t) { return tag == t; });
+  };
+  for (const Challenge& b : badges().badges) {
+    if (b.challengeType == Challenge::SERVECUSTOMERS && b.customers.isList()) {
+      for (const auto& name : *b.customers.asList())
+        EXPECT_GE(h.game->customerData->getCustomerIndex(*name.asText()), 1) << b.title << ": " << *name.asText();
+    }
+    if (b.challengeType == Challenge::UNLOCKTOPPING) {
+      for (const auto& tag : *b.toppings.asList()) EXPECT_TRUE(isTopping(*tag.asText())) << b.title;
+    }
+    const bool doneness = b.topping == "rare" || b.topping == "medium" || b.topping == "welldone";
+    if (b.challengeType == Challenge::USETOPPING && !doneness) {
+      EXPECT_TRUE(isTopping(b.topping)) << b.title;
+    }
+  }
+}
+
 TEST_F(ChallengeManagerTest, TallyStringShowsOnlyBelowTheTarget) {
   badge(8).setTally(3);
   EXPECT_EQ(badges().getBadgeTallyString(8), "(3/20)");
