@@ -16,7 +16,8 @@ using namespace palette;
 
 enum class Emblem {
   RankStar, Gamepad, Trophy, Trophies, ShoppingBag, Poster, Plant, Timer, Bell, HatStack, Seal, WaitClock,
-  Flame, Burger, PerfectStar, Ribbon, Smile, Money, Crowd, Cheese, Sauce, Hat, Patty, Topping,
+  Flame, Burger, PerfectStar, Ribbon, Smile, Money, Crowd, Cheese, Sauce, Hat, Patty, CheeseSlice, Tomato,
+  Lettuce, Pickle, Onion, Mushroom, Bacon, OnionRing,
 };
 
 struct BadgePicture {
@@ -85,16 +86,16 @@ const std::array<BadgePicture, BADGE_PICTURES>& pictures() {
       {Emblem::Patty, palette::PATTY_MEDIUM, "30", nullptr},
       {Emblem::Patty, palette::PATTY_RARE, "30", nullptr},
       {Emblem::Patty, palette::PATTY_WELL_DONE, "30", nullptr},
-      {Emblem::Topping, palette::CHEESE, "30", nullptr},
-      {Emblem::Topping, palette::SWISS, "30", nullptr},
-      {Emblem::Topping, palette::PEPPERJACK, "30", nullptr},
-      {Emblem::Topping, palette::TOMATO, "30", nullptr},
-      {Emblem::Topping, palette::LETTUCE, "30", nullptr},
-      {Emblem::Topping, palette::PICKLE, "30", nullptr},
-      {Emblem::Topping, palette::ONION, "30", nullptr},
-      {Emblem::Topping, palette::MUSHROOM, "30", nullptr},
-      {Emblem::Topping, palette::BACON, "30", nullptr},
-      {Emblem::Topping, palette::ONION_RING, "30", nullptr},
+      {Emblem::CheeseSlice, palette::CHEESE, "30", nullptr},
+      {Emblem::CheeseSlice, palette::SWISS, "30", nullptr},
+      {Emblem::CheeseSlice, palette::PEPPERJACK, "30", nullptr},
+      {Emblem::Tomato, palette::TOMATO, "30", nullptr},
+      {Emblem::Lettuce, palette::LETTUCE, "30", nullptr},
+      {Emblem::Pickle, palette::PICKLE, "30", nullptr},
+      {Emblem::Onion, palette::ONION, "30", nullptr},
+      {Emblem::Mushroom, palette::MUSHROOM, "30", nullptr},
+      {Emblem::Bacon, palette::BACON, "30", nullptr},
+      {Emblem::OnionRing, palette::ONION_RING, "30", nullptr},
       {Emblem::Sauce, palette::KETCHUP, "30", nullptr},
       {Emblem::Sauce, palette::MUSTARD, "30", nullptr},
       {Emblem::Sauce, palette::MAYO, "30", nullptr},
@@ -262,10 +263,57 @@ void emblem(Pen& pen, const BadgePicture& pic) {
       pen.ellipse(0, 0, 19, 10, tint, LINE_FINE);
       for (int i = -1; i <= 1; ++i) pen.line(Path().move(-8 + i * 6, -5).line(-2 + i * 6, 5), 2, GRILL_MARK);
       break;
-    case Emblem::Topping:
-      pen.ellipse(0, 4, 19, 9, tint, LINE_FINE);
-      pen.ellipse(0, -4, 19, 9, lighter(tint, 0.2), LINE_FINE);
-      pen.ellipse(-6, -6, 5, 2, lighter(tint, 0.5), 0);
+    case Emblem::CheeseSlice:
+      pen.path(Path().move(-16, -14).line(16, -14).line(16, 6).quad(10, 6, 8, 14).line(-16, 14).close(), tint, LINE_FINE);
+      if (tint == SWISS) pen.circle(-6, -4, 4, darker(tint, 0.15), 0).circle(7, 2, 3, darker(tint, 0.15), 0)
+                            .circle(-4, 8, 2.5, darker(tint, 0.15), 0);
+      if (tint == PEPPERJACK)
+        for (int i = 0; i < 6; ++i) pen.circle(-10 + (i % 3) * 9, -6 + (i / 3) * 10, 1.6, PEPPER_FLECK, 0);
+      break;
+    case Emblem::Tomato:
+      pen.circle(0, 0, 17, tint, LINE_FINE);
+      pen.circle(0, 0, 12, lighter(tint, 0.25), 0);
+      for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5;
+        pen.ellipse(7 * std::cos(a), 7 * std::sin(a), 2.5, 1.6, TOMATO_SEEDS, 0);
+      }
+      break;
+    case Emblem::Lettuce:
+      pen.path(Path().move(-18, 4).quad(-16, -10, -6, -12).quad(0, -18, 6, -12).quad(16, -12, 18, 2).quad(12, 0, 10, 8)
+                   .quad(0, 4, -8, 10).quad(-12, 2, -18, 4).close(), tint, LINE_FINE);
+      pen.line(Path().move(-10, 4).quad(0, -4, 10, -6), 1.5, LETTUCE_DARK);
+      break;
+    case Emblem::Pickle:
+      pen.circle(0, 0, 16, tint, LINE_FINE);
+      pen.circle(0, 0, 11, lighter(tint, 0.3), 0);
+      for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3;
+        pen.circle(6 * std::cos(a), 6 * std::sin(a), 1.6, PICKLE_DARK, 0);
+      }
+      break;
+    case Emblem::Onion:
+      pen.ring(0, 0, 13, 17, darker(tint, 0.1));
+      pen.ring(0, 0, 7, 10, tint);
+      pen.circle(0, 0, 17, tint, 0).alpha(0);
+      pen.line(Path().arc(0, 0, 17, 17, 0, 360), LINE_FINE);
+      break;
+    case Emblem::Mushroom:
+      pen.path(Path().move(0, -14).quad(19, -14, 19, 2).line(0, 2).mirrorClose(), tint, LINE_FINE);
+      pen.path(Path().move(0, 2).line(6, 2).line(5, 14).line(0, 14).mirrorClose(), lighter(tint, 0.5), LINE_FINE);
+      break;
+    case Emblem::Bacon:
+      for (int row = 0; row < 2; ++row) {
+        const double y = -9 + row * 12;
+        pen.path(Path().move(-18, y).quad(-9, y - 5, 0, y).quad(9, y + 5, 18, y).line(18, y + 8).quad(9, y + 13, 0, y + 8)
+                     .quad(-9, y + 3, -18, y + 8).close(), tint, LINE_FINE);
+        pen.line(Path().move(-14, y + 4).quad(-6, y, 2, y + 4).quad(8, y + 7, 14, y + 4), 2, BACON_FAT);
+      }
+      break;
+    case Emblem::OnionRing:
+      pen.ring(0, 0, 8, 17, tint);
+      pen.line(Path().arc(0, 0, 17, 17, 0, 360), LINE_FINE);
+      pen.line(Path().arc(0, 0, 8, 8, 0, 360), LINE_FINE);
+      pen.circle(-8, -9, 1.5, lighter(tint, 0.5), 0).circle(9, -7, 1.5, lighter(tint, 0.5), 0);
       break;
   }
 }
@@ -286,7 +334,7 @@ std::shared_ptr<rt::SymbolDef> buildBadgePictures() {
     clip.draw("medal" + std::to_string(frame), medal.done(), 0, 0, frame, frame);
     if (pic.hat) {
       auto& hat = clip.place("hat" + std::to_string(frame), std::string("newworkerhat_male_") + pic.hat, 0, 0, frame, frame);
-      keys(hat, {key(frame, 0, 10, 0.55, 1, false)});
+      keys(hat, {key(frame, 0, 6, 0.4, 1, false)});
     }
     Pen banner;
     banner.path(Path().move(0, 16).line(20, 16).line(25, 22).line(20, 28).line(0, 28).mirrorClose(), UI_RED, LINE_FINE);
