@@ -313,7 +313,11 @@ TEST_F(ChallengeManagerTest, NoticesDropOneAtATime) {
   EXPECT_EQ(textOf(first, "panel.tickets_txt"), "1");
   EXPECT_EQ(frameOf(first), 1);
 
-  // The notice runs on its own frames, paused or not.
+  // The queue and the notice belong to the run: opening another slot keeps
+  // them, and the notice runs on its own frames, paused or not.
+  user().createNewSlot(2, "Ada");
+  EXPECT_EQ(notice(), first);
+  EXPECT_EQ(queued(), std::vector<int>({0, 1}));
   h.game->isPaused = true;
   int arrived = 0;
   for (int frame = 1; frame <= 20 && arrived == 0; ++frame) {
