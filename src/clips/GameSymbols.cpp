@@ -1,5 +1,6 @@
 #include "clips/GameSymbols.h"
 
+#include "clips/badges/BadgeSymbols.h"
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/daystart/DayStartSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
@@ -22,6 +23,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerLobbySymbols(library);
   registerServingSymbols(library);
   registerTicketSymbols(library);
+  registerBadgeSymbols(library);
 }
 
 }  // namespace varovaZadi

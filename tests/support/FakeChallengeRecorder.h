@@ -41,6 +41,14 @@ class FakeChallengeRecorder : public varovaZadi::ChallengeRecorder {
     for (size_t i = 0; i < items.size(); ++i) call += (i > 0 ? "," : "") + items[i];
     calls.push_back(call + "] " + hat);
   }
+  void recordPayDay() override { calls.push_back("recordPayDay"); }
+  void recordServiceQuality(double percent) override { calls.push_back("recordServiceQuality " + num(percent)); }
+  int getNumberOfBadges() const override { return static_cast<int>(tallies.size()); }
+  std::string getChallengeTitle(int) const override { return ""; }
+  std::string getChallengeDescription(int) const override { return ""; }
+  int getChallengeRewardAmount(int) const override { return 0; }
+  int getChallengeTicketAmount(int) const override { return 0; }
+  std::string getBadgeTallyString(int) const override { return ""; }
 
   bool called(const std::string& call) const {
     for (const auto& c : calls)

@@ -5,8 +5,8 @@
 
 namespace varovaZadi {
 
-// What the user data tells the badge manager: progress hooks, and the badge
-// tallies that travel with a save slot.
+// What the game tells the badge manager: progress hooks, and the badge
+// tallies that travel with a save slot; and what the badge page reads of it.
 class ChallengeRecorder {
  public:
   virtual ~ChallengeRecorder() = default;
@@ -32,6 +32,19 @@ class ChallengeRecorder {
   virtual void recordServeOrder(const std::string& customerName, double waitScore, double grillScore,
                                 double buildScore, double drinkScore, double points,
                                 const std::vector<std::string>& rightItems, const std::string& hat) = 0;
+  // The weekly wage paid on pay day.
+  virtual void recordPayDay() = 0;
+  // The finished day's service quality in percent, once a day.
+  virtual void recordServiceQuality(double percent = 100) = 0;
+
+  // What the badge page reads; empty text or 0 for a number outside the table.
+  virtual int getNumberOfBadges() const = 0;
+  virtual std::string getChallengeTitle(int which = -1) const = 0;
+  virtual std::string getChallengeDescription(int which = -1) const = 0;
+  virtual int getChallengeRewardAmount(int which = -1) const = 0;
+  virtual int getChallengeTicketAmount(int which = -1) const = 0;
+  // "(tally/target)" while the badge shows its count and has not reached it.
+  virtual std::string getBadgeTallyString(int which) const = 0;
 };
 
 }  // namespace varovaZadi
