@@ -48,6 +48,7 @@ GameHUD::GameHUD(GameModule& game) : gameObj(game) {
   if (!gameObj.kitchenDisplay) gameObj.kitchenDisplay = this;
   if (gameObj.gameOverlay) gameObj.gameOverlay->addChild(clip);
   if (gameObj.userData && gameObj.userData->currentDay == 1 && gameObj.training) createTrainingClip(true);
+  refreshTrainingGates();
 }
 
 // destroy() does the tearing down; a deferred release may let go of this
@@ -221,6 +222,13 @@ void GameHUD::hideTimerAlerts() {
       alert->setVisible(false);
       alert->stop();
     }
+  }
+}
+
+void GameHUD::refreshTrainingGates() {
+  for (const StationRow& row : stationRows()) {
+    if (!row.button) continue;
+    if (auto button = clipChild(row.button)) button->setRefusesPresses(!canClickInTraining(row.button));
   }
 }
 

@@ -34,6 +34,24 @@ TEST_F(Controls, TheTutorialLetsEachStationButtonActOnlyAtItsSteps) {
   for (const char* button : {"grill_btn", "build_btn", "order_btn"}) EXPECT_TRUE(hud().canClickInTraining(button));
 }
 
+TEST_F(Controls, ButtonsTheTutorialRefusesShowAsRefusingPresses) {
+  buildDay(1);
+  GameModule& g = game();
+  const auto refusing = [&](const char* button) { return part(button)->refusesPresses(); };
+  // Step 1 asks for the grill.
+  EXPECT_FALSE(refusing("grill_btn"));
+  EXPECT_TRUE(refusing("build_btn"));
+  EXPECT_TRUE(refusing("order_btn"));
+  g.nextTrainingStep();
+  EXPECT_TRUE(refusing("grill_btn"));
+  EXPECT_FALSE(refusing("build_btn"));
+  // Past the last step every button takes presses again.
+  g.trainingStep = g.totalTrainingSteps;
+  g.nextTrainingStep();
+  ASSERT_FALSE(g.training);
+  for (const char* button : {"grill_btn", "build_btn", "order_btn"}) EXPECT_FALSE(refusing(button)) << button;
+}
+
 TEST_F(Controls, StationButtonsClickAlwaysAndSwitchOnlyWhenTheyMay) {
   buildDay(2);
   startDay();
