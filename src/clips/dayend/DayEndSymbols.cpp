@@ -149,24 +149,25 @@ std::shared_ptr<rt::SymbolDef> paydayScreen() {
 // ---- start-of-day panel ----
 
 std::shared_ptr<rt::SymbolDef> rankBoard() {
-  // Drawn from its top-left corner; the rank digits sit centred on (105, 74).
+  // Drawn from its top-left corner; the rank digits hang from (105, 74).
   ClipMaker c("dayRankBoard");
   Pen pen;
   // A hanging wooden sign with a red awning.
   pen.line("M20 -40 L40 0", LINE_BOLD).line("M280 -40 L260 0", LINE_BOLD);
-  pen.rect(0, 0, 300, 240, 22, WOOD, LINE_BOLD).rect(14, 28, 272, 198, 16, WOOD_LIGHT, LINE);
+  pen.rect(0, 0, 300, 290, 22, WOOD, LINE_BOLD).rect(14, 28, 272, 248, 16, WOOD_LIGHT, LINE);
   pen.path("M-10 0 L310 0 L296 26 L4 26 Z", SHOP_RED, LINE);
-  pen.rect(40, 36, 130, 80, 14, CREAM, LINE);
+  pen.rect(30, 34, 150, 150, 18, CREAM, LINE);
   pen.path(starOutline(5, 18, 8), GOLD, LINE_FINE);
   c.back(pen.done());
-  c.text("", "RANK", boardText(14, CREAM), 40, 4, 130, 20);
-  c.text("ranktitle_txt", "", TextStyle{18, WHITE, true, false, rt::TextAlignment::Center, 4, INK, true}, 172, 40,
-         110, 70);
-  c.text("", "Next rank in", boardText(13, CREAM), 20, 124, 130, 20);
-  c.text("nextrank_txt", "0", boardText(18), 20, 142, 130, 26);
-  c.text("", "Banked tips", boardText(13, CREAM), 150, 124, 130, 20);
-  c.text("tips_txt", "$0.00", boardText(18, GOLD_PALE), 150, 142, 130, 26);
-  c.text("payday_txt", "", boardText(18, CHEESE), 20, 182, 260, 28);
+  c.text("", "RANK", boardText(14, CREAM), 30, 4, 150, 20);
+  c.text("", "Your rank", boardText(14, CAPTION_BROWN), 30, 44, 150, 20);
+  c.text("ranktitle_txt", "", TextStyle{18, WHITE, true, false, rt::TextAlignment::Center, 4, INK, true}, 182, 70,
+         100, 90);
+  c.text("", "Next rank in", boardText(13, CREAM), 20, 190, 130, 20);
+  c.text("nextrank_txt", "0", boardText(18), 20, 208, 130, 26);
+  c.text("", "Banked tips", boardText(13, CREAM), 150, 190, 130, 20);
+  c.text("tips_txt", "$0.00", boardText(18, GOLD_PALE), 150, 208, 130, 26);
+  c.text("payday_txt", "", boardText(18, CHEESE), 20, 240, 260, 28);
   return c.done();
 }
 
@@ -197,21 +198,29 @@ std::shared_ptr<rt::SymbolDef> bonusTab() {
   return c.done();
 }
 
-// A small round developer button; the mini-game's name sits on it.
+// A small developer button; the mini-game's name sits on it.
 void cheatButton(ClipMaker& c, const std::string& type, double x, double y) {
+  ClipMaker face("dayCheat_" + type);
   Pen pen;
-  pen.rect(-36, -14, 72, 28, 12, UI_PURPLE, LINE_FINE);
-  c.button(type + "_btn", pen.done(), x, y);
-  c.text("", type, boardText(12), x - 36, y - 9, 72, 18).mouseEnabled = false;
+  pen.rect(-38, -14, 76, 28, 12, UI_PURPLE, LINE_FINE);
+  face.back(pen.done());
+  face.text("", type, boardText(12), -38, -9, 76, 18);
+  auto& p = c.nest(type + "_btn", face.done(), x, y);
+  p.buttonMode = true;
+  p.mouseChildren = false;
 }
 
 std::shared_ptr<rt::SymbolDef> startDayPanel() {
   ClipMaker c("startDayPanelMC", PANEL_LAST);
   c.stop(PANEL_STOP).label(PANEL_HIDE, "hide").stop(PANEL_LAST);
+  // The morning sky seen through the lobby's windows.
+  Pen sky;
+  sky.shade(stage::DRAWN_LEFT, -40, stage::DRAWN_RIGHT - stage::DRAWN_LEFT, 560, 0, SKY_TOP, SKY_BOTTOM, 0);
+  c.back(sky.done());
   c.place("backdrop_holder", "emptyHolder", 0, 0);
-  auto& board = c.nest("board", rankBoard(), 170, 90);
-  keys(board, {key(1, 170, -300), key(8, 170, 102), key(PANEL_STOP, 170, 90, 1, 1, false), key(PANEL_HIDE, 170, 90),
-               key(PANEL_LAST - 2, 170, -320, 1, 1, false)});
+  auto& board = c.nest("board", rankBoard(), 170, 60);
+  keys(board, {key(1, 170, -340), key(8, 170, 72), key(PANEL_STOP, 170, 60, 1, 1, false), key(PANEL_HIDE, 170, 60),
+               key(PANEL_LAST - 2, 170, -360, 1, 1, false)});
   auto& tip = c.nest("paradetip", bubble("dayParadeTip", "A new float joined the parade!"), 110, 110);
   tip.keys[0].x = 110;
   c.nest("bonus", bonusTab(), 560, 60);
@@ -257,15 +266,15 @@ std::shared_ptr<rt::SymbolDef> tallyBurger() {
                LETTUCE, LINE);
   cheese.path("M-140 -16 L140 -16 L140 14 L80 14 L70 24 L60 14 L-140 14 Z", CHEESE, LINE);
   patty.rect(-144, -18, 288, 36, 16, PATTY_WELL_DONE, LINE);
-  heel.rect(-140, -22, 280, 44, 18, BUN_HEEL, LINE_BOLD);
+  heel.rect(-140, -6, 280, 60, 22, BUN_HEEL, LINE_BOLD);
   place("overview", overview.done(), 110, 1);
   place("waiting", burgerLayer("dayTallyWaiting", "Waiting", lettuce), 176, 4);
   place("building", burgerLayer("dayTallyBuilding", "Building", cheese), 214, 7);
   place("grilling", burgerLayer("dayTallyGrilling", "Grilling", patty), 254, 10);
   ClipMaker total("dayTallyTotal");
   total.back(heel.done());
-  total.text("", "Quality", boardText(14, CREAM), -130, -10, 110, 22);
-  place("total", total.done(), 300, 13);
+  total.text("", "Quality", boardText(14, CREAM), -130, 12, 100, 22);
+  place("total", total.done(), 286, 13);
   return c.done();
 }
 
@@ -314,7 +323,7 @@ std::shared_ptr<rt::SymbolDef> scoreClip() {
   c.label(SCORE_RAISE, "raise").stop(SCORE_LAST);
   auto& points = c.nest("points", pointsPanel(), 360, 60);
   keys(points, {key(1, 700, 60, 1, 1), key(14, 350, 60), key(18, 360, 60, 1, 1, false), key(SCORE_POINTS + 1, 360, 60),
-                key(SCORE_TIPS, -300, 60, 1, 1, false)});
+                key(SCORE_TIPS, -700, 60, 1, 1, false)});
   auto& tips = c.nest("tips", tipsPanel(), 360, 60);
   keys(tips, {key(1, 700, 60, 1, 1, false), key(SCORE_POINTS + 1, 700, 60), key(SCORE_TIPS, 360, 60, 1, 1, false),
               key(SCORE_RAISE, 360, 60), key(SCORE_LAST, 360, -400, 1, 1, false)});
@@ -354,9 +363,9 @@ std::shared_ptr<rt::SymbolDef> endOfDay() {
   ClipMaker c("endOfDayMC");
   c.nest("bg", tallyBackground(), 0, 0);
   c.place("backdrop_holder", "emptyHolder", 0, 0).keys[0].alpha = 0.6;
-  for (bool female : {false, true}) c.nest(female ? "loretta" : "dwight", worker(female), 560, 470);
   c.nest("burger", tallyBurger(), 0, 0);
   c.nest("scoreclip", scoreClip(), 0, 0);
+  for (bool female : {false, true}) c.nest(female ? "loretta" : "dwight", worker(female), 600, 480);
   c.nest("curtains", curtains(), 0, 0);
   c.nest("fader", fader("dayTallyFader", "fadeout", 12), 0, 0);
   return c.done();
