@@ -359,6 +359,22 @@ std::shared_ptr<rt::SymbolDef> tallyBackground() {
   return c.done();
 }
 
+// A short banner that drops in, stays a moment and fades, over whatever the
+// player is doing.
+std::shared_ptr<rt::SymbolDef> saveNotice() {
+  ClipMaker c("dayTallySaveNotice", 100);
+  c.startStopped().label(2, "show").stop(100);
+  ClipMaker banner("dayTallySaveBanner");
+  Pen pen;
+  pen.rect(-150, -22, 300, 44, 18, SHOP_RED, LINE).circle(-122, 0, 12, CREAM, LINE_FINE);
+  pen.rect(-124, -8, 4, 10, 2, SHOP_RED, 0).circle(-122, 7, 2.5, SHOP_RED, 0);
+  banner.back(pen.done());
+  banner.text("", "Progress could not be saved.", boardText(16), -104, -12, 244, 24);
+  auto& b = c.nest("", banner.done(), 0, 0, 2, 100);
+  keys(b, {key(2, 0, -80), key(10, 0, 0), key(80, 0, 0), key(100, 0, 0, 1, 0, false)});
+  return c.done();
+}
+
 std::shared_ptr<rt::SymbolDef> endOfDay() {
   ClipMaker c("endOfDayMC");
   c.nest("bg", tallyBackground(), 0, 0);
@@ -368,6 +384,9 @@ std::shared_ptr<rt::SymbolDef> endOfDay() {
   for (bool female : {false, true}) c.nest(female ? "loretta" : "dwight", worker(female), 600, 480);
   c.nest("curtains", curtains(), 0, 0);
   c.nest("fader", fader("dayTallyFader", "fadeout", 12), 0, 0);
+  auto& notice = c.nest("savenotice", saveNotice(), 320, 70);
+  notice.mouseEnabled = false;
+  notice.mouseChildren = false;
   return c.done();
 }
 

@@ -267,3 +267,27 @@ TEST(EndOfDayScreen, QuitWhileCountingPlaysTheClosingRunAndReturnsToTheTitle) {
   t.game.userData->loadData(1);
   EXPECT_EQ(t.game.userData->currentDay, 3);
 }
+
+// A failed write keeps the tally going and says so once, briefly, over the
+// board (the store itself keeps the file on disk as it was).
+TEST(EndOfDayScreen, AFailedWriteShowsAShortNoticeAndTheTallyGoesOn) {
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing);
+    Slot s(3);
+    s.game.userData->saveData();
+    if (failing) s.h.platform.stores.open("zirarovezeva_1").failFlushesWith("disk full");
+    s.game.userData->todayScore = 50;
+    s.game.userData->todayCustomers = 1;
+    s.game.menuScreens->showScreen(GameModule::END_OF_DAY);
+    rt::ClipPtr clip = screenClip(s.h, GameModule::END_OF_DAY);
+    ASSERT_TRUE(clip);
+    auto notice = clip->find<rt::Clip>("savenotice");
+    ASSERT_TRUE(notice);
+    s.h.step(2);
+    EXPECT_EQ(notice->currentFrame() > 1, failing);
+    ASSERT_TRUE(s.h.clickButton(GameModule::END_OF_DAY, "clickContinue"));
+    EXPECT_EQ(notice->currentFrame(), failing ? notice->totalFrames() : 1) << "gone before the buttons come";
+    EXPECT_EQ(s.game.userData->currentDay, 4) << "the day goes on in memory either way";
+    EXPECT_EQ(s.game.userData->lastSaveFailed, failing);
+  }
+}
