@@ -85,6 +85,13 @@ std::shared_ptr<rt::SymbolDef> fader(const std::string& name, const std::string&
   return c.done();
 }
 
+// A clip that stands empty on frame 1 until its "show" plays it once.
+ClipMaker shownOnCue(const std::string& name, int frames) {
+  ClipMaker c(name, frames);
+  c.startStopped().label(2, "show").stop(frames);
+  return c;
+}
+
 TextStyle boardText(double size, uint32_t color = WHITE) {
   return TextStyle{size, color, true, false, rt::TextAlignment::Center, 4, INK};
 }
@@ -172,8 +179,7 @@ std::shared_ptr<rt::SymbolDef> rankBoard() {
 }
 
 std::shared_ptr<rt::SymbolDef> bubble(const std::string& name, const std::string& words) {
-  ClipMaker c(name, 12);
-  c.startStopped().label(2, "show").stop(12);
+  ClipMaker c = shownOnCue(name, 12);
   ClipMaker face(name + "Face");
   Pen pen;
   pen.path("M-80 -34 Q-80 -54 -60 -54 L60 -54 Q80 -54 80 -34 L80 6 Q80 26 60 26 L0 26 L-20 46 L-24 26 L-60 26 "
@@ -187,8 +193,7 @@ std::shared_ptr<rt::SymbolDef> bubble(const std::string& name, const std::string
 }
 
 std::shared_ptr<rt::SymbolDef> bonusTab() {
-  ClipMaker c("dayBonusTab", 10);
-  c.startStopped().label(2, "show").stop(10);
+  ClipMaker c = shownOnCue("dayBonusTab", 10);
   ClipMaker inside("dayBonusInside");
   Pen tab;
   tab.rect(-50, -22, 100, 44, 14, UI_PURPLE, LINE);
@@ -362,8 +367,7 @@ std::shared_ptr<rt::SymbolDef> tallyBackground() {
 // A short banner that drops in, stays a moment and fades, over whatever the
 // player is doing.
 std::shared_ptr<rt::SymbolDef> saveNotice() {
-  ClipMaker c("dayTallySaveNotice", 100);
-  c.startStopped().label(2, "show").stop(100);
+  ClipMaker c = shownOnCue("dayTallySaveNotice", 100);
   ClipMaker banner("dayTallySaveBanner");
   Pen pen;
   pen.rect(-150, -22, 300, 44, 18, SHOP_RED, LINE).circle(-122, 0, 12, CREAM, LINE_FINE);
