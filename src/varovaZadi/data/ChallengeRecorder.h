@@ -27,7 +27,7 @@ class ChallengeRecorder {
   virtual void recordPlayingMinigame() = 0;
   virtual void recordEarningPrize() = 0;
   // The day's service quality, in percent, told by the end-of-day tally.
-  virtual void recordServiceQuality(int /*quality*/) {}
+  virtual void recordServiceQuality(double /*percent*/) {}
   // A pay day's wage has been credited.
   virtual void recordPayDay() {}
   // One served order: the customer's name, the three scores and the drink

@@ -78,9 +78,7 @@ void EndOfDayScreen::setupScreen() {
       }
     }
     // Before the tips are read, so a badge reward earned here shows in them.
-    if (gameObj.challengeManager) {
-      gameObj.challengeManager->recordServiceQuality(static_cast<int>(user->getTodayTotalAverage()));
-    }
+    if (gameObj.challengeManager) gameObj.challengeManager->recordServiceQuality(user->getTodayTotalAverage());
     setText(clip, "scoreclip.tips.today_txt", user->getTipsTodayText());
     setText(clip, "scoreclip.tips.total_txt", user->getTipsTotalText(true));
     tipsTodayDollars = user->getTipsToday() / 100;
