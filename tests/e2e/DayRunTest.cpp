@@ -44,8 +44,9 @@ TEST(DayRun, TwoDaysRunToTheirEndOfDayScreens) {
   h.step(3);
 
   ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickContinue"));
+  // The board's closing run plays before the mini-game screen takes over.
+  ASSERT_TRUE(h.stepUntil([&] { return static_cast<bool>(game.miniGameScreen); }, 120));
   EXPECT_EQ(h.open(GameModule::END_OF_DAY), 0);
-  ASSERT_TRUE(game.miniGameScreen);
   ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }));
   EXPECT_FALSE(game.miniGameScreen);
   EXPECT_FALSE(game.training);
@@ -59,7 +60,7 @@ TEST(DayRun, TwoDaysRunToTheirEndOfDayScreens) {
 
   // Quitting from the tally goes back to the title with nothing of the day.
   ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickQuit"));
-  EXPECT_TRUE(game.splashScreen);
+  ASSERT_TRUE(h.stepUntil([&] { return static_cast<bool>(game.splashScreen); }, 120));
   EXPECT_EQ(h.open(GameModule::END_OF_DAY), 0);
   h.step(2);
 }

@@ -37,6 +37,18 @@ void GameMenuScreens::setScreenTitle(const std::string& title, const std::string
 
 void GameMenuScreens::enableButtons(const std::string& label) { api_.enableButtons(label); }
 
+void GameMenuScreens::enableButtonsOf(const std::string& label, const std::vector<std::string>& strip) {
+  api_.enableButtons(label, strip);
+}
+
+void GameMenuScreens::disableAllButtons() { api_.disableButtons(); }
+
+void GameMenuScreens::transitionScreenOut(const std::string& label) { api_.transitionScreenOut(label); }
+
+void GameMenuScreens::trackLevelMetric(const std::string& label, int level, const std::string& kind, double value) {
+  api_.trackLevelMetric(label, level, kind, value);
+}
+
 api::MenuScreen* GameMenuScreens::frame(const std::string& label) const {
   for (const auto& screen : api_.screenSet) {
     if (screen && screen->getLabel() == label) return screen.get();

@@ -27,6 +27,10 @@ class GameMenuScreens : public MenuScreenHost {
   std::vector<std::string> registeredLabels() const override;
   void setScreenTitle(const std::string& title, const std::string& label = "all") override;
   void enableButtons(const std::string& label = "all") override;
+  void enableButtonsOf(const std::string& label, const std::vector<std::string>& strip) override;
+  void disableAllButtons() override;
+  void transitionScreenOut(const std::string& label) override;
+  void trackLevelMetric(const std::string& label, int level, const std::string& kind, double value = -1) override;
 
   // The first open frame of a label, or null.
   api::MenuScreen* frame(const std::string& label) const;

@@ -255,6 +255,8 @@ class UserData {
   std::vector<int> purchases = std::vector<int>(numberOfPurchases, 0);
 
   bool playedALevel = false;
+  // The last write of the slot failed (the file on disk keeps what it held).
+  bool lastSaveFailed = false;
   bool hasContinuedGame = false;
 
   bool hasVisitedUpgradeShop = false;

@@ -453,6 +453,7 @@ void UserData::writeCommonKeys(LocalStore& store) const {
 void UserData::saveData(bool shouldSubmitStats) {
   if (!isSlotNumber(whichSlot)) {
     Tracer::error("Error Saving Data: no save slot is open.");
+    lastSaveFailed = true;
     return;
   }
   LocalStore& store = storeForSlot(whichSlot);
@@ -462,7 +463,9 @@ void UserData::saveData(bool shouldSubmitStats) {
   store.set("version", saveSlotVersion);
   for (const auto& flag : kFlags)
     if (!flag.writtenAtCreation) store.set(flag.key, this->*flag.field);
-  reportFailure("Error Saving Data.", store.flush());
+  const rt::FlushResult written = store.flush();
+  lastSaveFailed = !written.ok;
+  reportFailure("Error Saving Data.", written);
   if (shouldSubmitStats && services()) services()->submitStats();
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/display/PropertyBag.h"
 #include "runtime/display/Sprite.h"
 #include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/core/MenuScreenHost.h"
 
 namespace varovaZadi {
 

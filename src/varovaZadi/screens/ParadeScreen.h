@@ -1,12 +1,13 @@
 #pragma once
 
+#include "varovaZadi/core/DayStartChain.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/OverlayScreenStandIn.h"
 
 namespace varovaZadi {
 
 // Stands in for the parade until it is built: from its button it returns to
-// the start-of-day panel, otherwise it leads on to the start of the day.
+// the start-of-day panel, otherwise the day-start chain goes on.
 class ParadeScreen : public OverlayScreenStandIn {
  public:
   static constexpr int LAST_FRAME = 30;
@@ -22,7 +23,7 @@ class ParadeScreen : public OverlayScreenStandIn {
     if (fromButton) {
       gameObj.showStartDayPanel();
     } else {
-      gameObj.showStartDayScreen();
+      DayStartChain::showFrom(gameObj, DayStartStep::payDay);
     }
     gameObj.removeParadeScreen();
   }

@@ -1,24 +1,35 @@
 #pragma once
 
-#include "varovaZadi/data/UserData.h"
-#include "varovaZadi/screens/OverlayScreenStandIn.h"
+#include "runtime/display/Clip.h"
+#include "varovaZadi/screens/WorkerHat.h"
 
 namespace varovaZadi {
 
-// Stands in for the pay-day screen until it is built: it banks the week's
-// wage (the slot is written with the day's next save) and leads on.
-class PayDayScreen : public OverlayScreenStandIn {
- public:
-  static constexpr int LAST_FRAME = 30;
-  explicit PayDayScreen(GameModule& game) : OverlayScreenStandIn(game, "paydayScreen", LAST_FRAME) {
-    if (game.userData) game.userData->totalTips += game.userData->getWeeklyWage();
-  }
+class GameModule;
 
- protected:
-  void reachedEnd() override {
-    showToppingRevealOrStartDay();
-    gameObj.removePayDayScreen();
-  }
+// The short scene that pays the week's wage at the start of every seventh
+// day: the worker celebrates, the wage bursts out in a star, the money is
+// banked (it reaches the slot with the day's next save) and the day-start
+// chain goes on.
+class PayDayScreen {
+ public:
+  explicit PayDayScreen(GameModule& game);
+  ~PayDayScreen();
+  PayDayScreen(const PayDayScreen&) = delete;
+  PayDayScreen& operator=(const PayDayScreen&) = delete;
+
+  void updateScreen();
+  void endAnimation();
+  void destroy();
+
+  GameModule& gameObj;
+  rt::ClipPtr clip;
+  int moneyFrame;
+  // The wage credited, in cents.
+  int wagePaid = 0;
+
+ private:
+  WorkerHat hat_;
 };
 
 }  // namespace varovaZadi

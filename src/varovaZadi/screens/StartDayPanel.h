@@ -1,38 +1,66 @@
 #pragma once
 
-#include "varovaZadi/managers/SoundManager.h"
-#include "varovaZadi/screens/HostedScreenStandIn.h"
+#include <memory>
+#include <string>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/PropertyBag.h"
 
 namespace varovaZadi {
 
-// Stands in for the start-of-day panel until it is built: its choices lead
-// straight to the next screen, continuing to the start-of-day animation.
-class StartDayPanel : public HostedScreenStandIn {
- public:
-  StartDayPanel(GameModule& game, Container screenContainer, const rt::PropertyBag& params = {})
-      : HostedScreenStandIn(game, std::move(screenContainer), "startDayPanel"),
-        showAd(params.flag("showAd")),
-        showClickaway(params.flag("showClickaway")) {
-    listen("clickContinue", [this] { leaveFor([this] { gameObj.showStartDayScreen(); }); });
-    listen("clickUpgradeShop", [this] { leaveFor([this] { gameObj.showUpgradeScreen(); }); });
-    listen("clickFurniShop", [this] { leaveFor([this] { gameObj.showFurniShopScreen(); }); });
-    listen("clickEditLobby", [this] { leaveFor([this] { gameObj.showLobbyEditorScreen(); }); });
-    listen("clickParade", [this] { leaveFor([this] { gameObj.showParadeScreen(true); }); });
-    listen("clickQuit", [this] { gameObj.quitToTitle(); });
-    enableFrameButtonsSoon(GameModule::START_DAY_PANEL);
-  }
+class GameModule;
 
+// The hub between two days, from day 2 on: the rank board, the banked money
+// and the pay-day message, the shops, the lobby editor and the parade, and
+// "Continue >", which runs the day-start chain. The panel plays its opening,
+// waits for a press, plays its closing and only then opens what was asked
+// for, so every choice leaves through the same closing run.
+class StartDayPanel {
+ public:
+  using Container = std::shared_ptr<rt::DisplayObjectContainer>;
+
+  enum class Action { continueDay, quit, upgrade, furniShop, lobbyEditor, miniGame, parade };
+
+  StartDayPanel(GameModule& game, Container screenContainer, const rt::PropertyBag& params = {});
+  ~StartDayPanel();
+  StartDayPanel(const StartDayPanel&) = delete;
+  StartDayPanel& operator=(const StartDayPanel&) = delete;
+
+  void updateScreen();
+  // A press: remembers what it asked for and starts the closing run.
+  void press(Action which);
+  void clickMiniGame(const std::string& buttonName);
+  // How many of the five shop floats have a rider who has been served.
+  int getFloatsInParade() const;
+  void createBackdrop();
+  void destroy();
+
+  GameModule& gameObj;
+  Container container;
+  rt::ClipPtr clip;
+  int stopFrame;
+  int adFrame;
+  Action action = Action::continueDay;
+  bool shouldEnableUpgradeShop = true;
+  bool shouldEnableEditLobby = true;
+  rt::ClipPtr trainingClip;
+  std::shared_ptr<rt::Bitmap> backdropBitmap;
+  std::string whichMinigame = "none";
+  std::shared_ptr<rt::Bitmap> rankText;
   // Advert requests; adverts are switched off, so nothing comes of them.
-  bool showAd;
-  bool showClickaway;
+  bool shouldShowAd;
+  bool shouldShowClickaway;
+
+  static constexpr const char* CHEAT_BUTTONS[] = {"slots_btn",    "wheel_btn",    "skeeball_btn", "hallway_btn",
+                                                  "cravings_btn", "pachinko_btn", "blast_btn"};
 
  private:
-  void leaveFor(const std::function<void()>& next) {
-    if (gameObj.soundManager) gameObj.soundManager->restoreSoundAfterAd();
-    GameModule& game = gameObj;
-    next();
-    game.removeStartDayPanel();
-  }
+  void drawBoard();
+  void removeDecorateHint();
+  void dispatch();
+  bool pressed_ = false;
 };
 
 }  // namespace varovaZadi

@@ -138,6 +138,8 @@ TEST(GameModuleScreens, QuitToTitleFromTheStartOfDayPanelLeavesNothingOfTheDay) 
   game.setupGame();
   ASSERT_EQ(h.open(GameModule::START_DAY_PANEL), 1);
   ASSERT_TRUE(h.press(GameModule::START_DAY_PANEL, "clickQuit"));
+  // The panel plays its closing run before it acts on the press.
+  ASSERT_TRUE(h.stepUntil([&] { return static_cast<bool>(game.splashScreen); }, 60));
   EXPECT_TRUE(noDayObjects(game));
   for (const std::string& label : game.menuScreens->registeredLabels()) EXPECT_EQ(h.open(label), 0) << label;
   ASSERT_TRUE(game.splashScreen);

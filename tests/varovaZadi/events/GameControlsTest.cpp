@@ -76,7 +76,9 @@ TEST_F(GameDayTest, LaterDaysOpenThePanelWithoutTrainingAndTheFullCookTime) {
   EXPECT_FALSE(g.startDayScreen);
   EXPECT_EQ(h.open(GameModule::START_DAY_PANEL), 1);
   h.press(GameModule::START_DAY_PANEL, "clickContinue");
-  EXPECT_EQ(h.open(GameModule::START_DAY_PANEL), 0);
+  // The panel closes once its closing run has played.
+  ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 0; }, 60));
+  EXPECT_TRUE(g.startDayScreen);
   ASSERT_TRUE(h.stepUntil([&] { return !g.startDayScreen; }));
   EXPECT_EQ(g.totalCookTime, 5200);
 }
