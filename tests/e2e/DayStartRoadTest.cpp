@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "support/GameHarness.h"
+#include "varovaZadi/data/ChallengeRecorder.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/events/GameControls.h"
 
@@ -40,10 +42,17 @@ TEST(DayStartRoad, FromTheTallyThroughPayDayAndARevealToTheNextDay) {
   user.toppingsUnlocked[waiting] = 1;
   user.toppingsRevealed[waiting] = 0;
 
+  const std::vector<int> badgesBefore = user.medalsEarned;
   ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
   ASSERT_TRUE(h.stepUntil([&] { return static_cast<bool>(game.paydayScreen); }, 120));
   EXPECT_EQ(h.open(GameModule::START_DAY_PANEL), 0);
-  EXPECT_EQ(user.totalTips, bankedBeforePay + user.getWeeklyWage());
+  // The wage, and the reward of any badge the pay day earned.
+  int badgeMoney = 0;
+  for (size_t i = 0; i < user.medalsEarned.size(); ++i) {
+    const bool had = i < badgesBefore.size() && badgesBefore[i] == 1;
+    if (user.medalsEarned[i] == 1 && !had) badgeMoney += game.challengeManager->getChallengeRewardAmount(static_cast<int>(i));
+  }
+  EXPECT_EQ(user.totalTips, bankedBeforePay + user.getWeeklyWage() + badgeMoney);
   ASSERT_TRUE(h.stepUntil([&] { return static_cast<bool>(game.newToppingScreen); }, 300));
   EXPECT_FALSE(game.paydayScreen);
   ASSERT_TRUE(h.stepUntil([&] { return game.controls && game.controls->gameplayTimer > 0; }, 2000));

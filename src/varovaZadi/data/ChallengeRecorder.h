@@ -26,10 +26,6 @@ class ChallengeRecorder {
   virtual void recordFurniture(const std::string& tag, const std::string& type, bool reward) = 0;
   virtual void recordPlayingMinigame() = 0;
   virtual void recordEarningPrize() = 0;
-  // The day's service quality, in percent, told by the end-of-day tally.
-  virtual void recordServiceQuality(double /*percent*/) {}
-  // A pay day's wage has been credited.
-  virtual void recordPayDay() {}
   // One served order: the customer's name, the three scores and the drink
   // score (always 0), its points, the ordered items the burger got right and
   // the hat the worker wears.

@@ -10,6 +10,7 @@
 #include "support/GameHarness.h"
 #include "varovaZadi/core/Stations.h"
 #include "varovaZadi/data/UserData.h"
+#include "varovaZadi/managers/ChallengeManager.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/Station.h"
 #include "varovaZadi/utils/APIHelper.h"
@@ -97,6 +98,11 @@ class ScreenWalk : public ::testing::Test {
     }
   }
 
+  bool noBadgeNotice() {
+    auto* badges = dynamic_cast<varovaZadi::ChallengeManager*>(game().challengeManager);
+    return !badges || (!badges->dropdown() && badges->badgeQueue.empty());
+  }
+
   GameHarness h;
 };
 
@@ -113,6 +119,9 @@ TEST_F(ScreenWalk, EveryOwnScreenOpensTicksAndClosesLeavingNothingBehind) {
     screen->release();
     EXPECT_FALSE(screen->held());
     h.step(2);
+    // A screen may have earned a badge (pay day does): its notice drops down
+    // and goes on its own.
+    ASSERT_TRUE(h.stepUntil([&] { return noBadgeNotice(); }, 2000));
     EXPECT_EQ(footprint(), before);
     expectAllFreed(whileOpen);
   }

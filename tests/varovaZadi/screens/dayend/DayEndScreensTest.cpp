@@ -60,6 +60,8 @@ TEST(PayDayScreen, PaysTheWageOfTheRankHeldAndBurstsOutTheMoney) {
   for (const Case& c : {Case{1, 10000, "$100.00"}, Case{2, 10500, "$105.00"}, Case{5, 12000, "$120.00"}}) {
     SCOPED_TRACE(c.rank);
     Slot s(7);
+    // The wage alone: what a pay day earns in badges is the badge manager's.
+    s.game.challengeManager = nullptr;
     s.game.userData->myRank = c.rank;
     s.game.userData->totalTips = 250;
     s.game.showPayDayScreen();
