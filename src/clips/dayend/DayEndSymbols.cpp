@@ -1,7 +1,9 @@
 #include "clips/dayend/DayEndSymbols.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "clips/art/ArtKit.h"
 #include "clips/frontend/FrontEndSymbols.h"
@@ -38,7 +40,7 @@ std::shared_ptr<rt::SymbolDef> worker(bool female) {
   ClipMaker c(female ? "dayEndLoretta" : "dayEndDwight", 60);
   c.label(1, "stand").stop(1).label(2, "score happy").stop(13).label(14, "score ok").stop(23);
   c.label(24, "score sad").stop(33).label(34, "levelup").stop(47).label(48, "payday").stop(60);
-  auto& figure = c.place("figure", female ? "loretta" : "dwight", 0, 0);
+  auto& figure = c.place("figure", female ? "lorettaBareHead" : "dwightBareHead", 0, 0);
   keys(figure, {key(1, 0, 0, 1, 1, false),
                 // happy: two hops
                 key(2, 0, 0), key(5, 0, -26), key(8, 0, 0), key(10, 0, -16), key(13, 0, 0, 1, 1, false),
@@ -50,7 +52,19 @@ std::shared_ptr<rt::SymbolDef> worker(bool female) {
                 key(34, 0, 0), key(40, 0, -60, 1.08, 1, true, 8), key(47, 0, 0, 1, 1, false),
                 // pay day: bounces for the money
                 key(48, 0, 0), key(51, 0, -34), key(54, 0, 0), key(57, 0, -34), key(60, 0, 0, 1, 1, false)});
-  c.place("hair", "emptyHolder", 0, -168);
+  // The worn hat sits on the head's centre and follows every hop, nod and
+  // lean of the figure, turned about the same feet.
+  constexpr double HEAD_Y = -178;
+  // A copy: placing another child may move the figure's placement.
+  const std::vector<rt::TimelineKey> figureKeys = figure.keys;
+  auto& hair = c.place("hair", "emptyHolder", 0, HEAD_Y);
+  hair.keys.clear();
+  for (rt::TimelineKey k : figureKeys) {
+    const double turn = k.rotation * std::numbers::pi / 180;
+    k.x -= HEAD_Y * k.scaleX * std::sin(turn);
+    k.y += HEAD_Y * k.scaleY * std::cos(turn);
+    hair.keys.push_back(k);
+  }
   return c.done();
 }
 

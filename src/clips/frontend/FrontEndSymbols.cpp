@@ -25,6 +25,8 @@ void registerFrontEndSymbols(rt::SymbolLibrary& library) {
   if (library.has("splashScreenMC")) return;
   library.registerBuilder("dwight", [] { return buildWorker(false); });
   library.registerBuilder("loretta", [] { return buildWorker(true); });
+  library.registerBuilder("dwightBareHead", [] { return buildWorker(false, false); });
+  library.registerBuilder("lorettaBareHead", [] { return buildWorker(true, false); });
   library.registerBuilder("splashScreenMC", buildTitleScreen);
   library.registerBuilder("splashIris", buildIris);
   library.registerBuilder("splashClouds", buildCloudStrip);

@@ -20,7 +20,9 @@ void registerFrontEndSymbols(rt::SymbolLibrary& library);
 
 namespace art {
 // The two workers: "idle" bobs in a loop, "slotpose" waves and holds.
-std::shared_ptr<rt::SymbolDef> buildWorker(bool female);
+// The worker in the shop's cap; bare-headed (`capped` false) for the
+// screens that put the worn hat on the head.
+std::shared_ptr<rt::SymbolDef> buildWorker(bool female, bool capped = true);
 std::shared_ptr<rt::SymbolDef> buildTitleScreen();
 std::shared_ptr<rt::SymbolDef> buildIris();
 std::shared_ptr<rt::SymbolDef> buildSettingsPanel();

@@ -29,7 +29,7 @@ std::shared_ptr<const rt::VectorContent> body(bool female) {
   return pen.done();
 }
 
-std::shared_ptr<const rt::VectorContent> head(bool female) {
+std::shared_ptr<const rt::VectorContent> head(bool female, bool capped) {
   Pen pen;
   pen.circle(-33, -178, 8, SKIN).circle(33, -178, 8, SKIN);
   if (female) {
@@ -52,6 +52,12 @@ std::shared_ptr<const rt::VectorContent> head(bool female) {
     pen.path("M-34 -184 Q-36 -198 -24 -200 L-26 -190 Q-30 -186 -34 -184 Z", HAIR_BROWN, 3);
     pen.path("M34 -184 Q36 -198 24 -200 L26 -190 Q30 -186 34 -184 Z", HAIR_BROWN, 3);
   }
+  if (!capped) {
+    // The top of the head, for a figure whose hat is worn over it.
+    pen.path("M-35 -188 Q-34 -222 0 -222 Q34 -222 35 -188 Q18 -200 0 -198 Q-18 -200 -35 -188 Z",
+             female ? HAIR_AUBURN : HAIR_BROWN, 3);
+    return pen.done();
+  }
   // The shop cap with its burger badge.
   pen.path("M-36 -194 Q-34 -232 0 -232 Q34 -232 36 -194 Q0 -202 -36 -194 Z", SHIRT);
   pen.path("M-6 -198 Q30 -206 56 -196 Q52 -188 30 -190 Q10 -192 -6 -192 Z", UNIFORM_CAP_BRIM);
@@ -70,21 +76,21 @@ std::shared_ptr<const rt::VectorContent> arm() {
 
 }  // namespace
 
-std::shared_ptr<rt::SymbolDef> buildWorker(bool female) {
+std::shared_ptr<rt::SymbolDef> buildWorker(bool female, bool capped) {
   // 1-30 idle, a gentle bob; 31 "slotpose", a cheery wave that holds.
-  ClipMaker clip(female ? "loretta" : "dwight", 52);
+  ClipMaker clip(capped ? (female ? "loretta" : "dwight") : (female ? "lorettaBareHead" : "dwightBareHead"), 52);
   clip.label(1, "idle").label(31, "slotpose");
   clip.gotoAndPlay(30, 1).stop(52);
   auto& b = clip.draw("body", body(female), 0, 0, 1, 30);
   keys(b, {key(1, 0, 0, 1, 1, true), key(15, 0, 0, 1.0, 1, true), key(30, 0, 0)});
   b.keys[1].scaleY = 0.98;
-  auto& h = clip.draw("head", head(female), 0, 0, 1, 30);
+  auto& h = clip.draw("head", head(female, capped), 0, 0, 1, 30);
   keys(h, {key(1, 0, 0), key(15, 0, 3), key(30, 0, 0)});
   auto& a = clip.draw("arm", arm(), 30, -134, 1, 30);
   keys(a, {key(1, 30, -134, 1, 1, true, 0), key(15, 30, -132, 1, 1, true, -6), key(30, 30, -134, 1, 1, false, 0)});
   // The wave: the arm up and swinging, ending raised.
   clip.draw("body", body(female), 0, 0, 31, 52);
-  auto& h2 = clip.draw("head", head(female), 0, 0, 31, 52);
+  auto& h2 = clip.draw("head", head(female, capped), 0, 0, 31, 52);
   keys(h2, {key(31, 0, 0, 1, 1, true, 0), key(40, 0, 0, 1, 1, true, -3), key(52, 0, 0, 1, 1, false, -2)});
   auto& w = clip.draw("arm", arm(), 30, -134, 31, 52);
   keys(w, {key(31, 30, -134, 1, 1, true, -128), key(36, 30, -134, 1, 1, true, -112), key(41, 30, -134, 1, 1, true, -145),
