@@ -4,6 +4,7 @@
 #include "clips/daystart/DayStartSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
+#include "varovaZadi/core/DayStartChain.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/UserData.h"
@@ -46,13 +47,7 @@ void NewCustomerScreen::checkFrame() {
   gameObj.removeNewCustomerScreen();
 }
 
-void NewCustomerScreen::showNextScreen() {
-  if (gameObj.userData && gameObj.userData->getToppingToReveal() != "none") {
-    gameObj.showNewToppingScreen();
-  } else {
-    gameObj.showStartDayScreen();
-  }
-}
+void NewCustomerScreen::showNextScreen() { DayStartChain::showFrom(gameObj, DayStartStep::newTopping); }
 
 void NewCustomerScreen::destroy() {
   if (destroyed_) return;

@@ -3,6 +3,7 @@
 #include "clips/daystart/DayStartSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
+#include "varovaZadi/core/DayStartChain.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/ChallengeRecorder.h"
 #include "varovaZadi/data/UserData.h"
@@ -61,7 +62,7 @@ void NewToppingScreen::checkFrame() {
   gameObj.removeNewToppingScreen();
 }
 
-void NewToppingScreen::showNextScreen() { gameObj.showStartDayScreen(); }
+void NewToppingScreen::showNextScreen() { DayStartChain::showFrom(gameObj, DayStartStep::startDay); }
 
 void NewToppingScreen::destroy() {
   if (destroyed_) return;

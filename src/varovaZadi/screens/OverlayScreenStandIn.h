@@ -39,15 +39,6 @@ class OverlayScreenStandIn {
  protected:
   // Shows the next screen and removes this one (which may end this object).
   virtual void reachedEnd() = 0;
-  // The day-start chain's last steps: the topping reveal when one waits,
-  // else the start-of-day animation.
-  void showToppingRevealOrStartDay() {
-    if (gameObj.userData && gameObj.userData->getToppingToReveal() != "none") {
-      gameObj.showNewToppingScreen();
-    } else {
-      gameObj.showStartDayScreen();
-    }
-  }
 
  private:
   void advance() {
