@@ -381,8 +381,8 @@ std::shared_ptr<rt::SymbolDef> tallyBackground() {
 // A short banner that drops in, stays a moment and fades, over whatever the
 // player is doing.
 std::shared_ptr<rt::SymbolDef> saveNotice() {
-  ClipMaker c = shownOnCue("dayTallySaveNotice", 100);
-  ClipMaker banner("dayTallySaveBanner");
+  ClipMaker c = shownOnCue("saveNoticeMC", 100);
+  ClipMaker banner("saveNoticeBanner");
   Pen pen;
   pen.rect(-150, -22, 300, 44, 18, SHOP_RED, LINE).circle(-122, 0, 12, CREAM, LINE_FINE);
   pen.rect(-124, -8, 4, 10, 2, SHOP_RED, 0).circle(-122, 7, 2.5, SHOP_RED, 0);
@@ -402,9 +402,6 @@ std::shared_ptr<rt::SymbolDef> endOfDay() {
   for (bool female : {false, true}) c.nest(female ? "loretta" : "dwight", worker(female), 600, 480);
   c.nest("curtains", curtains(), 0, 0);
   c.nest("fader", fader("dayTallyFader", "fadeout", 12), 0, 0);
-  auto& notice = c.nest("savenotice", saveNotice(), 320, 70);
-  notice.mouseEnabled = false;
-  notice.mouseChildren = false;
   return c.done();
 }
 
@@ -421,6 +418,7 @@ void registerDayEndSymbols(rt::SymbolLibrary& library) {
   library.registerBuilder("payday_screen", art::paydayScreen);
   library.registerBuilder("startDayPanelMC", art::startDayPanel);
   library.registerBuilder("endOfDayMC", art::endOfDay);
+  library.registerBuilder("saveNoticeMC", art::saveNotice);
 }
 
 }  // namespace varovaZadi

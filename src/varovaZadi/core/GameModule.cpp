@@ -143,6 +143,7 @@ void GameModule::createModels() {
   customerData = std::make_unique<CustomerData>(random);
   userData = std::make_unique<UserData>(UserDataLinks{stores, random, customerData, gameData, challengeManager, metrics});
   customerData->setPlayer(userData.get());
+  userData->whenSaveFails = [this] { showSaveNotice(); };
   gameData = std::make_unique<GameData>();
 }
 

@@ -180,6 +180,9 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
   void removeLobbyEditorScreen();
   void showMiniGameScreen(const std::string& forceGame = "");
   void removeMiniGameScreen();
+  // A short banner over whatever the player is doing; a second failure
+  // while it shows starts it again.
+  void showSaveNotice();
   // Nothing opens these in this build; they keep the same show/remove form.
   void showLoadingScreen();
   void removeLoadingScreen();
@@ -259,6 +262,9 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
   std::shared_ptr<rt::Sprite> gameOverlay;
   std::shared_ptr<rt::Sprite> badgeOverlay;
   rt::DisplayObjectPtr borderOverlay;
+  // The banner that says a write of the slot failed, on the badge overlay
+  // while it shows.
+  rt::DisplayObjectPtr saveNotice;
 
   // Long-lived models and services.
   std::unique_ptr<CustomerData> customerData;

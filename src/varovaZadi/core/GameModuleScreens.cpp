@@ -1,6 +1,9 @@
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/core/GameModuleParts.h"
 #include "varovaZadi/core/MenuScreenHost.h"
+#include "clips/dayend/DayEndSymbols.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/SymbolLibrary.h"
 
 namespace varovaZadi {
 
@@ -48,6 +51,31 @@ void GameModule::showMiniGameScreen(const std::string& forceGame) {
 }
 
 void GameModule::removeMiniGameScreen() { miniGameScreen.release(); }
+
+void GameModule::showSaveNotice() {
+  if (!badgeOverlay) return;
+  auto notice = std::dynamic_pointer_cast<rt::Clip>(saveNotice);
+  if (!notice) {
+    rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+    registerDayEndSymbols(library);
+    notice = library.createClip("saveNoticeMC");
+    if (!notice) return;
+    notice->setName("savenotice");
+    notice->setPosition(320, 70);
+    notice->setMouseEnabled(false);
+    notice->setMouseChildren(false);
+    // Gone once it has faded, so it never covers a later screen.
+    notice->addEventListener(
+        rt::events::kEnterFrame,
+        [clip = notice.get()](rt::Event&) {
+          if (clip->currentFrame() == clip->totalFrames()) clip->removeFromParent();
+        },
+        this);
+    saveNotice = notice;
+  }
+  badgeOverlay->addChild(notice);
+  notice->gotoAndPlay("show");
+}
 
 void GameModule::showLoadingScreen() { loadingScreen.make(); }
 void GameModule::removeLoadingScreen() { loadingScreen.release(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -257,6 +258,9 @@ class UserData {
   bool playedALevel = false;
   // The last write of the slot failed (the file on disk keeps what it held).
   bool lastSaveFailed = false;
+  // Told of every write of the slot that failed. The game goes on in memory
+  // and what was lost reaches the slot with the next write that succeeds.
+  std::function<void()> whenSaveFails;
   bool hasContinuedGame = false;
 
   bool hasVisitedUpgradeShop = false;

@@ -466,6 +466,7 @@ void UserData::saveData(bool shouldSubmitStats) {
   const rt::FlushResult written = store.flush();
   lastSaveFailed = !written.ok;
   reportFailure("Error Saving Data.", written);
+  if (lastSaveFailed && whenSaveFails) whenSaveFails();
   if (shouldSubmitStats && services()) services()->submitStats();
 }
 

@@ -97,10 +97,6 @@ void EndOfDayScreen::setupScreen() {
       showRankUpgrade = true;
     }
     user->playedALevel = true;
-    // The day goes on in memory; the player is told, without being stopped.
-    if (user->lastSaveFailed) {
-      if (auto notice = partOf<rt::Clip>(clip, "savenotice")) notice->gotoAndPlay("show");
-    }
     setText(clip, "scoreclip.points.nextrank.nextrank_txt",
             StringUtility::addCommasToNumber(std::max(0, user->getPointsUntilNextRank())));
   }

@@ -270,8 +270,8 @@ TEST(EndOfDayScreen, QuitWhileCountingPlaysTheClosingRunAndReturnsToTheTitle) {
   EXPECT_EQ(t.game.userData->currentDay, 3);
 }
 
-// A failed write keeps the tally going and says so once, briefly, over the
-// board (the store itself keeps the file on disk as it was).
+// A failed write keeps the tally going and says so once, briefly, over
+// everything (the store itself keeps the file on disk as it was).
 TEST(EndOfDayScreen, AFailedWriteShowsAShortNoticeAndTheTallyGoesOn) {
   for (const bool failing : {false, true}) {
     SCOPED_TRACE(failing);
@@ -281,15 +281,38 @@ TEST(EndOfDayScreen, AFailedWriteShowsAShortNoticeAndTheTallyGoesOn) {
     s.game.userData->todayScore = 50;
     s.game.userData->todayCustomers = 1;
     s.game.menuScreens->showScreen(GameModule::END_OF_DAY);
-    rt::ClipPtr clip = screenClip(s.h, GameModule::END_OF_DAY);
-    ASSERT_TRUE(clip);
-    auto notice = clip->find<rt::Clip>("savenotice");
-    ASSERT_TRUE(notice);
     s.h.step(2);
-    EXPECT_EQ(notice->currentFrame() > 1, failing);
+    const auto shown = [&s] { return s.game.saveNotice && s.game.saveNotice->parent() == s.game.badgeOverlay.get(); };
+    EXPECT_EQ(shown(), failing);
     ASSERT_TRUE(s.h.clickButton(GameModule::END_OF_DAY, "clickContinue"));
-    EXPECT_EQ(notice->currentFrame(), failing ? notice->totalFrames() : 1) << "gone before the buttons come";
+    EXPECT_FALSE(shown()) << "gone before the buttons come";
     EXPECT_EQ(s.game.userData->currentDay, 4) << "the day goes on in memory either way";
     EXPECT_EQ(s.game.userData->lastSaveFailed, failing);
   }
+}
+
+// A purchase whose write fails stands in memory and is not passed off as
+// stored: the player is told, and the next write that succeeds keeps it.
+TEST(SaveNotice, AFailedPurchaseWriteIsToldOnceAndKeptByTheNextWrite) {
+  Slot s(3);
+  s.game.userData->totalTips = 100000;
+  s.game.userData->saveData();
+  auto& file = s.h.platform.stores.open("zirarovezeva_1");
+  file.failFlushesWith("disk full");
+  EXPECT_TRUE(s.game.userData->purchaseFurniture("poster_american"));
+  s.h.step(1);
+  ASSERT_TRUE(s.game.saveNotice);
+  EXPECT_EQ(s.game.saveNotice->parent(), s.game.badgeOverlay.get());
+  s.game.userData->saveData();
+  s.h.step(1);
+  int notices = 0;
+  for (int i = 0; i < s.game.badgeOverlay->numChildren(); ++i) {
+    if (s.game.badgeOverlay->getChildAt(i)->name() == "savenotice") ++notices;
+  }
+  EXPECT_EQ(notices, 1) << "a second failure starts the same banner again";
+  s.h.step(120);
+  EXPECT_EQ(s.game.saveNotice->parent(), nullptr) << "it goes by itself";
+  file.failFlushesWith("");
+  s.game.userData->saveData();
+  EXPECT_FALSE(s.game.userData->lastSaveFailed);
 }
