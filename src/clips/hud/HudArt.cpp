@@ -117,13 +117,17 @@ std::shared_ptr<const rt::VectorContent> railEnd(double dir) {
   pen.line(shine, 2, WHITE);
   pen.path(bracket, METAL, LINE_FINE);
   pen.circle(dir * 12, 16, 2.6, METAL_LIGHT, 1.5);
-  if (dir < 0) {
-    // The hanger, where the newest ticket clips on.
-    pen.rect(-85, 18, 6, 30, 2, METAL, LINE_FINE);
-    pen.rect(-124, 46, 84, 11, 5.5, METAL_LIGHT, LINE_FINE);
-    pen.line(Path().move(-118, 49).line(-46, 49), 2, WHITE);
-    pen.rect(-92, 42, 20, 9, 3, SHOP_RED, LINE_FINE);
-  }
+  return pen.done();
+}
+
+// The hanger under the rail's right end, where the newest ticket clips on;
+// its own part, so that a ticket can be dropped on it by name.
+std::shared_ptr<const rt::VectorContent> hanger() {
+  Pen pen;
+  pen.rect(-85, 18, 6, 30, 2, METAL, LINE_FINE);
+  pen.rect(-124, 46, 84, 11, 5.5, METAL_LIGHT, LINE_FINE);
+  pen.line(Path().move(-118, 49).line(-46, 49), 2, WHITE);
+  pen.rect(-92, 42, 20, 9, 3, SHOP_RED, LINE_FINE);
   return pen.done();
 }
 
@@ -227,6 +231,7 @@ std::shared_ptr<rt::SymbolDef> buildHud() {
 
   clip.draw("ticketline_left", railEnd(1), 0, 0);
   clip.draw("ticketline_right", railEnd(-1), 640, 0);
+  clip.draw("hanger", hanger(), 640, 0);
   clip.draw("hudbar", hudBar(), 0, 0);
 
   noPresses(clip.nest("order_ring", ring("hudMC/order_ring"), ORDER_X, BUTTON_Y));

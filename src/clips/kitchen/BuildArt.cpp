@@ -80,13 +80,16 @@ std::shared_ptr<rt::SymbolDef> foodTray() {
                .close(),
            pal::SHOP_RED, pal::LINE_BOLD);
   pen.path(Path().move(24, 10).line(276, 10).line(286, 120).line(14, 120).close(), pal::SHOP_RED_LIGHT, pal::LINE_FINE);
-  // The liner under the ticket, checked like a picnic cloth.
-  pen.path(Path().move(26, 14).line(128, 16).line(124, 114).line(20, 112).close(), pal::CREAM_LIGHT, pal::LINE_FINE);
-  for (double t = 0.2; t < 1; t += 0.2) {
-    pen.line(Path().move(26 + 102 * t, 14 + 2 * t).line(20 + 104 * t, 112 + 2 * t), 2, pal::SHOP_RED).alpha(0.35);
-    pen.line(Path().move(26 - 6 * t, 14 + 98 * t).line(128 - 4 * t, 16 + 98 * t), 2, pal::SHOP_RED).alpha(0.35);
-  }
   clip.draw("", pen.done());
+  // The liner under the ticket, checked like a picnic cloth; its own part,
+  // so that a ticket can be dropped on it by name.
+  Pen liner;
+  liner.path(Path().move(26, 14).line(128, 16).line(124, 114).line(20, 112).close(), pal::CREAM_LIGHT, pal::LINE_FINE);
+  for (double t = 0.2; t < 1; t += 0.2) {
+    liner.line(Path().move(26 + 102 * t, 14 + 2 * t).line(20 + 104 * t, 112 + 2 * t), 2, pal::SHOP_RED).alpha(0.35);
+    liner.line(Path().move(26 - 6 * t, 14 + 98 * t).line(128 - 4 * t, 16 + 98 * t), 2, pal::SHOP_RED).alpha(0.35);
+  }
+  clip.draw("liner", liner.done());
   return clip.done();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,11 +110,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // counts as moving until a tick passes without a mark, so a motion cut
   // short never leaves it flagged. moving() also holds while an ancestor
   // moves. An object that receives presses and ignores them (a disabled
-  // button) sets refusesPresses, and so does everything under it.
+  // button) sets refusesPresses, and so does everything under it. Where
+  // whether a press acts depends on what the game is doing (a rule of the
+  // moment, such as a lesson that allows one thing only), a press gate asks
+  // that rule whenever refusesPresses is read. It captures nothing that may
+  // die before this object.
   void markMoving();
   bool moving();
-  bool refusesPresses() const { return refusesPresses_; }
+  bool refusesPresses() const { return refusesPresses_ || (pressGate_ && !pressGate_()); }
   void setRefusesPresses(bool v) { refusesPresses_ = v; }
+  void setPressGate(std::function<bool()> pressActs) { pressGate_ = std::move(pressActs); }
 
   PropertyBag& props() { return props_; }
   const PropertyBag& props() const { return props_; }
@@ -210,6 +216,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool useHandCursor_ = true;
   std::shared_ptr<DisplayObject> hitArea_;
   bool refusesPresses_ = false;
+  std::function<bool()> pressGate_;
   uint64_t movedOnTick_ = 0;  // the tick marked on, plus 1; 0 for never
   PropertyBag props_;
   DisplayObjectContainer* parent_ = nullptr;

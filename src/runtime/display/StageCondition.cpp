@@ -133,8 +133,9 @@ ConditionCheck checkCondition(Stage& stage, const std::string& path, const Stage
       break;
     }
     case StageCondition::Kind::AtRest: {
+      // A clip of one frame that plays shows nothing new: it rests.
       auto* clip = dynamic_cast<Clip*>(match.object.get());
-      const bool playing = clip && clip->isPlaying();
+      const bool playing = clip && clip->isPlaying() && clip->totalFrames() > 1;
       const bool moving = match.object->moving();
       out.holds = !playing && !moving;
       if (!out.holds) {

@@ -84,7 +84,6 @@ void GameModule::nextTrainingStep() {
   trainingTimer = 0;
   if (hud) hud->showTrainingWarning("hidden");
   if (trainingStep > totalTrainingSteps) training = false;
-  if (hud) hud->refreshTrainingGates();
 }
 
 namespace {

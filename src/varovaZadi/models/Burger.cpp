@@ -143,6 +143,8 @@ void Burger::addTray() {
   burgerTargetY = -burgerBounceDistY;
   burgerSettled_ = false;
   animatingTrayIn = true;
+  // Seen as moving from the start, not only from its first step.
+  trayClip->markMoving();
   if (gameObj.soundManager) gameObj.soundManager->playSound("trayslide.wav");
   startMotion();
 }
@@ -189,6 +191,7 @@ void Burger::moveTray() {
     double x = trayClip->x();
     const bool trayDone = pieces::slide(x, trayTargetX, trayTweenSpeed);
     trayClip->setX(x);
+    trayClip->markMoving();
     if (!burgerSettled_) {
       double y = clip->y();
       if (pieces::slide(y, burgerTargetY)) {
@@ -206,6 +209,7 @@ void Burger::moveTray() {
     double x = holderClip->x();
     const bool out = pieces::slide(x, trayStartX - trayTargetX, trayTweenSpeed);
     holderClip->setX(x);
+    holderClip->markMoving();
     if (out) {
       animatingTrayOut = false;
       // The display holds this request if a change the player started while

@@ -78,6 +78,10 @@ void BurgerPatty::build(const rt::ContainerPtr& container, double x, double y) {
   }
   CookClock::hookUpMask(innerClip("timer.inside.clock"));
   pieces::listen(*clip, rt::events::kMouseDown, shared_from_this(), &BurgerPatty::clickBurger);
+  clip->setPressGate([patty = weak_from_this()] {
+    const auto held = patty.lock();
+    return held && held->pressOutcome() == Press::TakesUp;
+  });
 }
 
 BurgerPatty::~BurgerPatty() {

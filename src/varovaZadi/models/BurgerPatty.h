@@ -89,6 +89,10 @@ class BurgerPatty : public BurgerPart, public std::enable_shared_from_this<Burge
   bool isDestroyed() const { return destroyed_; }
 
   // ---- handling ----
+  // What a press would do now: nothing, only the tutorial's warning, or
+  // take the patty up.
+  enum class Press { Ignored, Warns, TakesUp };
+  Press pressOutcome() const;
   void clickBurger();
   void releaseBurger();
   void tweenBurger();

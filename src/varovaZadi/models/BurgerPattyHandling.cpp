@@ -64,23 +64,29 @@ void BurgerPatty::startMotion() {
 
 void BurgerPatty::stopMotion() { motion_.stop(clip.get(), *this); }
 
-void BurgerPatty::clickBurger() {
-  if (destroyed_ || !clip) return;
-  GrillSurface* grill = gameObj.grillSurface;
-  BuildSurface* build = gameObj.buildSurface;
-  Burger* burger = build ? build->burger() : nullptr;
+BurgerPatty::Press BurgerPatty::pressOutcome() const {
+  if (destroyed_ || !clip) return Press::Ignored;
+  const BuildSurface* build = gameObj.buildSurface;
+  const Burger* burger = build ? build->burger() : nullptr;
   const bool atGrill = atStation(StationId::grill);
   const bool atBuild = atStation(StationId::build);
-  if (atStation(StationId::giveOrder)) return;
-  if (atBuild && onBurger() && !(burger && burger->isTopOfStack(this))) return;
+  if (atStation(StationId::giveOrder)) return Press::Ignored;
+  if (atBuild && onBurger() && !(burger && burger->isTopOfStack(this))) return Press::Ignored;
   if (TrainingRules::placedPattiesStay(gameObj) && ((atGrill && onCookedStack()) || (atBuild && onBurger()))) {
-    return;
+    return Press::Ignored;
   }
-  if (atGrill && TrainingRules::pattyPressOnlyWarns(gameObj)) {
-    if (gameObj.kitchenDisplay) gameObj.kitchenDisplay->showTrainingWarning("waitgrill");
-    return;
-  }
-  if (!isStill()) return;
+  if (atGrill && TrainingRules::pattyPressOnlyWarns(gameObj)) return Press::Warns;
+  return isStill() ? Press::TakesUp : Press::Ignored;
+}
+
+void BurgerPatty::clickBurger() {
+  const Press press = pressOutcome();
+  if (press == Press::Warns && gameObj.kitchenDisplay) gameObj.kitchenDisplay->showTrainingWarning("waitgrill");
+  if (press != Press::TakesUp) return;
+  GrillSurface* grill = gameObj.grillSurface;
+  BuildSurface* build = gameObj.buildSurface;
+  const bool atGrill = atStation(StationId::grill);
+  const bool atBuild = atStation(StationId::build);
   clickTime = gameClock();
   lastX = clip->x();
   lastY = clip->y();

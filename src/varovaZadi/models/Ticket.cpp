@@ -57,13 +57,18 @@ Ticket::Ticket(GameModule& game, int customer, int number)
   clip->setButtonMode(true);
   clip->setUseHandCursor(true);
   clip->addEventListener(rt::events::kMouseDown, [this](rt::Event&) { clickTicket(); }, this);
+  // Let go of in the destructor, before this ticket is gone.
+  clip->setPressGate([this] { return pressTakesUp(); });
   isDrawingOrder = true;
   moveToHanger();
 }
 
 Ticket::~Ticket() {
   // Only its own clip: the game module may be gone by now.
-  if (clip) clip->removeListenersOf(this);
+  if (clip) {
+    clip->removeListenersOf(this);
+    clip->setPressGate(nullptr);
+  }
 }
 
 std::string Ticket::numberText(int n) {
@@ -169,9 +174,13 @@ void Ticket::moveToLine(double x) {
 
 bool Ticket::canClickInTraining() const { return TrainingRules::ticketCanBeTaken(gameObj); }
 
+bool Ticket::pressTakesUp() const {
+  return !(isDestroyed || gameObj.isPaused || isDragging || isMoving || isDrawingOrder || isOnTray) &&
+         canClickInTraining();
+}
+
 void Ticket::clickTicket() {
-  if (isDestroyed || gameObj.isPaused || isDragging || isMoving || isDrawingOrder || isOnTray) return;
-  if (!canClickInTraining()) return;
+  if (!pressTakesUp()) return;
   if (TicketManager* keeper = gameObj.ticketManager.get(); keeper && keeper->hangerTicket == this) {
     keeper->hangerTicket = nullptr;
   }

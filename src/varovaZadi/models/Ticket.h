@@ -77,6 +77,8 @@ class Ticket {
   void updateTicketPosition();
   // The tutorial lets a ticket be taken only at the steps that ask for it.
   bool canClickInTraining() const;
+  // Whether a press now picks the ticket up.
+  bool pressTakesUp() const;
 
   // The cook clock of a patty line at cook level 2, 4 or 6: its hand turned
   // to the level, its face shown from 12 o'clock to one eighth past the hand.

@@ -85,6 +85,9 @@ void BuildScreen::setUpTrays() {
     if (!button) return;
     button->setButtonMode(true);
     listeners_.on(button, rt::events::kMouseDown, [this, name = button->name()] { clickToppingButton(name); });
+    button->setPressGate([&game = gameObj, tag = toppingOfButton(button->name())] {
+      return !game.isPaused && TrainingRules::toppingButtonActs(game, tag);
+    });
   };
   for (const char* tag : kOwnTrays) {
     if (auto tray = clip->child<rt::Clip>(tag)) hook(tray->getChildByName(std::string(tag) + "_btn"));
@@ -200,10 +203,13 @@ void BuildScreen::restoreAfterTray() {
   makeBurger();
 }
 
+std::string BuildScreen::toppingOfButton(const std::string& buttonName) {
+  return buttonName.size() <= 4 ? std::string() : buttonName.substr(0, buttonName.size() - 4);
+}
+
 void BuildScreen::clickToppingButton(const std::string& buttonName) {
-  if (buttonName.size() <= 4) return;
-  const std::string tag = buttonName.substr(0, buttonName.size() - 4);
-  if (!TrainingRules::toppingButtonActs(gameObj, tag)) return;
+  const std::string tag = toppingOfButton(buttonName);
+  if (tag.empty() || !TrainingRules::toppingButtonActs(gameObj, tag)) return;
   grabTopping(tag);
 }
 

@@ -53,6 +53,8 @@ class BuildScreen : public Station, public StationSoundRestorer, public BuildSur
   void restoreAfterTray();
   // A press on one of the tray buttons, named by the tray's tag and "_btn".
   void clickToppingButton(const std::string& buttonName);
+  // "lettuce" of "lettuce_btn"; empty for a name too short to be one.
+  static std::string toppingOfButton(const std::string& buttonName);
   void grabTopping(const std::string& tag);
   void removeNewTopping(const BurgerTopping* piece) override;
   void keepTopping(const std::shared_ptr<BurgerTopping>& piece) override;

@@ -48,7 +48,7 @@ GameHUD::GameHUD(GameModule& game) : gameObj(game) {
   if (!gameObj.kitchenDisplay) gameObj.kitchenDisplay = this;
   if (gameObj.gameOverlay) gameObj.gameOverlay->addChild(clip);
   if (gameObj.userData && gameObj.userData->currentDay == 1 && gameObj.training) createTrainingClip(true);
-  refreshTrainingGates();
+  gateStationButtons();
 }
 
 // destroy() does the tearing down; a deferred release may let go of this
@@ -105,6 +105,7 @@ void GameHUD::placeEdgeControls() {
   const std::pair<const char*, double> places[] = {
       {"pause_btn", right - 66},      {"menu_btn", left + 9},          {"mute_btn", right - 35},
       {"unmute_btn", right - 35},     {"ticketline_left", left},       {"ticketline_right", right},
+      {"hanger", right},
       {"photo_btn", right - 97},      {"photopopup", right - 84},
   };
   for (const auto& [name, x] : places) {
@@ -225,10 +226,17 @@ void GameHUD::hideTimerAlerts() {
   }
 }
 
-void GameHUD::refreshTrainingGates() {
+void GameHUD::gateStationButtons() {
+  // What can be pressed is seen from outside (scripts, dumps): a button the
+  // tutorial refuses, or one pressed while a fade runs, does nothing.
   for (const StationRow& row : stationRows()) {
     if (!row.button) continue;
-    if (auto button = clipChild(row.button)) button->setRefusesPresses(!canClickInTraining(row.button));
+    if (auto button = clipChild(row.button)) {
+      button->setPressGate([&game = gameObj, name = std::string(row.button)] {
+        GameHUD* hud = game.hud.get();
+        return hud && !hud->duringTransition() && hud->canClickInTraining(name);
+      });
+    }
   }
 }
 

@@ -68,10 +68,6 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
   void hideTimerAlerts();
   // Whether a press on a station button may act in the first day's
   // tutorial; `button` is the button's name ("grill_btn", ...).
-  // Marks the station buttons the tutorial's step refuses, so that what can
-  // be pressed is seen from outside (scripts, dumps); the press itself is
-  // still refused by canClickInTraining.
-  void refreshTrainingGates();
   bool canClickInTraining(const std::string& button) const;
 
   // The hint host: one hint at a time, on the tutorial's clip while the
@@ -132,6 +128,7 @@ class GameHUD : public CustomerAlert, public KitchenDisplay {
   bool deliveryPending = false;
 
  private:
+  void gateStationButtons();
   void setupClip();
   // Puts the controls that hug the screen's edges against them, once: a
   // resize shows the day's span whole rather than moving them.

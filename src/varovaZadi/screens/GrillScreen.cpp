@@ -27,6 +27,7 @@ GrillScreen::GrillScreen(GameModule& game) : gameObj(game) {
   if (auto boost = clip->getChildByName("boost_btn")) {
     boost->setButtonMode(true);
     listeners_.on(boost, rt::events::kMouseDown, [this] { pressGrillBoost(); });
+    boost->setPressGate([&game = gameObj] { return TrainingRules::boosterWorks(game); });
   }
   if (auto glow = clip->getChildByName("boost_bg")) glow->setVisible(false);
   cookedStack = std::make_shared<rt::Sprite>();
@@ -36,6 +37,7 @@ GrillScreen::GrillScreen(GameModule& game) : gameObj(game) {
   if (auto raw = clip->getChildByName("rawstack")) {
     raw->setButtonMode(true);
     listeners_.on(raw, rt::events::kMouseDown, [this] { grabRawBurger(); });
+    raw->setPressGate([&game = gameObj] { return game.grillScreen.get() && game.grillScreen.get()->canTakeRawPatty(); });
   }
   for (const char* tab : {"bluetimer", "yellowtimer", "redtimer"}) {
     if (auto t = clip->getChildByName(tab)) {

@@ -63,6 +63,10 @@ TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
   };
   // The day's opening fade ends no step.
   ASSERT_TRUE(at(1));
+  // What the step allows is what a player, or a program, sees as pressable.
+  const auto pressable = [&](const std::string& path) { return driver.expect(path, "enabled"); };
+  EXPECT_TRUE(pressable("grill_btn"));
+  EXPECT_FALSE(pressable("build_btn")) << "the tutorial asks for the grill";
 
   // Step 1 asks for the grill: the build button clicks and does nothing.
   const auto clicks = [&] {
@@ -98,6 +102,7 @@ TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
   const varovaZadi::OrderList dottie = {{"bun_heel", {}}, {"patty", 4},     {"cheese", {}},
                                         {"lettuce", {}},  {"mustard", {}}, {"bun_top", {}}};
   ASSERT_EQ(ticket->order, dottie);
+  EXPECT_TRUE(pressable(ticket->clip->name()));
 
   // 7 to 9: the ticket up to the rail, over to the grill, back on the hanger.
   ASSERT_TRUE(bot.carryTicket(*ticket, bot.rail()));
@@ -106,6 +111,8 @@ TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
   ASSERT_TRUE(at(9));
   ASSERT_TRUE(bot.carryTicket(*ticket, bot.hanger()));
   ASSERT_TRUE(at(10));
+  EXPECT_TRUE(pressable("rawstack"));
+  EXPECT_FALSE(pressable("boost_btn")) << "the booster waits for a day of its own";
 
   // 10 to 15: one patty, laid wherever the player likes on the tutorial's
   // slot, looked at, waited on, flipped, waited on, and stacked.
@@ -117,10 +124,12 @@ TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
   ASSERT_TRUE(patty->hudclip);
   ASSERT_TRUE(at(12));
   // Pressing it while it cooks only warns.
+  EXPECT_FALSE(pressable(patty->clip->name()));
   bot.tap(bot.centreOf(*patty->clip));
   EXPECT_EQ(teacher->child<rt::Clip>("warningMC")->currentLabel(), "waitgrill");
   ASSERT_TRUE(at(12));
   ASSERT_TRUE(bot.waitFor("the first side", [&] { return at(13); }, 1000));
+  EXPECT_TRUE(pressable(patty->clip->name())) << "now it can be flipped";
   ASSERT_TRUE(bot.flip(*patty));
   ASSERT_TRUE(at(14));
   ASSERT_TRUE(bot.waitFor("the second side", [&] { return at(15); }, 1000));
@@ -132,6 +141,11 @@ TEST_P(TutorialDayBot, ANewPlayerIsLedThroughTheFirstDayToItsEnd) {
   ASSERT_TRUE(at(17));
   int step = 17;
   for (const auto& entry : ticket->order) {
+    const std::string control = entry.tag == "patty" ? patty->clip->name() : "build." + entry.tag + "_btn";
+    if (entry.tag != "mustard") {
+      EXPECT_TRUE(pressable(control)) << entry.tag;
+    }
+    EXPECT_EQ(pressable("build.bun_top_btn"), entry.tag == "bun_top") << "the top bun waits for its step";
     ASSERT_TRUE(bot.addToBurger(entry.tag, patty)) << entry.tag;
     ASSERT_TRUE(at(++step)) << "after " << entry.tag;
   }

@@ -199,6 +199,7 @@ TEST_F(StageDriverTest, FrameConditionsReadAClipsFrameWithoutLabels) {
 // it come to rest. Each case changes the scene, then reads one condition.
 TEST_F(StageDriverTest, EnabledAndAtRestSayWhetherAPressIsTakenAndAMotionIsOver) {
   auto cover = filledSprite("cover", 190, 50, 50, 50);  // over slot2's new_btn alone
+  bool gateOpen = false;
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -217,6 +218,10 @@ TEST_F(StageDriverTest, EnabledAndAtRestSayWhetherAPressIsTakenAndAMotionIsOver)
       {"its parent marked moving", [&] { menu->markMoving(); }, "ok[1]", "at-rest", false},
       {"a parent that refuses presses", [&] { menu->setRefusesPresses(true); }, "ok[1]", "disabled", true},
       {"refusal lifted", [&] { menu->setRefusesPresses(false); }, "ok[1]", "enabled", true},
+      {"a rule of the moment that refuses", [&] { menu->setPressGate([&] { return gateOpen; }); }, "ok[1]", "disabled",
+       true},
+      {"the same rule, now allowing", [&] { gateOpen = true; }, "ok[1]", "enabled", true},
+      {"the rule taken away", [&] { menu->setPressGate(nullptr), gateOpen = false; }, "ok[1]", "enabled", true},
       {"a parent keeping its children's presses", [&] { menu->setMouseChildren(false); }, "ok[1]", "enabled", false},
       {"children's presses given back", [&] { menu->setMouseChildren(true); }, "slot2.new_btn", "enabled", true},
       {"under a cover", [&] { headless.stage().addChild(cover); }, "slot2.new_btn", "disabled", true},
