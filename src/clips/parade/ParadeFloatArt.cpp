@@ -6,6 +6,7 @@
 
 #include "clips/art/ArtKit.h"
 #include "clips/customers/ParadeFigure.h"
+#include "clips/lobby/LobbyArt.h"
 #include "clips/parade/ParadeSymbols.h"
 
 // The seven floats of the parade. Each is a decked cart on four wheels with
@@ -32,19 +33,6 @@ struct FloatTheme {
   std::function<void(Pen&, double length)> back;
   std::function<void(Pen&, double length)> front;
 };
-
-Path star(double cx, double cy, double outer, double inner) {
-  Path p;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -PI / 2 + i * PI / 5, r = i % 2 == 0 ? outer : inner;
-    if (i == 0) {
-      p.move(cx + r * std::cos(a), cy + r * std::sin(a));
-    } else {
-      p.line(cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-  }
-  return p.close();
-}
 
 // A decoration held up on a thin stick from the deck.
 void onStick(Pen& pen, double x, double top) {
@@ -90,7 +78,7 @@ std::shared_ptr<const rt::VectorContent> cart(const FloatTheme& t) {
 void burgerScene(Pen& pen, double l) {
   const double cx = -l + 58, base = FLOAT_DECK_Y;
   onStick(pen, cx, base - 150);
-  pen.path(star(cx, base - 156, 20, 9), GOLD, LINE);
+  pen.path(lobby::starPath(cx, base - 156, 20, 9, 5), GOLD, LINE);
   pen.rect(cx - 50, base - 26, 100, 24, 12, BUN_HEEL, LINE);
   pen.rect(cx - 54, base - 46, 108, 24, 12, PATTY_WELL_DONE, LINE);
   pen.path(Path().move(cx - 54, base - 46).line(cx + 54, base - 46).line(cx + 46, base - 34).quad(cx + 40, base - 24, cx + 34, base - 34)
@@ -123,7 +111,7 @@ void moonScene(Pen& pen, double l) {
   pen.ellipse(cx + 32, cy + 4, 4, 2.5, CHEEK, 0).alpha(0.6);
   for (auto [dx, top, r] : {std::array{-40.0, -150.0, 14.0}, {50.0, -130.0, 11.0}, {90.0, -160.0, 9.0}}) {
     onStick(pen, cx + dx, FLOAT_DECK_Y + top + r);
-    pen.path(star(cx + dx, FLOAT_DECK_Y + top, r, r * 0.45), GOLD, LINE_FINE);
+    pen.path(lobby::starPath(cx + dx, FLOAT_DECK_Y + top, r, r * 0.45, 5), GOLD, LINE_FINE);
   }
 }
 
@@ -225,7 +213,7 @@ void awning(Pen& pen, double l) {
   for (int i = 0; i < stripes; ++i) {
     const double x = -l - 6 + i * sw;
     pen.path(Path().move(x, top).line(x + sw, top).line(x + sw, top + 18).quad(x + sw / 2, top + 28, x, top + 18).close(),
-             i % 2 == 0 ? SHOP_RED : WHITE, 3);
+             i % 2 == 0 ? SHOP_RED : GOLD, 3);
   }
   pen.rect(-l - 8, top - 8, l + 16, 10, 4, SHOP_RED_DARK, 3);
   // The burger sign on the roof.
@@ -265,7 +253,7 @@ const std::vector<FloatTheme>& themes() {
        .front = icicles},
       {.key = "morvessa", .length = 230, .skirt = CLOTH_MID_BLUE, .trim = WHITE, .seats = {-26, -76}, .back = shipScene,
        .front = portholes},
-      {.key = "tolvenna", .length = 220, .skirt = SHOP_RED, .trim = WHITE, .seats = {-40, -96}, .back = shopScene,
+      {.key = "tolvenna", .length = 220, .skirt = SHOP_RED, .trim = GOLD, .seats = {-40, -96}, .back = shopScene,
        .front = awning},
       {.key = "quarrow", .length = 220, .skirt = CLOTH_QUARROW, .trim = GOLD, .seats = {-24, -72}, .back = drumScene,
        .front = nullptr},

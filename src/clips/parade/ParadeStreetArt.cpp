@@ -148,12 +148,13 @@ std::shared_ptr<const rt::VectorContent> street() {
   const double w = RIGHT - LEFT;
   pen.shade(LEFT, -40, w, HOUSE_BASE_Y + 40, 0, SKY_TOP, SKY_BOTTOM, 0);
   pen.circle(596, 44, 30, SUN, 0).circle(596, 44, 40, GOLD_PALE, 0).alpha(0.35);
+  // Puffy clouds, each a row of round puffs on a flat bottom.
   for (auto [x, y, s] : {std::array{-70.0, 40.0, 0.8}, {150.0, 26.0, 0.7}, {460.0, 58.0, 0.9}, {720.0, 30.0, 0.7}}) {
     pen.path(Path()
-                 .move(x - 40 * s, y)
-                 .quad(x - 40 * s, y - 22 * s, x - 16 * s, y - 22 * s)
-                 .quad(x - 6 * s, y - 40 * s, x + 16 * s, y - 30 * s)
-                 .quad(x + 42 * s, y - 30 * s, x + 42 * s, y)
+                 .move(x - 44 * s, y)
+                 .arc(x - 26 * s, y - 6 * s, 18 * s, 16 * s, 150, 290)
+                 .arc(x + 2 * s, y - 16 * s, 24 * s, 22 * s, 200, 340)
+                 .arc(x + 28 * s, y - 6 * s, 18 * s, 16 * s, 250, 390)
                  .close(),
              CLOUD, 3, CLOUD_EDGE);
   }

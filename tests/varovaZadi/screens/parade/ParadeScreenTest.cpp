@@ -92,6 +92,8 @@ TEST(ParadeScreen, SeatsTheServedRiderFirstAndBothWorkersWhoeverPlays) {
   EXPECT_DOUBLE_EQ(host.clip->scaleX(), -ParadeScreen::customerScale);
 
   ASSERT_TRUE(s.h.stepUntil([&] { return s.floatOf("tolvenna") != nullptr; }, 400));
+  EXPECT_EQ(host.clip->x(), 322) << "the host hands on once past the middle";
+  EXPECT_EQ(parade.movingParts.front().kind, ParadePartKind::customer);
   auto workers = s.floatOf("tolvenna");
   EXPECT_EQ(wearer(workers->child<rt::Clip>("customer0")), "Dwight");
   EXPECT_EQ(wearer(workers->child<rt::Clip>("customer1")), "Loretta");
@@ -104,6 +106,13 @@ TEST(ParadeScreen, SeatsTheServedRiderFirstAndBothWorkersWhoeverPlays) {
   EXPECT_EQ(wearer(empty), "");
   EXPECT_FALSE(empty->visible()) << "an empty seat shows nothing, not even the banner";
   EXPECT_TRUE(last->child<rt::Clip>("customer0")->currentLabel().starts_with("stand"));
+
+  // Off the right edge, the host is stripped and let go at once.
+  ASSERT_TRUE(s.h.stepUntil([&] { return parade.movingParts.front().clip != host.clip; }, 400));
+  EXPECT_GT(host.clip->x() - host.width / 2, 660);
+  EXPECT_EQ(host.clip->parent(), nullptr);
+  EXPECT_EQ(wearer(host.clip), "");
+  EXPECT_EQ(parade.holder->numChildren(), static_cast<int>(parade.movingParts.size()));
 }
 
 TEST(ParadeScreen, EachGoldSetMarchesBehindItsBannerAndIsHandedOnByItsRearmost) {
@@ -202,27 +211,43 @@ TEST(ParadeScreen, TheFadeRunsOnceWhoeverStartsIt) {
 }
 
 // The parade in full swing as a player sees it, at the smallest and a wide
-// window. With TOLVENNA_SHOT_DIR set, each is written there as a PNG.
+// window: the mascot's float in the middle of the street, the banner of a
+// gold set, and the workers' float behind the family. With
+// TOLVENNA_SHOT_DIR set, each is written there.
 TEST(ParadeLook, TheParadeInFullSwingIsDrawnAtEveryWindow) {
   std::string error;
   auto system = rt::RenderSystem::start(&error);
   ASSERT_TRUE(system) << error;
   const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
   const uint32_t paper = 0xff00ff;
-  for (const auto& [w, hgt, frames] : {std::tuple{640, 480, 560}, std::tuple{1920, 1080, 560}, std::tuple{1920, 1080, 1400}}) {
+  for (const auto& [w, hgt] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
     ParadeSlot s(10, w, hgt);
     s.who("VantuBrisko").unlocked = true;
     s.serve({"Quillo", "Tammet", "Makoa", "Cyril", "Gordo", "Rosalind", "Dottie", "Lennart", "Piero Vesparo",
              "Ornella Vesparo", "Ferris", "Renzo"});
     s.goldForUnnamed(7);
-    s.open(false);
-    s.h.step(frames);
-    rt::FrameSurface frame(w, hgt);
-    frame.render(s.h.headless.stage(), system->renderer(), paper);
-    const std::string name = std::to_string(w) + "x" + std::to_string(hgt) + "_" + std::to_string(frames);
-    if (dir != nullptr) {
-      ASSERT_TRUE(frame.writePng(std::string(dir) + "/parade_" + name + ".png", &error)) << error;
-    }
-    EXPECT_NE(frame.pixel(w / 2, hgt / 2) & 0xffffff, paper);
+    ParadeScreen& parade = s.open(false);
+    const auto shoot = [&](const std::string& what) {
+      rt::FrameSurface frame(w, hgt);
+      frame.render(s.h.headless.stage(), system->renderer(), paper);
+      if (dir != nullptr) {
+        const std::string file = std::string(dir) + "/parade_" + what + "_" + std::to_string(w) + "x" + std::to_string(hgt) + ".png";
+        ASSERT_TRUE(frame.writePng(file, &error)) << error;
+      }
+      EXPECT_NE(frame.pixel(w / 2, hgt / 2) & 0xffffff, paper) << what;
+    };
+    ASSERT_TRUE(s.h.stepUntil([&] {
+      auto mascot = s.floatOf("vantubrisko");
+      return mascot && mascot->x() > 420;
+    }));
+    shoot("float");
+    ASSERT_TRUE(s.h.stepUntil([&] { return parade.march->setsShown(3) == 2; }, 2000));
+    ASSERT_TRUE(s.h.stepUntil([&] { return parade.movingParts.back().clip->x() > 200; }, 2000));
+    shoot("banners");
+    ASSERT_TRUE(s.h.stepUntil([&] {
+      auto workers = s.floatOf("tolvenna");
+      return workers && workers->x() > 440;
+    }, 4000));
+    shoot("workers");
   }
 }
