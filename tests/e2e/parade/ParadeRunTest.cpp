@@ -43,11 +43,11 @@ bool paradeTipShown(GameHarness& h) {
 }  // namespace
 
 // A slot past the mascot's arrival, played by pointer from the start-of-day
-// panel: "View Parade" runs the parade and brings back a fresh panel that no
-// longer calls for it; "Continue >" runs it once more as the first step of
-// the day-start chain, which then goes on into the day. The slot learns of
-// both with its next write, the day's tally, and the next day's chain
-// leaves the parade out.
+// panel: "View Parade" runs the parade until the player leaves it and brings
+// back a fresh panel that no longer calls for it; "Continue >" runs it
+// whole as the first step of the day-start chain, which then goes on into
+// the day. The slot learns of both with its next write, the day's tally,
+// and the next day's chain leaves the parade out.
 TEST(ParadeRun, TheButtonAndTheChainRunTheParadeAndTheSlotRemembersIt) {
   GameHarness h(1280, 720);
   GameModule& game = *h.game;
@@ -72,30 +72,31 @@ TEST(ParadeRun, TheButtonAndTheChainRunTheParadeAndTheSlotRemembersIt) {
   ASSERT_EQ(h.open(GameModule::START_DAY_PANEL), 1);
   EXPECT_TRUE(h.stepUntil([&] { return paradeTipShown(h); }, 60)) << "two floats have riders nobody has watched";
 
-  // From the button: the whole parade, then a fresh panel.
+  // From the button, cut short by its back button once the mascot's float
+  // is on its way: a fresh panel.
   ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickParade"));
   ASSERT_TRUE(h.stepUntil([&] { return static_cast<bool>(game.paradeScreen); }, 120));
   EXPECT_TRUE(game.paradeScreen->fromButton);
   EXPECT_EQ(h.open(GameModule::START_DAY_PANEL), 0);
-  EXPECT_EQ(watchTheParade(h), (std::set<std::string>{"vantubrisko", "corvanti", "morvessa", "tolvenna"}));
-  ASSERT_FALSE(game.paradeScreen);
-  ASSERT_EQ(h.open(GameModule::START_DAY_PANEL), 1);
-  EXPECT_EQ(user.seenFloatsInParade, 2);
-  EXPECT_FALSE(user.didShowParade);
-  h.step(15);
-  EXPECT_FALSE(paradeTipShown(h)) << "the fresh panel has nothing new to show";
-
-  // From the chain: the parade first, cut short by its back button.
-  ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
-  ASSERT_TRUE(h.stepUntil([&] { return static_cast<bool>(game.paradeScreen); }, 120));
-  EXPECT_FALSE(game.paradeScreen->fromButton);
-  EXPECT_TRUE(user.didShowParade);
   ASSERT_TRUE(h.stepUntil([&] { return game.paradeScreen->march->whichOrder >= 1; }, 600));
   auto back = game.paradeScreen->clip->find<rt::DisplayObject>("backtogame_btn");
   ASSERT_TRUE(back);
   ASSERT_TRUE(h.driver().click(rt::StagePath::of(*back)));
   watchTheParade(h, 200);
   ASSERT_FALSE(game.paradeScreen) << "the fade ends the parade at once";
+  ASSERT_EQ(h.open(GameModule::START_DAY_PANEL), 1);
+  EXPECT_EQ(user.seenFloatsInParade, 2);
+  EXPECT_FALSE(user.didShowParade);
+  h.step(15);
+  EXPECT_FALSE(paradeTipShown(h)) << "the fresh panel has nothing new to show";
+
+  // From the chain: the parade first, watched to its end, then the day.
+  ASSERT_TRUE(h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
+  ASSERT_TRUE(h.stepUntil([&] { return static_cast<bool>(game.paradeScreen); }, 120));
+  EXPECT_FALSE(game.paradeScreen->fromButton);
+  EXPECT_TRUE(user.didShowParade);
+  EXPECT_EQ(watchTheParade(h), (std::set<std::string>{"vantubrisko", "corvanti", "morvessa", "tolvenna"}));
+  ASSERT_FALSE(game.paradeScreen);
   EXPECT_FALSE(game.paydayScreen);
   ASSERT_TRUE(h.stepUntil([&] { return game.controls && game.controls->gameplayTimer > 0; }, 2000));
 
@@ -103,7 +104,7 @@ TEST(ParadeRun, TheButtonAndTheChainRunTheParadeAndTheSlotRemembersIt) {
   EXPECT_EQ(slot.get("shownparade")->asBool(), false);
   EXPECT_EQ(slot.get("floatsparade")->asNumber(), 0);
 
-  // The day's tally writes the slot.
+  // The day ends, as the lobby ends it, and its tally writes the slot.
   game.startEndOfDay();
   ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickContinue"));
   ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }, 2000));

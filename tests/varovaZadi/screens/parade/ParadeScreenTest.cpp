@@ -211,8 +211,9 @@ TEST(ParadeScreen, TheFadeRunsOnceWhoeverStartsIt) {
 }
 
 // The parade in full swing as a player sees it, at the smallest and a wide
-// window: the mascot's float in the middle of the street, the banner of a
-// gold set, and the workers' float behind the family. With
+// window: the host alone with the sign that the mascot is still to come,
+// then a full lineup: the mascot's float in the middle of the street, the
+// banner of a gold set, and the workers' float behind the family. With
 // TOLVENNA_SHOT_DIR set, each is written there.
 TEST(ParadeLook, TheParadeInFullSwingIsDrawnAtEveryWindow) {
   std::string error;
@@ -221,6 +222,18 @@ TEST(ParadeLook, TheParadeInFullSwingIsDrawnAtEveryWindow) {
   const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
   const uint32_t paper = 0xff00ff;
   for (const auto& [w, hgt] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
+    {
+      // Before the mascot comes, the sign says his float is on its way.
+      ParadeSlot early(10, w, hgt);
+      ParadeScreen& parade = early.open(true);
+      ASSERT_TRUE(early.h.stepUntil([&] { return parade.movingParts.front().clip->x() > 240; }));
+      rt::FrameSurface frame(w, hgt);
+      frame.render(early.h.headless.stage(), system->renderer(), paper);
+      if (dir != nullptr) {
+        const std::string file = std::string(dir) + "/parade_message_" + std::to_string(w) + "x" + std::to_string(hgt) + ".png";
+        ASSERT_TRUE(frame.writePng(file, &error)) << error;
+      }
+    }
     ParadeSlot s(10, w, hgt);
     s.who("VantuBrisko").unlocked = true;
     s.serve({"Quillo", "Tammet", "Makoa", "Cyril", "Gordo", "Rosalind", "Dottie", "Lennart", "Piero Vesparo",
