@@ -79,6 +79,8 @@ namespace {
 
 using Keys = std::vector<std::pair<int, Pose>>;
 
+constexpr double FLAG_SCALE = 2.2;
+
 // A walk with the arms in a pose of their own.
 Keys walkWith(int first, int length, double fArm, double fElbow, double bArm, double bElbow, bool swingFront,
               bool swingBack) {
@@ -200,6 +202,8 @@ std::shared_ptr<rt::SymbolDef> buildParadeFigure(const Proportions& body) {
     rt::TimelineKey k;
     k.frame = s.frame;
     k.x = hand.x, k.y = hand.y + 8;
+    // Held high and big enough to read across the street at a marcher's size.
+    k.scaleX = k.scaleY = FLAG_SCALE;
     k.alpha = s.frame >= 103 && s.frame <= 133 ? 1 : 0;
     k.tween = s.tween && s.frame != 102;
     flag.keys.push_back(k);
