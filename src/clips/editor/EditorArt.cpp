@@ -115,9 +115,9 @@ rt::TimelinePlacement& bottomBar(ClipMaker& clip) {
   for (double x = left; x < right; x += 40) scallops.quad(x + 20, BAR_TOP + 14, x + 40, BAR_TOP);
   scallops.close();
   bar.path(scallops, CREAM, LINE_FINE);
+  clip.draw("hudbar", bar.done());
   TextStyle style{18, CREAM, true, false, rt::TextAlignment::Center, 3.5, SHOP_RED_DEEP};
-  clip.text("hudbar_title", "DECORATE THE LOBBY", style, 160, BAR_TOP + 14, 320, 26);
-  return clip.draw("hudbar", bar.done());
+  return clip.text("hudbar_title", "DECORATE THE LOBBY", style, 160, BAR_TOP + 14, 320, 26);
 }
 
 }  // namespace
@@ -133,9 +133,6 @@ std::shared_ptr<rt::SymbolDef> buildEditor() {
   }
   clip.place("inventory", "lobbyEditorDrawer", 0, 480);
   noPresses(bottomBar(clip));
-  for (auto& p : clip.done()->placements) {
-    if (p.instanceName == "hudbar_title") noPresses(p);
-  }
   asButton(clip.nest("backtogame_btn", barButton("lobbyEditorMC/backtogame_btn", "DONE", UI_GREEN, tickIcon), 12, BUTTON_Y));
   asButton(clip.nest("inventory_btn", barButton("lobbyEditorMC/inventory_btn", "STORAGE", UI_ORANGE, boxIcon), 496, BUTTON_Y));
   asButton(clip.nest("putaway_btn", barButton("lobbyEditorMC/putaway_btn", "PUT AWAY", UI_BLUE, putAwayIcon), 496, BUTTON_Y));

@@ -206,14 +206,20 @@ void LobbyEditorScreen::populatePanels() {
     if (auto thumb = panel->child<rt::Clip>("thumb")) {
       thumb->gotoAndStop(entry);
       thumb->setScale(1);
-      // Fitted into the panel's picture box, never enlarged.
-      const rt::Rect b = thumb->getBounds(thumb.get());
-      double s = 1;
-      if (b.width > 0 && b.height > 0) {
-        s = std::min({1.0, art::editor::THUMB_W / b.width, art::editor::THUMB_H / b.height});
+      thumb->setPosition(art::editor::THUMB_CX, art::editor::THUMB_CY);
+      // A piece is fitted into the panel's picture box, never enlarged; a
+      // swatch is drawn to fit already, and its pattern runs on under its
+      // mask, which measuring would count.
+      if (data && placeable(*data)) {
+        const rt::Rect b = thumb->getBounds(thumb.get());
+        double s = 1;
+        if (b.width > 0 && b.height > 0) {
+          s = std::min({1.0, art::editor::THUMB_W / b.width, art::editor::THUMB_H / b.height});
+        }
+        thumb->setScale(s);
+        thumb->setPosition(art::editor::THUMB_CX - s * (b.x + b.width / 2),
+                           art::editor::THUMB_CY - s * (b.y + b.height / 2));
       }
-      thumb->setScale(s);
-      thumb->setPosition(art::editor::THUMB_CX - s * (b.x + b.width / 2), art::editor::THUMB_CY - s * (b.y + b.height / 2));
     }
     for (const char* name : {"hilite", "warning"}) {
       if (auto p = panel->getChildByName(name)) p->setVisible(false);

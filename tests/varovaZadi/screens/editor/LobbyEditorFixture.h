@@ -52,7 +52,11 @@ struct LobbyEditorFixture {
     if (!h.driver().click("lobbyEditorScreen.inventory_btn")) return false;
     return h.stepUntil([&] { return editor().drawer.isOpen(); }, 60);
   }
-  bool clickPanel(int panel) { return h.driver().click("lobbyEditorScreen.inventory.panels.panel" + std::to_string(panel)); }
+  bool clickPanel(int panel) {
+    // The card, not the whole panel: a swatch runs on under its mask, and the
+    // panel's bounds count it.
+    return h.driver().click("lobbyEditorScreen.inventory.panels.panel" + std::to_string(panel) + ".card");
+  }
   int stock(const std::string& tag) const { return user.getFurniAmount(tag); }
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
