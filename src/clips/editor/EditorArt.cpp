@@ -72,10 +72,10 @@ std::shared_ptr<rt::SymbolDef> barButton(const std::string& name, const std::str
         pen.path(roundRect(8, 4 + dy, W - 16, 9, 4), lighter(fill, 0.45), 0).alpha(0.55);
         icon(pen, 22, H / 2 + dy);
       },
-      [=](ClipMaker& clip, int frame) {
-        const double dy = frame == 3 ? 2 : 0;
+      [=](ClipMaker& clip, int state) {
+        const double dy = state == 2 ? 2 : 0;
         TextStyle style{15, WHITE, true, false, rt::TextAlignment::Center, 3, darker(color, 0.5)};
-        clip.text("", word, style, 38, 8 + dy, W - 44, 22, frame, frame);
+        clip.text("", word, style, 38, 8 + dy, W - 44, 22, state + 1, state + 1);
       });
 }
 
@@ -124,6 +124,11 @@ rt::TimelinePlacement& bottomBar(ClipMaker& clip) {
 
 std::shared_ptr<rt::SymbolDef> buildEditor() {
   ClipMaker clip("lobbyEditorMC");
+  // An unseen sheet over the widest window: the editor takes every press,
+  // so none falls through to the day waiting beneath it.
+  Pen sheet;
+  sheet.rect(stage::DRAWN_LEFT - 200, -20, stage::DRAWN_RIGHT - stage::DRAWN_LEFT + 400, 520, 0, NIGHT, 0);
+  clip.draw("blocker", sheet.done()).keys[0].alpha = 0;
   noPresses(clip.nest("backdrop_holder", emptyLayer("lobbyEditorMC/backdrop_holder"), 0, 0));
   noPresses(clip.nest("grid_overlay", gridOverlay(), 0, 0));
   clip.nest("wall_layer", emptyLayer("lobbyEditorMC/wall_layer"), 0, 0);

@@ -52,6 +52,12 @@ TEST_P(LobbyEditorRun, PiecesPlacedInTheEditorStandInTheNextDaysLobby) {
   varovaZadi::LobbyEditorScreen& editor = *game.lobbyEditorScreen;
   rt::StageDriver& driver = h.driver();
   const auto at = [&](double x, double y) { return editor.clip->localToGlobal({x, y}); };
+  // The day beneath, built and waiting, hears no press through the editor.
+  for (const rt::Point p : {at(30, 20), at(400, 60), at(320, 300)}) {
+    const rt::DisplayObject* hit = h.headless.stage().hitTarget(p);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit == editor.clip.get() || editor.clip->contains(hit)) << p.x << ", " << p.y;
+  }
   const auto takeFromDrawer = [&](const std::string& tag) {
     ASSERT_TRUE(driver.click("lobbyEditorScreen.inventory_btn"));
     ASSERT_TRUE(h.stepUntil([&] { return editor.drawer.isOpen(); }, 60));

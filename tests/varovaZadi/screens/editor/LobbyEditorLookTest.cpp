@@ -12,7 +12,7 @@ using testsupport::LobbyEditorFixture;
 
 // The editor over a furnished lobby as a player sees it, at the smallest
 // and a wide window: at rest, with the drawer open on a full page, and with
-// a piece held over the floor's grid. With TOLVENNA_SHOT_DIR set, each is
+// a piece held over the floor's grid; the first-use hints over it. With TOLVENNA_SHOT_DIR set, each is
 // written there as a PNG to look at.
 TEST(LobbyEditorLook, AFurnishedLobbyIsDrawnAtEveryWindow) {
   std::string error;
@@ -31,7 +31,7 @@ TEST(LobbyEditorLook, AFurnishedLobbyIsDrawnAtEveryWindow) {
                           {"furni_small_table", 0, 0}, {"furni_christmas_tree", 6, 0}, {"furni_bookshelf", 11, 0},
                           {"poster_bacon", 0, 1}, {"poster_window", 5, 1}, {"poster_lettuce", 11, 2},
                           {"furni_palm_tree", 13, 1}},
-                         true, w, hgt);
+                         false, w, hgt);
     rt::FrameSurface frame(w, hgt);
     const auto shoot = [&](const std::string& what) {
       f.h.step(2);
@@ -51,5 +51,10 @@ TEST(LobbyEditorLook, AFurnishedLobbyIsDrawnAtEveryWindow) {
     f.h.driver().pressAt(f.floorTile(3, 1));
     f.h.driver().moveTo(f.floorTile(9, 1));
     shoot("dragging");
+    f.h.driver().releaseAt(f.floorTile(9, 1));
+    ASSERT_TRUE(f.openDrawer());
+    ASSERT_TRUE(f.clickPanel(1));
+    ASSERT_EQ(f.editor().whichContextTraining, "poster");
+    shoot("poster_hint");
   }
 }
