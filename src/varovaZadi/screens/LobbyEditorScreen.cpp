@@ -359,9 +359,10 @@ void LobbyEditorScreen::createExistingFurni() {
   for (const LobbyPlacementRow& row : rows) {
     const FurniData* data = gameObj.gameData->getFurniFromTag(row.tag);
     const int x = static_cast<int>(row.x), y = static_cast<int>(row.y);
-    // The save is an editable file: a row that names nothing placeable, or
-    // lies off its grid, stands for nothing the editor could pick up.
-    if (!data || !placeable(*data) ||
+    // The save is an editable file: a row that names nothing placeable, is
+    // owned by no inventory row, or lies off its grid, stands for nothing
+    // the editor could pick up and put down again.
+    if (!data || !placeable(*data) || !gameObj.userData->alreadyOwnsFurniture(row.tag) ||
         !lobbygrid::blockOnGrid(x, y, data->width, data->depth, LobbyEditorGrids::width(gridOf(*data)),
                                 LobbyEditorGrids::height(gridOf(*data)))) {
       Tracer::error("Lobby placement the editor cannot show: " + row.tag);

@@ -38,6 +38,30 @@ TEST(LobbyEditor, ANewSlotsDrawerOffersTheStarterWallAndFloorOnOnePage) {
   EXPECT_FALSE(f.shown("inventory.next_btn"));
   EXPECT_FALSE(f.shown("inventory.prev_btn"));
   EXPECT_EQ(f.text("inventory.panels.panel1.title_txt"), "Starter Wall");
+
+  ASSERT_TRUE(f.h.driver().click("lobbyEditorScreen.mute_btn"));
+  EXPECT_TRUE(f.game.soundManager->isMute);
+  EXPECT_TRUE(f.shown("unmute_btn"));
+  EXPECT_FALSE(f.shown("mute_btn"));
+  ASSERT_TRUE(f.h.driver().click("lobbyEditorScreen.unmute_btn"));
+  EXPECT_FALSE(f.game.soundManager->isMute);
+  EXPECT_TRUE(f.shown("mute_btn"));
+}
+
+// Rows of a hand-edited slot that the editor could not pick up and put down
+// again are left out; the rest stand on their tiles with their cells taken.
+TEST(LobbyEditor, OpeningShowsTheSlotsPiecesAndSkipsRowsItCannotHandle) {
+  LobbyEditorFixture f({{"furni_jukebox", 0, 1}, {"poster_window", 0, 1}},
+                       {{"furni_jukebox", 2, 1}, {"poster_window", 14, 0}, {"poster_bacon", 0, 0},
+                        {"no_such_thing", 1, 1}, {"poster_window", 4, 4}});
+  ASSERT_EQ(f.editor().furniItems.size(), 2u);
+  EXPECT_EQ(f.editor().furniItems[0]->clip->parent()->name(), "floor1_layer");
+  EXPECT_EQ(f.editor().furniItems[1]->clip->parent()->name(), "wall_layer");
+  EXPECT_TRUE(f.editor().grids.isTaken(Grid::floor, 4, 1));
+  EXPECT_TRUE(f.editor().grids.isTaken(Grid::wall, 6, 6));
+  EXPECT_FALSE(f.editor().grids.isTaken(Grid::wall, 14, 0));
+  EXPECT_EQ(f.game.soundManager->track_jukebox->volume(), 1);
+  EXPECT_EQ(f.user.lobbyPlacement.size(), 5u) << "the slot's rows stay as they were";
 }
 
 // 11 pieces and the two starters make 13 entries: two pages. Placing one
