@@ -3,6 +3,7 @@
 #include "clips/badges/BadgeSymbols.h"
 #include "clips/customers/CustomerSymbols.h"
 #include "clips/daystart/DayStartSymbols.h"
+#include "clips/editor/EditorSymbols.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/hud/HudSymbols.h"
@@ -26,6 +27,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerTicketSymbols(library);
   registerBadgeSymbols(library);
   registerParadeSymbols(library);
+  registerEditorSymbols(library);
 }
 
 }  // namespace varovaZadi

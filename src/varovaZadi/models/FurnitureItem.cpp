@@ -200,6 +200,9 @@ void FurnitureItem::selectFurni(rt::Event* press) {
   editor->pickupFurni(*data, xtile, ytile);
   editor->setActiveFurni(this);
   startUpdating();
+  // The held piece lets presses and releases through to what lies under the
+  // pointer, so that the editor's buttons still hear them.
+  clip->setMouseEnabled(false);
   showEditorButtons(true);
   if (press) press->stopImmediatePropagation();
 }
@@ -210,6 +213,7 @@ void FurnitureItem::clickFurni(rt::Event* release) {
   const auto t = release ? getGridTile() : getGridTile(false);
   if (editor->activeFurni() == this) editor->setActiveFurni(nullptr);
   isDragging = false;
+  clip->setMouseEnabled(true);
   showEditorButtons(false);
 
   if (t && blockIsFree(*t)) {
