@@ -101,10 +101,10 @@ std::shared_ptr<rt::SymbolDef> buildMedalsPage() {
   pen.rect(150, 46, 340, 30, 15, WOOD, LINE);
   pen.circle(170, 61, 9, MEDAL_GOLD, LINE_FINE).circle(170, 61, 4.5, GOLD_PALE, 1.2);
   c.draw("", pen.done());
-  c.text("", "EARNED", captionText(12, rt::TextAlignment::Left), 184, 53, 70, 18).mouseEnabled = false;
-  c.text("total_txt", "0/70", valueText(16, WHITE), 240, 50, 90, 24);
-  c.text("", "PAGE", captionText(12, rt::TextAlignment::Left), 350, 53, 50, 18);
-  c.text("page_txt", "1 / 7", valueText(16, WHITE), 392, 50, 90, 24);
+  c.text("", "EARNED", captionText(12, rt::TextAlignment::Left), 184, 53, 64, 18);
+  c.text("total_txt", "0/70", valueText(16, WHITE), 250, 50, 80, 24);
+  c.text("", "PAGE", captionText(12, rt::TextAlignment::Left), 356, 53, 44, 18);
+  c.text("page_txt", "1 / 7", valueText(16, WHITE), 400, 50, 80, 24);
   c.nest("panel", slidingPanel(), 0, 0);
   addButton(c, "prev_btn", arrowButton("menuMedalsPrev", true, 15, UI_ORANGE), 18, 226);
   addButton(c, "next_btn", arrowButton("menuMedalsNext", false, 15, UI_ORANGE), 622, 226);

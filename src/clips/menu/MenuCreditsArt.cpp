@@ -22,7 +22,7 @@ std::shared_ptr<const rt::VectorContent> marquee() {
     pen.circle(162 + i * 23.5, 50, 4, i % 2 == 0 ? GOLD : WHITE, 1.5);
     pen.circle(162 + i * 23.5, 108, 4, i % 2 == 0 ? WHITE : GOLD, 1.5);
   }
-  pen.line("M170 198 L462 198 M170 300 L462 300", LINE_FINE, CARD_SHADOW);
+  pen.line("M170 214 L462 214 M170 290 L462 290", LINE_FINE, CARD_SHADOW);
   return pen.done();
 }
 
@@ -49,19 +49,19 @@ std::shared_ptr<rt::SymbolDef> buildCreditsPage() {
   c.draw("", marquee());
   c.text("", "TOLVENNA", TextStyle{34, WHITE, true, true, rt::TextAlignment::Center, 5, INK}, 152, 56, 328, 46);
   TextStyle head = valueText(13, SHOP_RED_DARK, rt::TextAlignment::Center);
-  TextStyle body{10.5, CAPTION_BROWN, false, false, rt::TextAlignment::Center, 0, INK, true};
+  TextStyle body{10, CAPTION_BROWN, false, false, rt::TextAlignment::Center, 0, INK, true};
   c.text("", "A burger shop to run, one day at a time.", body, 156, 112, 320, 18);
-  c.text("", "MADE WITH", head, 156, 134, 320, 18);
+  c.text("", "MADE WITH", head, 156, 130, 320, 18);
   c.text("", "SDL2 and SDL2_mixer (zlib licence) \xc2\xb7 Cairo (LGPL 2.1 or MPL 1.1) \xc2\xb7 "
              "Pango, with HarfBuzz, FreeType and Fontconfig (LGPL 2.1; MIT; FreeType licence; MIT-style) \xc2\xb7 "
              "libpng (libpng licence) \xc2\xb7 libcurl (curl licence) \xc2\xb7 nlohmann/json (MIT)",
-         body, 160, 152, 312, 46);
-  c.text("", "FONTS", head, 156, 204, 320, 18);
+         body, 160, 148, 312, 64);
+  c.text("", "FONTS", head, 156, 220, 320, 18);
   c.text("", "Archivo Black, by the Archivo Black Project Authors \xc2\xb7 Liberation Sans, by Red Hat "
              "\xc2\xb7 both under the SIL Open Font License 1.1, their texts beside the fonts",
-         body, 160, 222, 312, 60);
-  c.text("", "Thank you for playing!", valueText(15, SHOP_RED, rt::TextAlignment::Center), 156, 312, 320, 22);
-  c.text("", "Every name, customer and shop in the game is made up.", body, 156, 338, 320, 18);
+         body, 160, 238, 312, 50);
+  c.text("", "Thank you for playing!", valueText(15, SHOP_RED, rt::TextAlignment::Center), 156, 300, 320, 22);
+  c.text("", "Every name, customer and shop in the game is made up.", body, 156, 330, 320, 18);
   // The workers wave from either side of the marquee.
   auto& d = c.place("", "dwight", 78, 360);
   keys(d, {key(1, 78, 360, 0.85, 1, false)});

@@ -132,12 +132,12 @@ const std::vector<TopicPage>& topicPages() {
 // The open book: two cream pages on their cover, with rings down the spine.
 std::shared_ptr<const rt::VectorContent> book() {
   Pen pen;
-  pen.rect(36, 48, 576, 318, 18, PANEL_SHADOW, 0).alpha(0.35);
-  pen.rect(30, 42, 580, 318, 18, SHOP_RED_DARK, LINE_BOLD);
-  pen.rect(42, 50, 274, 300, 8, CREAM, LINE_FINE);
-  pen.rect(324, 50, 274, 300, 8, CREAM, LINE_FINE);
+  pen.rect(36, 48, 576, 298, 18, PANEL_SHADOW, 0).alpha(0.35);
+  pen.rect(30, 42, 580, 298, 18, SHOP_RED_DARK, LINE_BOLD);
+  pen.rect(42, 50, 274, 282, 8, CREAM, LINE_FINE);
+  pen.rect(324, 50, 274, 282, 8, CREAM, LINE_FINE);
   for (int i = 0; i < 7; ++i) {
-    const double y = 70 + i * 42;
+    const double y = 66 + i * 40;
     pen.rect(308, y, 24, 8, 4, METAL_LIGHT, 1.5);
   }
   return pen.done();
@@ -161,7 +161,7 @@ std::shared_ptr<rt::SymbolDef> helpBook() {
   for (size_t i = 0; i < HELP_TOPICS.size(); ++i) {
     const bool right = i >= 7;
     const double x = right ? 461 : 179;
-    const double y = right ? 118 + (i - 7) * 33 : 100 + i * 35;
+    const double y = right ? 112 + (i - 7) * 32 : 98 + i * 33;
     addButton(c, std::string(HELP_TOPICS[i].name) + "_btn", topicButton(HELP_TOPICS[i]), x, y, 1, 1);
   }
   for (size_t i = 0; i < pages.size(); ++i) {
@@ -178,22 +178,22 @@ std::shared_ptr<rt::SymbolDef> helpBook() {
       Pen pen;
       page.pictures[k](pen);
       const double px = 62 + spacing * static_cast<double>(k + 1);
-      auto& pic = c.draw("", pen.done(), px, 210, frame, frame);
-      keys(pic, {key(frame, px, 210, page.pictures.size() > 2 ? 1.6 : 2.2, 1, false)});
+      auto& pic = c.draw("", pen.done(), px, 200, frame, frame);
+      keys(pic, {key(frame, px, 200, page.pictures.size() > 2 ? 1.6 : 2.2, 1, false)});
     }
     c.text("", page.words, TextStyle{15, INK, false, false, rt::TextAlignment::Left, 0, INK, true}, 344, 80, 236, 250,
            frame, frame);
     c.text("", std::to_string(i + 1) + " / " + std::to_string(pages.size()),
-           captionText(12, rt::TextAlignment::Center), 324, 326, 274, 18, frame, frame);
+           captionText(12, rt::TextAlignment::Center), 324, 308, 274, 18, frame, frame);
   }
   return c.done();
 }
 
 std::shared_ptr<rt::SymbolDef> helpPanel() {
   ClipMaker c("menuHelpPanel");
-  addButton(c, "prev_btn", arrowButton("menuHelpPrev", true, 15, UI_ORANGE), 260, 366);
-  addButton(c, "main_btn", pillButton("menuHelpContents", "CONTENTS", 100, UI_ORANGE), 320, 366);
-  addButton(c, "next_btn", arrowButton("menuHelpNext", false, 15, UI_ORANGE), 380, 366);
+  addButton(c, "prev_btn", arrowButton("menuHelpPrev", true, 15, UI_ORANGE), 252, 360);
+  addButton(c, "main_btn", pillButton("menuHelpContents", "CONTENTS", 100, UI_ORANGE), 320, 360);
+  addButton(c, "next_btn", arrowButton("menuHelpNext", false, 15, UI_ORANGE), 388, 360);
   return c.done();
 }
 

@@ -91,7 +91,7 @@ std::shared_ptr<rt::SymbolDef> confirmQuit() {
   pen.path(Path().move(232, 166).quad(236, 176, 232, 180).quad(228, 176, 232, 166).close(), TEAR, 1.5);
   c.back(pen.done());
   c.text("", "QUIT TODAY?", TextStyle{24, WHITE, true, true, rt::TextAlignment::Center, 4, INK}, 150, 114, 340, 32);
-  TextStyle words{15, CAPTION_BROWN, false, true, rt::TextAlignment::Left, 0, INK, true};
+  TextStyle words{13, CAPTION_BROWN, false, true, rt::TextAlignment::Left, 0, INK, true};
   c.text("", "Back to the title screen? Today's day is dropped: its tips, points and customers are not saved.",
          words, 244, 160, 232, 66);
   return c.done();

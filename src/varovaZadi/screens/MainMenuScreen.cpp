@@ -32,6 +32,7 @@ MainMenuScreen::MainMenuScreen(GameModule& game, Container screenContainer, cons
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   registerMenuSymbols(library);
   clip = library.createClip(art::menu::MAIN_MENU_CLIP);
+  if (clip) clip->setName("mainmenuMC");
   if (container && clip) container->addChild(clip);
   const std::pair<const char*, void (MainMenuScreen::*)()> events[] = {
       {"clickInfo", &MainMenuScreen::clickInfo},         {"clickCustomers", &MainMenuScreen::clickCustomers},
@@ -124,7 +125,8 @@ void MainMenuScreen::setupConfirmQuit(bool init) {
     return;
   }
   if (!panel) return;
-  const auto make = [&](const char* words, const char* event, double x, void (MainMenuScreen::*handler)()) {
+  const auto make = [&](const char* name, const char* words, const char* event, double x,
+                        void (MainMenuScreen::*handler)()) {
     api::SmartButton::Settings s;
     s.label = words;
     s.size = "small";
@@ -132,13 +134,14 @@ void MainMenuScreen::setupConfirmQuit(bool init) {
     s.eventLabel = event;
     s.fixedWidth = 80;
     auto button = api::SmartButton::make(s);
+    button->setName(name);
     button->setPosition(x, 230);
     button->addEventListener(event, [this, handler](rt::Event&) { (this->*handler)(); }, this);
     panel->addChild(button);
     return button;
   };
-  confirmYesButton = make("YES", "clickYesQuit", 203, &MainMenuScreen::clickConfirmQuit);
-  confirmNoButton = make("NO", "clickNoQuit", 356, &MainMenuScreen::clickCancelQuit);
+  confirmYesButton = make("yes_btn", "YES", "clickYesQuit", 203, &MainMenuScreen::clickConfirmQuit);
+  confirmNoButton = make("no_btn", "NO", "clickNoQuit", 356, &MainMenuScreen::clickCancelQuit);
 }
 
 void MainMenuScreen::clickQuit() {
@@ -203,8 +206,13 @@ void MainMenuScreen::destroy() {
   help_.reset();
   credits_.reset();
   setupConfirmQuit(false);
-  // Whatever closed the menu, the day's layer is never left out of the display.
+  // Whatever closed the menu, the day's layer is never left out of the
+  // display, nor the day paused behind a menu that is gone.
   restoreGameStage();
+  if (gameObj.isShowingMenu) {
+    gameObj.isShowingMenu = false;
+    gameObj.isPaused = gameObj.wasPaused;
+  }
   if (clip) {
     clip->removeFromParent();
     clip.reset();

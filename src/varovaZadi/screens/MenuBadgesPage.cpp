@@ -9,6 +9,9 @@ namespace varovaZadi {
 
 MenuBadgesPage::MenuBadgesPage(GameModule& game, rt::ClipPtr pageClip)
     : MenuPage(game, std::move(pageClip)), panel_(part<rt::Clip>("panel")) {
+  for (size_t k = 0; k < titles_.size(); ++k) {
+    titles_[k] = FittedText(part<rt::TextField>("panel.panel" + std::to_string(k + 1) + ".title_txt"), 8);
+  }
   onPress("next_btn", [this] { clickNextMedals(); });
   onPress("prev_btn", [this] { clickPrevMedals(); });
   show("prev_btn", false);
@@ -30,7 +33,7 @@ void MenuBadgesPage::populateMedals() {
     show(card, filled);
     if (!filled) continue;
     const int b = page.first + k - 1;
-    setText(card + ".title_txt", badges->getChallengeTitle(b));
+    titles_[k - 1].setText(badges->getChallengeTitle(b));
     setText(card + ".description_txt",
             menu::badgeDescription(badges->getChallengeDescription(b), badges->getBadgeTallyString(b)));
     setText(card + ".reward_txt", menu::badgeRewardText(badges->getChallengeRewardAmount(b)));

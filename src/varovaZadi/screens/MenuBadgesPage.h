@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "varovaZadi/screens/MenuPage.h"
+#include "varovaZadi/utils/FittedText.h"
 
 namespace varovaZadi {
 
@@ -33,6 +35,8 @@ class MenuBadgesPage : public MenuPage {
   void startWatcher();
   void stopWatcher();
   rt::ClipPtr panel_;
+  // The cards' titles, set smaller where a long one would not fit.
+  std::array<FittedText, 10> titles_;
   bool watching_ = false;
   bool tornDown_ = false;
 };

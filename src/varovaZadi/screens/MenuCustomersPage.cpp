@@ -28,6 +28,7 @@ void MenuCustomersPage::build() {
   CustomerData* roster = gameObj.customerData.get();
   auto strip = part<rt::DisplayObjectContainer>("thumbholder");
   if (!user || !roster || !strip) return;
+  name_ = FittedText(part<rt::TextField>("name_txt"), 12);
   show("playnow_btn", false);
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   registerMenuSymbols(library);
@@ -75,7 +76,7 @@ void MenuCustomersPage::showCustomerDetails(int customer) {
   CustomerData* roster = gameObj.customerData.get();
   if (!user || !roster) return;
   shownCustomer = customer;
-  setText("name_txt", roster->getCustomerName(customer));
+  name_.setText(roster->getCustomerName(customer));
   setText("firstvisit_txt", "Day " + std::to_string(user->getCustomerFirstDay(customer)));
   setText("orders_txt", std::to_string(user->getCustomerTotalOrders(customer)));
   setText("firstgame_txt", roster->getCustomerFirstGame(customer));

@@ -5,6 +5,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "varovaZadi/screens/MenuPage.h"
+#include "varovaZadi/utils/FittedText.h"
 
 namespace varovaZadi {
 
@@ -40,6 +41,7 @@ class MenuCustomersPage : public MenuPage {
   void setArrows();
   void startSlide();
   void stopSlide();
+  FittedText name_;
   bool sliding_ = false;
   bool tornDown_ = false;
 };
