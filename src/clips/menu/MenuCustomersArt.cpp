@@ -41,14 +41,14 @@ std::shared_ptr<rt::SymbolDef> photoHolder() {
     const int frame = static_cast<int>(i) + 1;
     c.label(frame, colours[i].label).stop(frame);
     Pen pen;
-    pen.rect(0, 0, 190, 200, 0, colours[i].colour, 0);
+    pen.rect(0, -20, 190, 200, 0, colours[i].colour, 0);
     for (int r = 0; r < 12; r += 2) {
       const double a0 = PI * r / 6, a1 = PI * (r + 1) / 6;
-      pen.path(Path().move(95, 120).line(95 + 260 * std::cos(a0), 120 + 260 * std::sin(a0))
-                   .line(95 + 260 * std::cos(a1), 120 + 260 * std::sin(a1)).close(),
+      pen.path(Path().move(95, 100).line(95 + 260 * std::cos(a0), 100 + 260 * std::sin(a0))
+                   .line(95 + 260 * std::cos(a1), 100 + 260 * std::sin(a1)).close(),
                lighter(colours[i].colour, 0.3), 0);
     }
-    pen.ellipse(95, 196, 90, 26, darker(colours[i].colour, 0.2), 0);
+    pen.ellipse(95, 176, 90, 26, darker(colours[i].colour, 0.2), 0);
     c.draw("", pen.done(), 0, 0, frame, frame);
   }
   return c.done();
@@ -171,7 +171,7 @@ std::shared_ptr<rt::SymbolDef> buildCustomersPage() {
   photo.rect(14, 46, 200, 210, 10, PANEL_SHADOW, 0).alpha(0.35);
   photo.rect(8, 40, 204, 212, 10, WHITE, LINE);
   c.draw("", photo.done());
-  c.nest("holder", photoHolder(), 15, 46).mask = "masker";
+  c.nest("holder", photoHolder(), 15, 66).mask = "masker";
   Pen mask;
   mask.rect(15, 46, 190, 200, 0, WHITE, 0);
   c.draw("masker", mask.done());
@@ -189,15 +189,15 @@ std::shared_ptr<rt::SymbolDef> buildCustomersPage() {
 
   // The shelf the thumbnails stand on.
   Pen shelf;
-  shelf.rect(120, 262, 400, 122, 16, WOOD, LINE_BOLD);
-  shelf.rect(130, 268, 380, 112, 10, WOOD_DARK, LINE_FINE);
+  shelf.rect(120, 256, 400, 120, 16, WOOD, LINE_BOLD);
+  shelf.rect(130, 262, 380, 108, 10, WOOD_DARK, LINE_FINE);
   c.draw("", shelf.done());
-  c.place("thumbholder", "emptyHolder", 155, 270).mask = "thumbmask";
+  c.place("thumbholder", "emptyHolder", 155, 264).mask = "thumbmask";
   Pen strip;
-  strip.rect(153, 266, 328, 116, 0, WHITE, 0);
+  strip.rect(153, 258, 328, 114, 0, WHITE, 0);
   c.draw("thumbmask", strip.done());
-  addButton(c, "left_btn", arrowButton("menuCustomersLeft", true), 96, 324).visible = false;
-  addButton(c, "right_btn", arrowButton("menuCustomersRight", false), 544, 324);
+  addButton(c, "left_btn", arrowButton("menuCustomersLeft", true), 96, 316).visible = false;
+  addButton(c, "right_btn", arrowButton("menuCustomersRight", false), 544, 316);
   return c.done();
 }
 

@@ -83,8 +83,8 @@ std::shared_ptr<rt::SymbolDef> pointsCard() {
   card(pen, 0, 0, 210, 300, UI_BLUE);
   pen.rect(45, 146, 120, 62, 16, CREAM_LIGHT, LINE_FINE);
   // Two ribbons hang from the rank's plate.
-  pen.path("M70 206 L62 232 L74 226 L80 236 L86 206 Z", SHOP_RED, LINE_FINE);
-  pen.path("M124 206 L130 236 L136 226 L148 232 L140 206 Z", SHOP_RED, LINE_FINE);
+  pen.path("M70 206 L64 226 L74 222 L80 230 L86 206 Z", SHOP_RED, LINE_FINE);
+  pen.path("M124 206 L130 230 L136 222 L146 226 L140 206 Z", SHOP_RED, LINE_FINE);
   c.back(pen.done());
   c.text("", "POINTS", headerText(18), 0, 3, 210, 26);
   c.text("", "Today", captionText(13), 14, 36, 90, 18);
@@ -93,9 +93,9 @@ std::shared_ptr<rt::SymbolDef> pointsCard() {
   c.text("total_txt", "0", valueText(19), 108, 51, 95, 26);
   c.text("", "YOUR RANK", captionText(13, rt::TextAlignment::Center), 0, 126, 210, 18);
   c.nest("fireworks", sparks(), 105, 178);
-  c.text("rank_title", "", TextStyle{15, SHOP_RED_DARK, true, true, rt::TextAlignment::Center, 0, INK, true}, 10, 238,
+  c.text("rank_title", "", TextStyle{15, SHOP_RED_DARK, true, true, rt::TextAlignment::Center, 0, INK, true}, 10, 230,
          190, 22);
-  c.nest("nextrank", nextRank(), 20, 264).mouseEnabled = false;
+  c.nest("nextrank", nextRank(), 20, 252).mouseEnabled = false;
   return c.done();
 }
 

@@ -15,7 +15,7 @@ constexpr double W = 38, H = 52;
 // Drawn at twice the size it shows at, so it stays crisp on large windows.
 constexpr double PIXELS = 2;
 // Where the head of a head-only figure stands, and how much of it fits.
-constexpr double HEAD_CX = 66, HEAD_CY = 112, HEAD_SCALE = 0.36;
+constexpr double HEAD_CX = 66, HEAD_CY = 108, HEAD_SCALE = 0.31;
 
 std::shared_ptr<const rt::VectorContent> card(uint32_t colour, bool active) {
   art::Pen pen;
@@ -41,7 +41,7 @@ std::shared_ptr<rt::Bitmap> menuCustomerThumbPicture(const std::string& clipName
   auto scene = std::make_shared<rt::Sprite>();
   scene->addChild(std::make_shared<rt::Shape>(card(active ? art::menu::photoColour(colour) : UI_GREY, active)));
   if (rt::ClipPtr head = buildCustomerFigure(clipName, true)) {
-    head->setPosition(W / 2 - HEAD_CX * HEAD_SCALE, H * 0.62 - HEAD_CY * HEAD_SCALE);
+    head->setPosition(W / 2 - HEAD_CX * HEAD_SCALE, H * 0.6 - HEAD_CY * HEAD_SCALE);
     head->setScale(HEAD_SCALE);
     // Someone not met yet is only a shadow.
     if (!active) head->setColorTransform(rt::ColorTransform::tint(0x6e625a));
