@@ -45,9 +45,7 @@ std::shared_ptr<rt::SymbolDef> badgeCard() {
   TextStyle reward{13, WHITE, true, true, rt::TextAlignment::Center, 2.5, darker(UI_GREEN, 0.45)};
   c.text("reward_txt", "", reward, CARD_W - 66, 8, 60, 18);
   Pen ticket;
-  ticket.path(Path().move(-9, -5).line(9, -5).quad(7, 0, 9, 5).line(-9, 5).quad(-7, 0, -9, -5).close(), PRIZE_TICKET,
-              1.5);
-  ticket.line(Path().move(-4, -4).line(-4, 4), 1, darker(PRIZE_TICKET, 0.3));
+  ticketIcon(ticket);
   c.draw("ticketicon", ticket.done(), CARD_W - 48, 37);
   c.text("tickets_txt", "", valueText(12, INK), CARD_W - 36, 29, 30, 16);
   return c.done();

@@ -19,7 +19,7 @@ MenuBadgesPage::MenuBadgesPage(GameModule& game, rt::ClipPtr pageClip)
   const int earned = gameObj.userData ? gameObj.userData->getTotalBadgesEarned() : 0;
   setText("total_txt", menu::badgeTotalText(earned, total));
   populateMedals();
-  startWatcher();
+  startEachFrame(panel_, [this] { animateMedalsTransition(); });
 }
 
 void MenuBadgesPage::populateMedals() {
@@ -68,19 +68,7 @@ void MenuBadgesPage::turn(int step, const char* direction, const char* label) {
   medalsDirection = direction;
   medalsTransitioning = true;
   if (panel_) panel_->gotoAndPlay(label);
-  startWatcher();
-}
-
-void MenuBadgesPage::startWatcher() {
-  if (watching_ || !panel_) return;
-  watching_ = true;
-  panel_->addEventListener(rt::events::kEnterFrame, [this](rt::Event&) { animateMedalsTransition(); }, this);
-}
-
-void MenuBadgesPage::stopWatcher() {
-  if (!watching_) return;
-  watching_ = false;
-  if (panel_) panel_->removeEventListener(rt::events::kEnterFrame, this);
+  startEachFrame(panel_, [this] { animateMedalsTransition(); });
 }
 
 void MenuBadgesPage::animateMedalsTransition() {
@@ -89,7 +77,7 @@ void MenuBadgesPage::animateMedalsTransition() {
   if (label == "outnextframe" || label == "outprevframe") {
     populateMedals();
   } else if (label == "innextframe" || label == "inprevframe") {
-    stopWatcher();
+    stopEachFrame();
     medalsTransitioning = false;
   } else {
     panel_->markMoving();
@@ -103,7 +91,7 @@ void MenuBadgesPage::teardown() {
   medalsDirection = "next";
   medalsTransitioning = true;
   listeners_.clear();
-  stopWatcher();
+  stopEachFrame();
 }
 
 }  // namespace varovaZadi

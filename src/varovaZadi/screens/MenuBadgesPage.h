@@ -32,12 +32,9 @@ class MenuBadgesPage : public MenuPage {
 
  private:
   void turn(int step, const char* direction, const char* label);
-  void startWatcher();
-  void stopWatcher();
   rt::ClipPtr panel_;
   // The cards' titles, set smaller where a long one would not fit.
   std::array<FittedText, 10> titles_;
-  bool watching_ = false;
   bool tornDown_ = false;
 };
 

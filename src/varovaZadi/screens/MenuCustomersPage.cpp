@@ -132,7 +132,7 @@ void MenuCustomersPage::clickCustomerNext() {
   if (currentCustomerPage >= totalCustomerPages) return;
   currentCustomerPage += 1;
   setArrows();
-  startSlide();
+  startEachFrame(clip, [this] { animateCustomerPanel(); });
 }
 
 void MenuCustomersPage::clickCustomerPrev() {
@@ -140,7 +140,7 @@ void MenuCustomersPage::clickCustomerPrev() {
   if (currentCustomerPage <= 1) return;
   currentCustomerPage -= 1;
   setArrows();
-  startSlide();
+  startEachFrame(clip, [this] { animateCustomerPanel(); });
 }
 
 void MenuCustomersPage::setArrows() {
@@ -148,28 +148,16 @@ void MenuCustomersPage::setArrows() {
   show("right_btn", currentCustomerPage < totalCustomerPages);
 }
 
-void MenuCustomersPage::startSlide() {
-  if (sliding_ || !clip) return;
-  sliding_ = true;
-  clip->addEventListener(rt::events::kEnterFrame, [this](rt::Event&) { animateCustomerPanel(); }, this);
-}
-
-void MenuCustomersPage::stopSlide() {
-  if (!sliding_) return;
-  sliding_ = false;
-  if (clip) clip->removeEventListener(rt::events::kEnterFrame, this);
-}
-
 void MenuCustomersPage::animateCustomerPanel() {
   auto strip = part("thumbholder");
   if (!strip) {
-    stopSlide();
+    stopEachFrame();
     return;
   }
   const menu::SlideStep step = menu::slideStep(strip->x(), menu::customerPageX(currentCustomerPage));
   strip->setX(step.x);
   if (step.arrived) {
-    stopSlide();
+    stopEachFrame();
   } else {
     strip->markMoving();
   }
@@ -186,7 +174,7 @@ void MenuCustomersPage::teardown() {
   customerThumbClips.clear();
   customerThumbBitmaps.clear();
   listeners_.clear();
-  stopSlide();
+  stopEachFrame();
 }
 
 }  // namespace varovaZadi

@@ -27,7 +27,6 @@ class MenuCustomersPage : public MenuPage {
   void buildCustomerPhoto(int customer, int award);
   void destroyPreviousPhoto();
   void teardown();
-  bool sliding() const { return sliding_; }
 
   std::vector<rt::ClipPtr> customerThumbClips;
   std::vector<std::shared_ptr<rt::Bitmap>> customerThumbBitmaps;
@@ -39,10 +38,7 @@ class MenuCustomersPage : public MenuPage {
  private:
   void build();
   void setArrows();
-  void startSlide();
-  void stopSlide();
   FittedText name_;
-  bool sliding_ = false;
   bool tornDown_ = false;
 };
 

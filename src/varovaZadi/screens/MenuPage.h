@@ -32,11 +32,19 @@ class MenuPage {
   bool onPress(const std::string& path, std::function<void()> handler);
   void setText(const std::string& path, const std::string& text);
   void show(const std::string& path, bool visible);
+  // Runs `step` on every frame of `target` (a slide, a page turn) until
+  // `stopEachFrame`; a start while one runs changes nothing.
+  void startEachFrame(const rt::DisplayObjectPtr& target, std::function<void()> step);
+  void stopEachFrame();
+  bool runningEachFrame() const { return running_ != nullptr; }
   template <class T = rt::DisplayObject>
   std::shared_ptr<T> part(const std::string& path) const {
     return partOf<T>(clip, path);
   }
   ScreenListeners listeners_;
+
+ private:
+  rt::DisplayObjectPtr running_;
 };
 
 }  // namespace varovaZadi
