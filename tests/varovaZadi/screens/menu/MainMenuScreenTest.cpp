@@ -65,7 +65,7 @@ TEST_F(InfoMenu, TheReturnRestartsTheMusicOfTheStationShownAndTheLobbysFurniture
   newSlot();
   user().totalTips = 1000000;
   ASSERT_TRUE(user().purchaseFurniture("furni_jukebox"));
-  ASSERT_TRUE(user().placeFurniInLobby("furni_jukebox", 3, 1));
+  ASSERT_TRUE(user().placeFurniInLobby("furni_jukebox", 0, 1));
   startDay();
   GameModule& g = game();
   const varovaZadi::SoundManager& sound = *g.soundManager;
@@ -98,6 +98,33 @@ TEST_F(InfoMenu, TheReturnRestartsTheMusicOfTheStationShownAndTheLobbysFurniture
   ASSERT_TRUE(openMenu());
   ASSERT_TRUE(backToGame());
   EXPECT_EQ(music(), "order");
+}
+
+TEST_F(InfoMenu, BackInTheLobbyTheWaitingCustomerDancesToTheJukeboxAgain) {
+  newSlot();
+  user().totalTips = 1000000;
+  ASSERT_TRUE(user().purchaseFurniture("furni_jukebox"));
+  ASSERT_TRUE(user().placeFurniInLobby("furni_jukebox", 0, 1));  // in reach of the first who waits
+  startDay();
+  GameModule& g = game();
+  ASSERT_TRUE(h.stepUntil([&] { return h.driver().expect("takeorder_btn", "visible"); }, 3000));
+  ASSERT_TRUE(h.driver().click("takeorder_btn"));
+  ASSERT_TRUE(arrived("takeOrder"));
+  ASSERT_TRUE(arrived("order"));
+  const auto& waiting = g.customerManager->waitline;
+  ASSERT_TRUE(h.stepUntil([&] { return waiting.size() == 1 && !waiting.front()->isWalking; }, 600));
+  // The lobby hands out what the waiting do each time the player comes in.
+  ASSERT_TRUE(h.driver().click("grill_btn"));
+  ASSERT_TRUE(arrived("grill"));
+  ASSERT_TRUE(h.driver().click("order_btn"));
+  ASSERT_TRUE(arrived("order"));
+  const auto dancing = [&] { return waiting.front()->clip->currentLabel().find("dance") != std::string::npos; };
+  ASSERT_TRUE(h.stepUntil(dancing, 30));
+
+  ASSERT_TRUE(openMenu());
+  ASSERT_TRUE(backToGame());
+  EXPECT_GT(g.soundManager->track_jukebox->volume(), 0);
+  EXPECT_TRUE(h.stepUntil(dancing, 30)) << waiting.front()->clip->currentLabel();
 }
 
 TEST_F(InfoMenu, TheHatArrowsWrapThroughTheOwnedHatsAndTheWorkersWearTheChoiceAfterwards) {
