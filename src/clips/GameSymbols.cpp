@@ -10,6 +10,7 @@
 #include "clips/kitchen/KitchenSymbols.h"
 #include "clips/lobby/LobbySymbols.h"
 #include "clips/parade/ParadeSymbols.h"
+#include "clips/menu/MenuSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
@@ -28,6 +29,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerBadgeSymbols(library);
   registerParadeSymbols(library);
   registerEditorSymbols(library);
+  registerMenuSymbols(library);
 }
 
 }  // namespace varovaZadi

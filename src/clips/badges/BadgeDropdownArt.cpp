@@ -51,8 +51,7 @@ std::shared_ptr<rt::SymbolDef> buildPanel() {
   panel.text("reward_txt", "", reward, W - 78, 8, 70, 16);
 
   Pen ticket;
-  ticket.path(Path().move(-9, -5).line(9, -5).quad(7, 0, 9, 5).line(-9, 5).quad(-7, 0, -9, -5).close(), PRIZE_TICKET, 1.5);
-  ticket.line(Path().move(-4, -4).line(-4, 4), 1, darker(PRIZE_TICKET, 0.3));
+  ticketIcon(ticket);
   panel.draw("ticketicon", ticket.done(), W - 56, 30);
   TextStyle tickets;
   tickets.size = 11;
@@ -63,6 +62,11 @@ std::shared_ptr<rt::SymbolDef> buildPanel() {
 }
 
 }  // namespace
+
+void ticketIcon(Pen& pen) {
+  pen.path(Path().move(-9, -5).line(9, -5).quad(7, 0, 9, 5).line(-9, 5).quad(-7, 0, -9, -5).close(), PRIZE_TICKET, 1.5);
+  pen.line(Path().move(-4, -4).line(-4, 4), 1, darker(PRIZE_TICKET, 0.3));
+}
 
 std::shared_ptr<rt::SymbolDef> buildBadgeDropdown() {
   ClipMaker clip(BADGE_DROPDOWN);

@@ -23,6 +23,11 @@ void registerBadgeSymbols(rt::SymbolLibrary& library);
 
 namespace art {
 
+class Pen;
+
+// The prize ticket beside a badge's ticket reward, about 18 by 10 points
+// around its centre.
+void ticketIcon(Pen& pen);
 // The pictures, each about 64 points across around the clip's origin.
 std::shared_ptr<rt::SymbolDef> buildBadgePictures();
 std::shared_ptr<rt::SymbolDef> buildBadgeDropdown();

@@ -1,48 +1,81 @@
 #pragma once
 
-#include "varovaZadi/managers/SoundManager.h"
-#include "varovaZadi/screens/GameHUD.h"
-#include "varovaZadi/screens/HostedScreenStandIn.h"
+#include <memory>
+#include <string>
+
+#include "runtime/display/Clip.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/PropertyBag.h"
+
+namespace api {
+class SmartButton;
+}
 
 namespace varovaZadi {
 
-// Stands in for the in-day info menu until it is built: while it is open the
-// day's stage is out of the picture; back returns to the day, quit ends it.
-class MainMenuScreen : public HostedScreenStandIn {
- public:
-  MainMenuScreen(GameModule& game, Container screenContainer, const rt::PropertyBag& = {})
-      : HostedScreenStandIn(game, std::move(screenContainer), "mainMenuScreen") {
-    if (game.gameStage) game.gameStage->removeFromParent();
-    if (game.soundManager) game.soundManager->switchMusic("none");
-    listen("clickBackToGame", [this] {
-      GameModule& g = gameObj;
-      if (g.hud) g.hud->resumeAfterMenu();
-      g.removeMenuScreen();
-    });
-    listen("clickQuit", [this] {
-      GameModule& g = gameObj;
-      g.removeGame();
-      g.showSplashScreen();
-    });
-  }
+class GameModule;
+class MenuInfoPage;
+class MenuCustomersPage;
+class MenuBadgesPage;
+class MenuHelpPage;
+class MenuCreditsPage;
 
-  void destroy() override {
-    HostedScreenStandIn::destroy();
-    restoreGameStage();
-  }
+// The in-day info menu, hosted in the "MainMenu" frame. While it is open the
+// day stands still and is out of the picture (its layer taken out of the
+// display, not merely covered); it shows one section at a time: INFO, with
+// the hat picker, CUSTOMERS, BADGES, HELP and CREDITS. "Back to Game >"
+// returns to the day just as it stood, its music with it; QUIT asks first,
+// then drops the day for the title screen. Each opening builds a fresh one.
+class MainMenuScreen {
+ public:
+  using Container = std::shared_ptr<rt::DisplayObjectContainer>;
+
+  MainMenuScreen(GameModule& game, Container screenContainer, const rt::PropertyBag& params = {});
+  ~MainMenuScreen();
+  MainMenuScreen(const MainMenuScreen&) = delete;
+  MainMenuScreen& operator=(const MainMenuScreen&) = delete;
+
+  void clickInfo();
+  void clickCustomers();
+  void clickMedals();
+  void clickHelp();
+  void clickCredits();
+  void clickBackToGame();
+  void clickQuit();
+  void setSection(const std::string& name);
+  std::string getSectionTitle() const;
+  void clickConfirmQuit();
+  void clickCancelQuit();
+  // Back to the day, or with `quitting` to the title, the day dropped.
+  void closeMainMenuScreen(bool quitting = false);
+  void destroy();
+
+  MenuInfoPage* info() const { return info_.get(); }
+  MenuCustomersPage* customers() const { return customers_.get(); }
+  MenuBadgesPage* badges() const { return badges_.get(); }
+  MenuHelpPage* help() const { return help_.get(); }
+
+  GameModule& gameObj;
+  Container container;
+  rt::ClipPtr clip;
+  std::string currentSection;
+  bool hasSetupCustomers = false;
+  bool hasSetupBadges = false;
+  std::shared_ptr<api::SmartButton> confirmYesButton;
+  std::shared_ptr<api::SmartButton> confirmNoButton;
 
  private:
-  // Back directly below the overlay, where it stood.
-  void restoreGameStage() {
-    GameModule& g = gameObj;
-    if (!g.gameStage || !g.resizerClip || g.gameStage->parent() != nullptr) return;
-    const int overlayIndex = g.gameOverlay ? g.resizerClip->getChildIndex(g.gameOverlay.get()) : -1;
-    if (overlayIndex >= 0) {
-      g.resizerClip->addChildAt(g.gameStage, overlayIndex);
-    } else {
-      g.resizerClip->addChildAt(g.gameStage, 0);
-    }
-  }
+  void playClick();
+  void setupConfirmQuit(bool init = true);
+  void restoreGameStage();
+  void restoreDaySound();
+  std::unique_ptr<MenuInfoPage> info_;
+  std::unique_ptr<MenuCustomersPage> customers_;
+  std::unique_ptr<MenuBadgesPage> badges_;
+  std::unique_ptr<MenuHelpPage> help_;
+  std::unique_ptr<MenuCreditsPage> credits_;
+  bool closing_ = false;
+  bool destroyed_ = false;
 };
 
 }  // namespace varovaZadi

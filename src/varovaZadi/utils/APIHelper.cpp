@@ -158,7 +158,8 @@ const std::vector<MenuScreenRow>& menuScreenTable() {
                    {.kind = Strip, .text = "CUSTOMERS", .eventLabel = "clickCustomers"},
                    {.kind = Strip, .text = "BADGES", .eventLabel = "clickMedals"},
                    {.kind = Strip, .text = "HELP", .eventLabel = "clickHelp"},
-                   {.kind = Strip, .text = "CREDITS", .eventLabel = "clickCredits"}}},
+                   {.kind = Strip, .text = "CREDITS", .eventLabel = "clickCredits"},
+                   {.kind = Top, .text = "QUIT", .eventLabel = "clickQuit"}}},
   };
   return rows;
 }

@@ -45,7 +45,8 @@ const std::vector<ScreenRow>& sixScreens() {
         {"strip", "CUSTOMERS", "clickCustomers", true, -1},
         {"strip", "BADGES", "clickMedals", true, -1},
         {"strip", "HELP", "clickHelp", true, -1},
-        {"strip", "CREDITS", "clickCredits", true, -1}}},
+        {"strip", "CREDITS", "clickCredits", true, -1},
+        {"top", "QUIT", "clickQuit", true, -1}}},
   };
   return rows;
 }
