@@ -8,6 +8,8 @@
 #include "clips/hud/HudSymbols.h"
 #include "clips/kitchen/KitchenSymbols.h"
 #include "clips/lobby/LobbySymbols.h"
+#include "clips/minigames/HallwaySymbols.h"
+#include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
@@ -24,6 +26,8 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerServingSymbols(library);
   registerTicketSymbols(library);
   registerBadgeSymbols(library);
+  registerMiniGameScreenSymbols(library);
+  registerHallwaySymbols(library);
 }
 
 }  // namespace varovaZadi
