@@ -5,6 +5,7 @@
 
 #include "api/utils/Tracer.h"
 #include "clips/customers/CustomerBuilder.h"
+#include "clips/customers/CustomerSymbols.h"
 #include "clips/minigames/HallwaySymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
@@ -43,6 +44,7 @@ rt::ClipPtr MiniGameHallway::figureFor(int customer, bool justHead) const {
 }
 
 void MiniGameHallway::setupScreen() {
+  registerCustomerSymbols(rt::SymbolLibrary::shared());
   registerHallwaySymbols(rt::SymbolLibrary::shared());
   showGameClip(SYMBOL, TITLE);
   decideDifficulty();
