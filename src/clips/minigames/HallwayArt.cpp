@@ -158,7 +158,8 @@ std::shared_ptr<rt::SymbolDef> eyes(const std::string& name) {
   ClipMaker inside(name + "Inside", 24);
   Pen open;
   for (double side : {-9.0, 9.0}) {
-    open.ellipse(side, 0, 11, 12, 0xfff3a8, 0).alpha(0.25);
+    open.ellipse(side, 0, 15, 15, 0xffd84a, 0).alpha(0.22);
+    open.ellipse(side, 0, 10, 11, 0xffe57a, 0).alpha(0.5);
     open.ellipse(side, 0, 7, 8, 0xfff9d8, 0);
   }
   Pen look;
@@ -181,7 +182,6 @@ std::shared_ptr<rt::SymbolDef> headshotCard() {
   Pen pen;
   pen.rect(186, 370, 268, 100, 20, CREAM_LIGHT, LINE_BOLD);
   pen.circle(240, 420, 42, WALL_TILE, LINE);
-  pen.path("M170 376 L196 362 L200 384 Z", UI_RED, LINE_FINE);
   c.back(pen.done());
   c.text("", "Follow:", TextStyle{15, CAPTION_BROWN, true, false, rt::TextAlignment::Left}, 292, 380, 150, 22);
   return c.done();

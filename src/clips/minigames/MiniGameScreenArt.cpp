@@ -31,18 +31,9 @@ constexpr uint32_t CURTAIN_DARK = 0x8e1f2c;
 constexpr uint32_t BULB = 0xfff3a8;
 constexpr uint32_t STAR_DIM = 0x6b5a7e;
 
+// A star of five points unless told otherwise, its first tip up.
 Path star(double cx, double cy, double outer, double inner, int points = 5) {
-  Path p;
-  for (int i = 0; i < points * 2; ++i) {
-    const double r = i % 2 == 0 ? outer : inner;
-    const double a = PI * i / points - PI / 2;
-    if (i == 0) {
-      p.move(cx + r * std::cos(a), cy + r * std::sin(a));
-    } else {
-      p.line(cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-  }
-  return p.close();
+  return lobby::starPath(cx, cy, outer, inner, points);
 }
 
 TextStyle signText(double size, uint32_t color = WHITE, double outline = 4) {
@@ -212,7 +203,7 @@ std::shared_ptr<rt::SymbolDef> prizeStar(int i) {
 
 std::shared_ptr<rt::SymbolDef> stars() {
   ClipMaker c("miniGameStars");
-  for (int i = 0; i < 14; ++i) c.nest("star" + std::to_string(i), prizeStar(i), i * 18.5, 0);
+  for (int i = 0; i < 14; ++i) c.nest("star" + std::to_string(i), prizeStar(i), i * 17.5, 0);
   return c.done();
 }
 
@@ -243,7 +234,7 @@ std::shared_ptr<rt::SymbolDef> hud() {
   slide(c.draw("strip", strip.done(), 0, OY));
   slide(c.nest("count", ticketCount(), OX + 14, OY + 22));
   slide(c.text("title_txt", "", signText(22, GOLD_PALE), OX + 130, OY + 6, 250, 34));
-  slide(c.nest("stars", stars(), OX + 388, OY + 22));
+  slide(c.nest("stars", stars(), OX + 384, OY + 22));
   return c.done();
 }
 
@@ -414,8 +405,8 @@ std::shared_ptr<rt::SymbolDef> furniPanel(rt::SymbolLibrary& library) {
   c.text("title_txt", "", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK, true}, -40, -76, 230, 52);
   c.text("info_txt", "", TextStyle{15, CAPTION_BROWN, false, false, rt::TextAlignment::Left, 0, INK, true}, -40, -24, 230, 70);
   c.text("effect_txt", "", TextStyle{15, UI_GREEN, true, false, rt::TextAlignment::Left, 0, INK, true}, -40, 48, 230, 24);
-  c.text("", "You own:", dark, -40, 76, 120, 28);
-  c.text("own_txt", "1", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK}, 56, 74, 80, 30);
+  c.text("", "You own:", dark, -40, 76, 100, 28);
+  c.text("own_txt", "1", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK}, 62, 74, 80, 30);
   return c.done();
 }
 
@@ -469,13 +460,17 @@ rt::TimelinePlacement& asButton(rt::TimelinePlacement& p) {
 
 // Keys a child that comes on with the title and leaves with it: in from
 // `away` over the opening, out over "hidetitle", back for "showtitle" and
-// in again for the no-ticket opening.
-void withTitle(rt::TimelinePlacement& p, double x, double y, double awayX, double awayY) {
+// in again for the no-ticket opening unless it has no part in it.
+void withTitle(rt::TimelinePlacement& p, double x, double y, double awayX, double awayY, bool inNoTickets = true) {
   p.keys.clear();
   keys(p, {key(INTRO, awayX, awayY), key(INTRO + 12, x, y), key(WAITING, x, y, 1, 1, false), key(HIDETITLE, x, y),
            key(DECIDEPLAY, awayX, awayY, 1, 1, false), key(SHOWTITLE, awayX, awayY), key(SHOWTITLE + 12, x, y),
-           key(SHOWTITLE_LAST, x, y, 1, 1, false), key(NOTICKETS, awayX, awayY), key(NOTICKETS + 12, x, y),
-           key(FADEOUT, x, y, 1, 1, false)});
+           key(SHOWTITLE_LAST, x, y, 1, 1, false)});
+  if (inNoTickets) {
+    keys(p, {key(NOTICKETS, awayX, awayY), key(NOTICKETS + 12, x, y), key(FADEOUT, x, y, 1, 1, false)});
+  } else {
+    keys(p, {key(NOTICKETS, awayX, awayY, 1, 1, false)});
+  }
 }
 
 std::shared_ptr<rt::SymbolDef> screen(rt::SymbolLibrary& library) {
@@ -494,7 +489,7 @@ std::shared_ptr<rt::SymbolDef> screen(rt::SymbolLibrary& library) {
   withTitle(asButton(c.nest("play_btn", playButton("miniGamePlayButton", "Play!", 200, 70, UI_GREEN, 34), 0, 0)),
             OX + 300, OY + 326, OX + 300, OY + 580);
   withTitle(asButton(c.nest("skip_btn", playButton("miniGameSkipButton", "Skip", 130, 54, UI_ORANGE, 26), 0, 0)),
-            OX + 490, OY + 334, OX + 490, OY + 580);
+            OX + 490, OY + 334, OX + 490, OY + 580, false);
   withTitle(c.nest("trainingclip", hint(), 0, 0), OX + 500, OY + 262, stage::DRAWN_RIGHT + OX + 200, OY + 262);
   c.nest("holder", ClipMaker("miniGameHolder").done(), OX, OY);
   c.nest("hud", hud(), 0, 0);
