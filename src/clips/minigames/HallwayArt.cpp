@@ -67,6 +67,11 @@ std::shared_ptr<const rt::VectorContent> hallLook(int n) {
   for (double y = FLOOR_Y + 18; y < 480; y += 24) pen.line(Path().move(left, y).line(right, y), LINE_FINE, WOOD);
   pen.path(Path().move(left, FLOOR_Y + 26).line(right, FLOOR_Y + 26).line(right, 480).line(left, 480).close(), look.carpet, 0);
   pen.line(Path().move(left, FLOOR_Y + 34).line(right, FLOOR_Y + 34), 4, look.carpetEdge);
+  // A row of diamonds woven down the runner.
+  for (double x = left + 20; x < right; x += 56) {
+    pen.path(Path().move(x, FLOOR_Y + 70).line(x + 16, FLOOR_Y + 92).line(x, FLOOR_Y + 114).line(x - 16, FLOOR_Y + 92).close(),
+             lighter(look.carpet, 0.25), 0);
+  }
   pen.line(Path().move(left, FLOOR_Y), LINE);
   // Lamps hung along the ceiling.
   for (double x : {165.0, 320.0, 475.0}) {
