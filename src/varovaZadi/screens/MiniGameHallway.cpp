@@ -174,10 +174,9 @@ void MiniGameHallway::showEyes(const std::string& name, const HallwayEyes& eyes)
 }
 
 void MiniGameHallway::moveEyes() {
-  for (int k : walk->step(gameTimer, screen.gameModule().random)) {
-    (void)k;
-    playSound(screen.gameModule(), "closedoor.wav");
-  }
+  // A door sound for each pair seen going in on this frame.
+  const size_t wentIn = walk->step(gameTimer, screen.gameModule().random).size();
+  for (size_t i = 0; i < wentIn; ++i) playSound(screen.gameModule(), "closedoor.wav");
   for (int k = 1; k <= 4; ++k) {
     const std::string pairName = numbered("eyes_", k);
     const HallwayEyes& pair = walk->pairs[static_cast<size_t>(k - 1)];

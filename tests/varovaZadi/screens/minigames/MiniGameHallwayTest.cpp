@@ -117,6 +117,10 @@ TEST_F(HallwayGame, TheLightsGoOutOnFrameHundredAndComeBackWithTheDoorsToPress) 
   EXPECT_TRUE(shown(*hallway, "eyes_1"));
   EXPECT_FALSE(shown(*hallway, "eyes_3"));
   ASSERT_TRUE(toLightsUp(*hallway));
+  // At level 1 only the two pairs seen go in with a door's sound.
+  int doorSounds = 0;
+  for (const auto& sound : h.platform.mixer.playedNames()) doorSounds += sound == "closedoor.wav";
+  EXPECT_EQ(doorSounds, 2);
   for (int door = 1; door <= 4; ++door) {
     EXPECT_TRUE(shown(*hallway, "btn_" + std::to_string(door)));
     EXPECT_FALSE(shown(*hallway, "eyes_" + std::to_string(door)));
