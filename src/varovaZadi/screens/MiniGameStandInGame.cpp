@@ -15,12 +15,13 @@ MiniGameStandInGame::MiniGameStandInGame(MiniGameHost& host, rt::ContainerPtr ho
 void MiniGameStandInGame::setupScreen() {
   registerMiniGameScreenSymbols(rt::SymbolLibrary::shared());
   showGameClip(SYMBOL, title);
-  api::Tracer::info("No " + std::string(type) + " game yet: it ends with no prize.");
 }
 
 void MiniGameStandInGame::updateScreen() {
   framesShown += 1;
-  if (framesShown == FRAMES_SHOWN) finish();
+  if (framesShown != FRAMES_SHOWN) return;
+  api::Tracer::info("No " + std::string(type) + " game is built yet: it ended with no prize.");
+  finish();
 }
 
 }  // namespace varovaZadi
