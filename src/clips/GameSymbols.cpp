@@ -11,6 +11,8 @@
 #include "clips/lobby/LobbySymbols.h"
 #include "clips/parade/ParadeSymbols.h"
 #include "clips/menu/MenuSymbols.h"
+#include "clips/minigames/HallwaySymbols.h"
+#include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
@@ -30,6 +32,8 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerParadeSymbols(library);
   registerEditorSymbols(library);
   registerMenuSymbols(library);
+  registerMiniGameScreenSymbols(library);
+  registerHallwaySymbols(library);
 }
 
 }  // namespace varovaZadi

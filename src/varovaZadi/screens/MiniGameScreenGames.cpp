@@ -1,0 +1,36 @@
+#include <array>
+
+#include "varovaZadi/screens/MiniGameHallway.h"
+#include "varovaZadi/screens/MiniGameScreen.h"
+#include "varovaZadi/screens/MiniGameStandInGame.h"
+
+namespace varovaZadi {
+
+namespace {
+
+template <class Game>
+std::unique_ptr<MiniGame> make(MiniGameHost& host, rt::ContainerPtr holder, std::string_view, std::string_view) {
+  return std::make_unique<Game>(host, std::move(holder));
+}
+
+std::unique_ptr<MiniGame> standIn(MiniGameHost& host, rt::ContainerPtr holder, std::string_view type,
+                                  std::string_view title) {
+  return std::make_unique<MiniGameStandInGame>(host, std::move(holder), type, std::string(title));
+}
+
+// Each game's place in this list is also its index in the save counters.
+constexpr std::array<MiniGameScreen::GameRow, 7> GAMES{{
+    {.type = MiniGame::TYPE_PACHINKO, .title = "Ridur Iriduzez", .make = standIn},
+    {.type = MiniGame::TYPE_SLOTS, .title = "Dideze Rered", .make = standIn},
+    {.type = MiniGame::TYPE_HALLWAY, .title = MiniGameHallway::TITLE, .make = make<MiniGameHallway>},
+    {.type = MiniGame::TYPE_WHEEL, .title = "Rozi z' Eroza", .make = standIn},
+    {.type = MiniGame::TYPE_SKEEBALL, .title = "Zivizev Ivur", .make = standIn},
+    {.type = MiniGame::TYPE_CRAVINGS, .title = "Rozirezi Videzero", .make = standIn},
+    {.type = MiniGame::TYPE_BLAST, .title = "Vuzoziziv Azuri", .make = standIn},
+}};
+
+}  // namespace
+
+std::span<const MiniGameScreen::GameRow> MiniGameScreen::possibleGames() { return GAMES; }
+
+}  // namespace varovaZadi
