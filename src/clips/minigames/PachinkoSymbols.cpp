@@ -34,6 +34,7 @@ constexpr uint32_t ANCHOVY = 0x8fa3b8;
 constexpr uint32_t ANCHOVY_BACK = 0x5d7188;
 constexpr uint32_t ANCHOVY_BELLY = 0xdfe8f0;
 constexpr uint32_t BALL_RED = 0xe8473b;
+constexpr uint32_t BRICK = 0xb5523a;
 
 TextStyle prizeText(double size, uint32_t color) {
   return TextStyle{size, color, true, false, rt::TextAlignment::Center, 3, INK};
@@ -80,8 +81,18 @@ Path wallLine() {
 
 std::shared_ptr<const rt::VectorContent> boardBackdrop() {
   Pen pen;
+  // The parlour's brick wall on either side, out to the widest screen.
+  pen.rect(stage::DRAWN_LEFT, -40, stage::DRAWN_RIGHT - stage::DRAWN_LEFT, 560, 0, BRICK, 0);
+  for (int row = 0; row < 14; ++row) {
+    const double y = -40 + 40 * row;
+    const double shift = row % 2 == 0 ? 0 : 40;
+    for (double x = stage::DRAWN_LEFT - shift; x < stage::DRAWN_RIGHT; x += 80) {
+      if (x + 80 > -10 && x < 650) continue;
+      pen.rect(x + 3, y + 3, 74, 34, 6, lighter(BRICK, 0.12), 0);
+    }
+  }
   // The oven-brown body of the board under its walls.
-  pen.rect(-6, -6, 652, 492, 0, WOOD_DARK, 0);
+  pen.rect(-10, -40, 660, 560, 0, WOOD_DARK, LINE_BOLD);
   // The play field: a sheet of dough inside the walls.
   Path field = wallLine();
   field.close();
@@ -96,9 +107,10 @@ std::shared_ptr<const rt::VectorContent> boardBackdrop() {
   pen.line(wallLine(), 14, INK);
   pen.line(wallLine(), 8, BUN);
   // The chute along the top the ball is aimed in.
-  pen.rect(4, 80 - 24, 632, 48, 24, SHOP_RED_LIGHT, LINE);
-  pen.rect(14, 80 - 6, 612, 12, 6, SHOP_RED_DARK, 0).alpha(0.5);
-  for (int i = 0; i < 8; ++i) pen.circle(44 + 79 * i, 80 - 16, 3, CREAM, 0);
+  const double aimY = pachinko::BALL_START_Y;
+  pen.rect(6, aimY - 21, 628, 42, 21, lighter(SHOP_RED_LIGHT, 0.35), LINE);
+  pen.rect(16, aimY - 4, 608, 8, 4, SHOP_RED_LIGHT, 0).alpha(0.6);
+  for (int i = 0; i < 8; ++i) pen.circle(44 + 79 * i, aimY - 13, 2.5, WHITE, 0).alpha(0.8);
   // The pockets' signs: coins for the tips, a star for the prize.
   const auto pockets = pachinko::pockets();
   for (size_t i = 0; i < pockets.size(); ++i) {
@@ -224,11 +236,11 @@ std::shared_ptr<const rt::VectorContent> toppingDrawing(Topping topping, double 
       pen.ellipse(-9, -11, 4, 2, WHITE, 0).alpha(0.5);
       break;
     case Topping::pepper: {
-      // A ring of bell pepper with its four lobes.
+      // A ring of bell pepper with its three lobes.
       Path outer;
       for (int i = 0; i <= 48; ++i) {
         const double a = 2 * PI * i / 48;
-        const double rr = r * (0.92 + 0.08 * std::cos(4 * a));
+        const double rr = r * (0.93 + 0.07 * std::cos(3 * a));
         if (i == 0) {
           outer.move(rr * std::cos(a), rr * std::sin(a));
         } else {
@@ -260,8 +272,8 @@ std::shared_ptr<rt::SymbolDef> toppingBumper(const pachinko::ToppingLook& look) 
 std::shared_ptr<rt::SymbolDef> board() {
   ClipMaker c("minigamePachinkoMC");
   c.back(boardBackdrop());
-  c.draw("", pizzaSlice(false), 28, 26);
-  c.draw("", pizzaSlice(true), 612, 26);
+  c.draw("", pizzaSlice(false), 34, 32);
+  c.draw("", pizzaSlice(true), 606, 32);
   c.nest("shadowball", shadow(), pachinko::BALL_RADIUS, pachinko::BALL_START_Y);
   c.nest("holder", ClipMaker("pachinkoHolder").done(), 0, 0);
   c.nest("ball", ball(), pachinko::BALL_RADIUS, pachinko::BALL_START_Y);
