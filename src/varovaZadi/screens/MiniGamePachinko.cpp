@@ -30,13 +30,14 @@ void MiniGamePachinko::setupScreen() {
   clip->addEventListener(rt::events::kMouseDown, [this](rt::Event&) { clickScreen(); }, this);
 }
 
-void MiniGamePachinko::decideDifficulty() { whichDifficulty = PachinkoRules::level(prizesOwned(), draw()); }
+void MiniGamePachinko::decideDifficulty() {
+  // The draw is taken only once every prize is owned.
+  const int owned = prizesOwned();
+  whichDifficulty = PachinkoRules::level(owned, owned < MiniGamePrizeList::SIZE ? 0 : draw());
+}
 
 void MiniGamePachinko::buildBoard() {
-  for (const auto& part : banks) part->removeFromParent();
-  for (const auto& part : bumpers) part->removeFromParent();
-  banks.clear();
-  bumpers.clear();
+  takeDownParts();
   drop.board = PachinkoBoard();
   setupWalls();
   setupBumpers();
@@ -47,13 +48,14 @@ void MiniGamePachinko::setupWalls() {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   for (const pachinko::Bar& bar : pachinko::level(whichDifficulty).bars) {
     drop.board.addBar(bar);
+    // Kept in step with the bars even when a clip is missing.
     rt::ClipPtr anchovy = library.createClip("pachinko_anchovy");
+    banks.push_back(anchovy);
     if (!anchovy) continue;
     anchovy->setX(bar.x1);
     anchovy->setY(bar.y1);
     anchovy->setRotation(radsToDegrees(drop.board.ramps.back().getAngle()));
     if (holder_) holder_->addChild(anchovy);
-    banks.push_back(anchovy);
   }
 }
 
@@ -62,13 +64,13 @@ void MiniGamePachinko::setupBumpers() {
   for (const pachinko::BumperSpot& spot : pachinko::level(whichDifficulty).bumpers) {
     drop.board.addBumper(spot);
     rt::ClipPtr topping = library.createClip("pachinko_" + std::string(pachinko::look(spot.topping).name));
+    bumpers.push_back(topping);
     if (!topping) continue;
     topping->setX(spot.x);
     topping->setY(spot.y);
     // A look only: every bumper meets the ball as a circle.
     topping->setRotation(std::floor(draw() * 360));
     if (holder_) holder_->addChild(topping);
-    bumpers.push_back(topping);
   }
 }
 
@@ -168,17 +170,25 @@ void MiniGamePachinko::playSound(const std::string& name) {
 void MiniGamePachinko::bounce(const std::vector<rt::ClipPtr>& clips, int index) {
   if (index < 0 || index >= static_cast<int>(clips.size())) return;
   const rt::ClipPtr& part = clips[static_cast<size_t>(index)];
-  if (part->hasLabel("bounce")) part->gotoAndPlay("bounce");
+  if (part && part->hasLabel("bounce")) part->gotoAndPlay("bounce");
+}
+
+void MiniGamePachinko::takeDownParts() {
+  for (const auto& part : banks) {
+    if (part) part->removeFromParent();
+  }
+  for (const auto& part : bumpers) {
+    if (part) part->removeFromParent();
+  }
+  banks.clear();
+  bumpers.clear();
 }
 
 void MiniGamePachinko::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (clip) clip->removeListenersOf(this);
-  for (const auto& part : banks) part->removeFromParent();
-  for (const auto& part : bumpers) part->removeFromParent();
-  banks.clear();
-  bumpers.clear();
+  takeDownParts();
   ball.reset();
   holder_.reset();
   MiniGame::destroy();

@@ -62,6 +62,7 @@ class MiniGamePachinko : public MiniGame {
 
  private:
   void fall();
+  void takeDownParts();
   void land();
   void showBall();
   void playSound(const std::string& name);

@@ -57,7 +57,7 @@ class FakeHost : public varovaZadi::MiniGameHost {
 
 // The game on a fresh save slot, the title screen gone, hosted on a fake.
 struct PachinkoPlay {
-  explicit PachinkoPlay(int owned = 0, int width = 1024, int height = 768) : h(width, height) {
+  explicit PachinkoPlay(int owned = 0, int width = 1024, int height = 768) : h(width, height, false), game(launch(h)) {
     game.userData->createNewSlot(1, "Pim");
     game.removeSplashScreen();
     const auto* prizes = varovaZadi::MiniGamePrizes::listFor(varovaZadi::MiniGame::TYPE_PACHINKO);
@@ -91,12 +91,28 @@ struct PachinkoPlay {
         [&] { return pachinko->ballDirection == direction && ballX() == x; }, 400);
     return aimed && press();
   }
+  // How many times a sound has played so far.
+  int played(const std::string& sound) {
+    int n = 0;
+    for (const auto& name : h.platform.mixer.playedNames()) n += name == sound ? 1 : 0;
+    return n;
+  }
   bool stepUntilLanded(int limit = 1500) {
     return h.stepUntil([&] { return pachinko->isDonePlaying; }, limit);
   }
 
+  // The game, with the sounds the board plays to be heard.
+  static varovaZadi::GameModule& launch(testsupport::GameHarness& harness) {
+    for (const char* sound : {"grabtopping.wav", "droptopping.wav", "boing.wav", "getstar.wav", "customer_happy.wav",
+                              "customer_decent.wav"}) {
+      harness.platform.addSound(sound, 100);
+    }
+    harness.launch();
+    return *harness.game;
+  }
+
   testsupport::GameHarness h;
-  varovaZadi::GameModule& game = *h.game;
+  varovaZadi::GameModule& game;
   FakeHost host{game};
   std::unique_ptr<varovaZadi::MiniGamePachinko> pachinko;
 };

@@ -117,11 +117,15 @@ TEST(MiniGamePachinko, EachPocketPaysItsPrizeFortyFramesAfterTheLanding) {
     int pocket;
     const char* sku;
     int amount;
+    const char* sound;
   };
   // On the empty board each drop falls into the pocket below it.
   const Case cases[] = {
-      {97, 1, 0, "tips", 50},  {233, -1, 1, "tips", 100}, {317, 1, 2, "poster_corvanti", 1},
-      {417, 1, 3, "tips", 100}, {617, 1, 4, "tips", 50},
+      {97, 1, 0, "tips", 50, "customer_decent.wav"},
+      {233, -1, 1, "tips", 100, "customer_decent.wav"},
+      {317, 1, 2, "poster_corvanti", 1, "customer_happy.wav"},
+      {417, 1, 3, "tips", 100, "customer_decent.wav"},
+      {617, 1, 4, "tips", 50, "customer_decent.wav"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -141,6 +145,8 @@ TEST(MiniGamePachinko, EachPocketPaysItsPrizeFortyFramesAfterTheLanding) {
     ASSERT_TRUE(fireworks);
     EXPECT_TRUE(fireworks->visible());
     EXPECT_EQ(fireworks->x(), play.ballX());
+    EXPECT_EQ(play.played("getstar.wav"), 1);
+    EXPECT_EQ(play.played(c.sound), 1);
     const double landedX = play.ballX(), landedY = play.ballY();
 
     play.h.step(39);
@@ -156,6 +162,22 @@ TEST(MiniGamePachinko, EachPocketPaysItsPrizeFortyFramesAfterTheLanding) {
     EXPECT_EQ(play.ballX(), landedX);
     EXPECT_EQ(play.ballY(), landedY);
   }
+}
+
+TEST(MiniGamePachinko, StruckBarsAndBumpersBounceAndSound) {
+  PachinkoPlay play;
+  MiniGamePachinko& game = play.start();
+  play.useLevel(9);
+  ASSERT_TRUE(play.dropAt(297, 1));
+  bool barBounced = false, bumperBounced = false;
+  while (!game.isDonePlaying && game.gameTimer < 2000) {
+    play.h.step();
+    for (const auto& bank : game.banks) barBounced = barBounced || bank->currentFrame() > 1;
+    for (const auto& topping : game.bumpers) bumperBounced = bumperBounced || topping->currentFrame() > 1;
+  }
+  EXPECT_TRUE(barBounced);
+  EXPECT_TRUE(bumperBounced);
+  EXPECT_GT(play.played("grabtopping.wav") + play.played("droptopping.wav") + play.played("boing.wav"), 0);
 }
 
 TEST(MiniGamePachinko, WithEveryPrizeOwnedTheMiddlePocketAwardsAReawardablePiece) {
