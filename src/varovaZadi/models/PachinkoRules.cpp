@@ -37,7 +37,11 @@ PachinkoWatchdog::Verdict PachinkoWatchdog::update(PachinkoBall& ball) {
   const bool late = fallFrames >= FALL_FRAMES && nudges == 0;
   if (!stuck && !late) return Verdict::none;
   const double towardsMiddle = ball.x < pachinko::BOARD_WIDTH / 2 ? 1 : -1;
+  // A little hop with it: a ball wedged under the end of a bar against a
+  // bumper is held there by gravity, and no push straight sideways lifts it
+  // out.
   ball.speedX = (nudges % 2 == 0 ? towardsMiddle : -towardsMiddle) * NUDGE_SPEED;
+  ball.speedY = -NUDGE_SPEED;
   if (nudges == 0) firstNudgeAt_ = fallFrames;
   ++nudges;
   anchor_ = {ball.x, ball.y};

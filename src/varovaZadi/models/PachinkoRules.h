@@ -34,16 +34,16 @@ struct PachinkoPocketWatch {
 // A ball can wedge between a bumper, the end of a bar and a wall and bounce
 // in place there for good, which would keep the player waiting for ever.
 // When it has barely moved for a while above the pocket line, or has not
-// landed long after the drop, it is given a small sideways push, towards
-// the middle of the board first and then each way in turn; if it still has
-// not landed a while after the first push, it lands where it is.
+// landed long after the drop, it is given a small push sideways and up,
+// towards the middle of the board first and then each way in turn; if it
+// still has not landed a while after the first push, it lands where it is.
 class PachinkoWatchdog {
  public:
   static constexpr int STILL_FRAMES = 45;
   static constexpr double STILL_DISTANCE = 6;
   static constexpr int FALL_FRAMES = 300;
   static constexpr int GRACE_FRAMES = 90;
-  static constexpr double NUDGE_SPEED = 4;
+  static constexpr double NUDGE_SPEED = 6;
 
   enum class Verdict { none, nudge, land };
 

@@ -331,7 +331,13 @@ TEST(PachinkoDrop, FromEveryDropPointOfEveryLevelTheBallLands) {
   const Fall wedged = drop(3, 197, 2000);
   EXPECT_FALSE(wedged.landed);
   EXPECT_LT(wedged.ball.y, PachinkoRules::BOTTOM_BOUNDS);
+  // Watched, one push frees it into a pocket.
+  PachinkoDrop freed = dropOn(PachinkoBoard::forLevel(3), 197);
   const int longest = PachinkoWatchdog::FALL_FRAMES + PachinkoWatchdog::GRACE_FRAMES;
+  const Fall watched = watchedDrop(freed, longest);
+  ASSERT_TRUE(watched.landed);
+  EXPECT_GT(watched.ball.y, PachinkoRules::BOTTOM_BOUNDS);
+
   for (int level = 0; level <= pachinko::TOP_LEVEL; ++level) {
     // The x the aimed ball passes on its way right, and on its way left.
     for (double x = 17; x <= 623; x += 10) {
