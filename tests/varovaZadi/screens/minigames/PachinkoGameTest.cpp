@@ -181,7 +181,6 @@ TEST(MiniGamePachinko, StruckBarsAndBumpersBounceAndSound) {
 }
 
 TEST(MiniGamePachinko, WithEveryPrizeOwnedTheMiddlePocketAwardsAReawardablePiece) {
-  std::set<std::string> won;
   for (int play_ = 0; play_ < 6; ++play_) {
     PachinkoPlay play(14);
     MiniGamePachinko& game = play.start();
@@ -192,7 +191,6 @@ TEST(MiniGamePachinko, WithEveryPrizeOwnedTheMiddlePocketAwardsAReawardablePiece
     EXPECT_EQ(game.amountToWin, 1);
     EXPECT_TRUE(varovaZadi::MiniGamePrizes::allowedForRandom(game.skuToWin)) << game.skuToWin;
     EXPECT_TRUE(game.getPrizesAlreadyWon(std::array<std::string_view, 1>{game.skuToWin}) == 1);
-    won.insert(game.skuToWin);
   }
 }
 

@@ -5,7 +5,7 @@
 
 using pachinkotest::PachinkoPlay;
 
-// Mid-play on a busy board, and at the landing, for a person to look at
+// Aiming, mid-play on a busy board, and at the landing, for a person to look at
 // (TOLVENNA_SHOT_DIR); the checks are what the pictures rely on.
 TEST(PachinkoLook, TheBoardMidPlayAndAtTheLanding) {
   struct Size {
@@ -16,6 +16,7 @@ TEST(PachinkoLook, TheBoardMidPlayAndAtTheLanding) {
     PachinkoPlay play(8, size.width, size.height);
     varovaZadi::MiniGamePachinko& game = play.start();
     ASSERT_EQ(game.whichDifficulty, 9);
+    testsupport::saveShotIfAsked(play.h.headless, "pachinko_aiming", size.width, size.height);
     ASSERT_TRUE(play.dropAt(297, 1));
     play.h.step(8);
     EXPECT_GT(play.ballY(), 100);
