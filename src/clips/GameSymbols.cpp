@@ -13,6 +13,7 @@
 #include "clips/menu/MenuSymbols.h"
 #include "clips/minigames/HallwaySymbols.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
+#include "clips/minigames/PachinkoSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
@@ -34,6 +35,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerMenuSymbols(library);
   registerMiniGameScreenSymbols(library);
   registerHallwaySymbols(library);
+  registerPachinkoSymbols(library);
 }
 
 }  // namespace varovaZadi
