@@ -8,6 +8,7 @@
 #include "clips/hud/HudSymbols.h"
 #include "clips/kitchen/KitchenSymbols.h"
 #include "clips/lobby/LobbySymbols.h"
+#include "clips/minigames/WheelSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
@@ -24,6 +25,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerServingSymbols(library);
   registerTicketSymbols(library);
   registerBadgeSymbols(library);
+  registerWheelSymbols(library);
 }
 
 }  // namespace varovaZadi
