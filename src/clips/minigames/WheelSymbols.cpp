@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "clips/frontend/FrontEndSymbols.h"
 #include "clips/minigames/WheelArt.h"
@@ -27,6 +28,36 @@ TextStyle signText(double size, uint32_t colour = WHITE) {
   return TextStyle{size, colour, true, false, rt::TextAlignment::Center, 4, INK};
 }
 
+struct Point {
+  double x, y;
+};
+
+// The part of a convex outline inside a box, so the rays behind the wheel
+// end at the wall's edges.
+std::vector<Point> clipToBox(std::vector<Point> shape, double left, double top, double right, double bottom) {
+  struct Edge {
+    bool horizontal;
+    double at;
+    bool keepBelow;
+  };
+  for (const Edge& e : {Edge{false, left, false}, Edge{false, right, true}, Edge{true, top, false}, Edge{true, bottom, true}}) {
+    const auto value = [&](const Point& p) { return e.horizontal ? p.y : p.x; };
+    const auto inside = [&](const Point& p) { return e.keepBelow ? value(p) <= e.at : value(p) >= e.at; };
+    std::vector<Point> kept;
+    for (size_t i = 0; i < shape.size(); ++i) {
+      const Point& a = shape[i];
+      const Point& b = shape[(i + 1) % shape.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) != inside(b)) {
+        const double t = (e.at - value(a)) / (value(b) - value(a));
+        kept.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+      }
+    }
+    shape = std::move(kept);
+  }
+  return shape;
+}
+
 // A game-show stage: rays behind the wheel, curtains at either side drawn
 // out to the widest window, and a wooden floor.
 std::shared_ptr<const rt::VectorContent> backdrop() {
@@ -35,9 +66,19 @@ std::shared_ptr<const rt::VectorContent> backdrop() {
   pen.rect(L, -40, W, 560, 0, BACKWALL, 0);
   for (int i = 0; i < 24; i += 2) {
     const double a0 = std::numbers::pi * 2 * i / 24, a1 = std::numbers::pi * 2 * (i + 1) / 24;
-    pen.path(Path().move(WHEEL_X, WHEEL_Y).line(WHEEL_X + 900 * std::cos(a0), WHEEL_Y + 900 * std::sin(a0))
-                 .line(WHEEL_X + 900 * std::cos(a1), WHEEL_Y + 900 * std::sin(a1)).close(),
-             BACKWALL_RAY, 0);
+    const std::vector<Point> ray = clipToBox({{WHEEL_X, WHEEL_Y},
+                                              {WHEEL_X + 900 * std::cos(a0), WHEEL_Y + 900 * std::sin(a0)},
+                                              {WHEEL_X + 900 * std::cos(a1), WHEEL_Y + 900 * std::sin(a1)}},
+                                             L, -40, L + W, 372);
+    Path p;
+    for (size_t k = 0; k < ray.size(); ++k) {
+      if (k == 0) {
+        p.move(ray[k].x, ray[k].y);
+      } else {
+        p.line(ray[k].x, ray[k].y);
+      }
+    }
+    if (!ray.empty()) pen.path(p.close(), BACKWALL_RAY, 0);
   }
   // Marquee bulbs along the top of the wall.
   for (double x = L + 20; x < L + W; x += 40) pen.circle(x, 16, 6, GOLD, LINE_FINE);
@@ -45,7 +86,7 @@ std::shared_ptr<const rt::VectorContent> backdrop() {
   pen.path(Path().move(WHEEL_X - 20, WHEEL_Y).line(WHEEL_X - 40, 390).line(WHEEL_X + 40, 390).line(WHEEL_X + 20, WHEEL_Y).close(),
            METAL, LINE);
   pen.rect(L, 372, W, 150, 0, STAGE_FLOOR, 0);
-  for (double x = L; x < L + W; x += 64) pen.line(Path().move(x, 372).line(x - 40, 520), 2, darker(STAGE_FLOOR, 0.18));
+  for (double x = L + 40; x < L + W; x += 64) pen.line(Path().move(x, 372).line(x - 40, 520), 2, darker(STAGE_FLOOR, 0.18));
   pen.rect(L, 368, W, 10, 0, WOOD_DARK, 0);
   pen.line(Path().move(L, 368).line(L + W, 368), LINE);
   for (int side : {-1, 1}) {
@@ -79,7 +120,7 @@ std::shared_ptr<rt::SymbolDef> buildMeterLight(int index) {
   static constexpr uint32_t RAMP[] = {UI_GREEN, UI_YELLOW, UI_ORANGE, UI_RED};
   const uint32_t colour = index == 8 ? GOLD : rampAt(RAMP, index / 7.0);
   ClipMaker c("wheelMeterLight" + std::to_string(index), LIGHT_LAST);
-  c.label(LIGHT_ON, "on").stop(LIGHT_LIT_LAST).label(LIGHT_OFF, "off").stop(LIGHT_LAST);
+  c.startStopped().label(LIGHT_ON, "on").stop(LIGHT_LIT_LAST).label(LIGHT_OFF, "off").stop(LIGHT_LAST);
   const auto shape = [&](Pen& pen, uint32_t fill, double grow) {
     if (index == 8) {
       pen.path(starPath(0, 0, 17 * grow, 8 * grow), fill, LINE_FINE);
@@ -88,7 +129,7 @@ std::shared_ptr<rt::SymbolDef> buildMeterLight(int index) {
     }
   };
   Pen dark;
-  shape(dark, mix(colour, METER_CASE, 0.72), 1);
+  shape(dark, mix(colour, METER_CASE, 0.6), 1);
   c.back(dark.done());
   Pen lit;
   lit.circle(0, 0, 22, colour, 0).alpha(0.35);
