@@ -1,5 +1,7 @@
 #include "varovaZadi/screens/MiniGameWheel.h"
 
+#include <string>
+
 #include "api/utils/Tracer.h"
 #include "clips/minigames/WheelSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -96,8 +98,9 @@ void MiniGameWheel::clickSpin() {
   if (power.power == 0) power.power = 1;
   selectedWhichSauce = WheelRules::sauceForPower(power.power);
   spin = WheelSpin(WheelRules::targetRotation(selectedWhichSauce));
-  Tracer::log("Power = ", power.power, ". Target Rotation: ", WheelRules::DEGREES_PER_SAUCE * selectedWhichSauce,
-              " (Sauce ", selectedWhichSauce, ")");
+  const int degrees = static_cast<int>(WheelRules::DEGREES_PER_SAUCE) * selectedWhichSauce;
+  Tracer::log("Power = " + std::to_string(power.power) + ". Target Rotation: " + std::to_string(degrees) + " (Sauce " +
+              std::to_string(selectedWhichSauce) + ")");
   isSpinning = true;
   for (const char* worker : WORKERS) {
     if (auto figure = partOf<rt::Clip>(clip, worker)) figure->gotoAndPlay("spinwheel");

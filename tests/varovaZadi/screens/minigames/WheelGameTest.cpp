@@ -158,6 +158,7 @@ TEST(WheelGame, TheSquirtFallsFromUnderThePointerWhileTheWheelSlows) {
   WheelTable t;
   ASSERT_TRUE(t.meterAt(56));
   ASSERT_TRUE(t.h.driver().click("spin_btn"));
+  EXPECT_TRUE(t.h.headless.log().contains("Power = 56. Target Rotation: 216 (Sauce 12)"));
   auto wheel = t.part("wheel");
   ASSERT_TRUE(wheel);
   t.h.step(7);  // the delay's last frame
