@@ -141,6 +141,17 @@ std::shared_ptr<rt::SymbolDef> buildWheelWorker(bool female) {
                 key(80, 0, 0, 1, 1, false)});
   const std::vector<rt::TimelineKey> figureKeys = figure.keys;
   followHead(c.place("hair", "emptyHolder", 0, HEAD_Y), figureKeys, HEAD_Y);
+  // A poor spin wipes the smile off: a frown drawn over the mouth, keeping
+  // to the face as the figure sinks.
+  constexpr double MOUTH_Y = -160;
+  Pen frown;
+  frown.ellipse(0, 0, 15, 7, SKIN_PEACH, 0);
+  frown.line(Path().move(-10, 4).quad(0, -5, 10, 4), 3);
+  std::vector<rt::TimelineKey> sadKeys;
+  for (const rt::TimelineKey& k : figureKeys) {
+    if (k.frame >= 22 && k.frame <= 33) sadKeys.push_back(k);
+  }
+  followHead(c.draw("frown", frown.done(), 0, MOUTH_Y, 22, 33), sadKeys, MOUTH_Y);
   Pen tear;
   tear.path(Path().move(0, -12).quad(8, 0, 0, 6).quad(-8, 0, 0, -12), TEAR, LINE_FINE);
   keys(c.draw("", tear.done(), 40, HEAD_Y - 20, 26, 33), {key(26, 40, HEAD_Y - 20, 0.6, 0.4), key(33, 44, HEAD_Y + 8, 1, 1, false)});
