@@ -19,18 +19,6 @@ void heart(Pen& pen, double x, double y, double s) {
            HEART, LINE_FINE);
 }
 
-// A child that keeps the head's place through every key of a figure: its
-// keys are the figure's, moved from the feet to the head.
-void followHead(rt::TimelinePlacement& follower, const std::vector<rt::TimelineKey>& figureKeys, double headY) {
-  follower.keys.clear();
-  for (rt::TimelineKey k : figureKeys) {
-    const double turn = k.rotation * std::numbers::pi / 180;
-    k.x -= headY * k.scaleX * std::sin(turn);
-    k.y += headY * k.scaleY * std::cos(turn);
-    follower.keys.push_back(k);
-  }
-}
-
 // ---- the host: a stage magician in a top hat ----
 
 constexpr uint32_t SUIT = 0x2f2238;
@@ -140,7 +128,7 @@ std::shared_ptr<rt::SymbolDef> buildWheelWorker(bool female) {
                 key(60, 0, 0), key(67, 0, -64, 1.08, 1, true, 10), key(74, 0, 0, 1, 1, true, 0), key(77, 0, -12),
                 key(80, 0, 0, 1, 1, false)});
   const std::vector<rt::TimelineKey> figureKeys = figure.keys;
-  followHead(c.place("hair", "emptyHolder", 0, HEAD_Y), figureKeys, HEAD_Y);
+  followPoint(c.place("hair", "emptyHolder", 0, HEAD_Y), figureKeys, HEAD_Y);
   // A poor spin wipes the smile off: a frown drawn over the mouth, keeping
   // to the face as the figure sinks.
   constexpr double MOUTH_Y = -160;
@@ -151,7 +139,7 @@ std::shared_ptr<rt::SymbolDef> buildWheelWorker(bool female) {
   for (const rt::TimelineKey& k : figureKeys) {
     if (k.frame >= 22 && k.frame <= 33) sadKeys.push_back(k);
   }
-  followHead(c.draw("frown", frown.done(), 0, MOUTH_Y, 22, 33), sadKeys, MOUTH_Y);
+  followPoint(c.draw("frown", frown.done(), 0, MOUTH_Y, 22, 33), sadKeys, MOUTH_Y);
   Pen tear;
   tear.path(Path().move(0, -12).quad(8, 0, 0, 6).quad(-8, 0, 0, -12), TEAR, LINE_FINE);
   keys(c.draw("", tear.done(), 40, HEAD_Y - 20, 26, 33), {key(26, 40, HEAD_Y - 20, 0.6, 0.4), key(33, 44, HEAD_Y + 8, 1, 1, false)});
