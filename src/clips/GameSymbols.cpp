@@ -14,6 +14,7 @@
 #include "clips/minigames/HallwaySymbols.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/minigames/PachinkoSymbols.h"
+#include "clips/minigames/WheelSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
@@ -36,6 +37,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerMiniGameScreenSymbols(library);
   registerHallwaySymbols(library);
   registerPachinkoSymbols(library);
+  registerWheelSymbols(library);
 }
 
 }  // namespace varovaZadi

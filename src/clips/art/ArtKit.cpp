@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "api/utils/Tracer.h"
 #include "runtime/display/SvgPath.h"
@@ -273,6 +274,16 @@ void keys(rt::TimelinePlacement& p, std::initializer_list<rt::TimelineKey> list)
   }
   std::stable_sort(p.keys.begin(), p.keys.end(),
                    [](const rt::TimelineKey& a, const rt::TimelineKey& b) { return a.frame < b.frame; });
+}
+
+void followPoint(rt::TimelinePlacement& follower, const std::vector<rt::TimelineKey>& figureKeys, double pointY) {
+  follower.keys.clear();
+  for (rt::TimelineKey k : figureKeys) {
+    const double turn = k.rotation * std::numbers::pi / 180;
+    k.x -= pointY * k.scaleX * std::sin(turn);
+    k.y += pointY * k.scaleY * std::cos(turn);
+    follower.keys.push_back(k);
+  }
 }
 
 }  // namespace varovaZadi::art

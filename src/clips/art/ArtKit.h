@@ -103,5 +103,9 @@ rt::TimelineKey key(int frame, double x, double y, double scale = 1, double alph
                     double rotation = 0);
 // Appends keys to a child, keeping them in frame order.
 void keys(rt::TimelinePlacement& p, std::initializer_list<rt::TimelineKey> list);
+// Gives `follower` the keys that keep it on the point `pointY` above a
+// figure's origin through every key of the figure (its hops, leans and
+// turns): a hat on a head, a face on a face.
+void followPoint(rt::TimelinePlacement& follower, const std::vector<rt::TimelineKey>& figureKeys, double pointY);
 
 }  // namespace varovaZadi::art

@@ -1,7 +1,6 @@
 #include "clips/dayend/DayEndSymbols.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -57,14 +56,7 @@ std::shared_ptr<rt::SymbolDef> worker(bool female) {
   constexpr double HEAD_Y = -178;
   // A copy: placing another child may move the figure's placement.
   const std::vector<rt::TimelineKey> figureKeys = figure.keys;
-  auto& hair = c.place("hair", "emptyHolder", 0, HEAD_Y);
-  hair.keys.clear();
-  for (rt::TimelineKey k : figureKeys) {
-    const double turn = k.rotation * std::numbers::pi / 180;
-    k.x -= HEAD_Y * k.scaleX * std::sin(turn);
-    k.y += HEAD_Y * k.scaleY * std::cos(turn);
-    hair.keys.push_back(k);
-  }
+  followPoint(c.place("hair", "emptyHolder", 0, HEAD_Y), figureKeys, HEAD_Y);
   return c.done();
 }
 
