@@ -9,6 +9,7 @@
 #include "clips/kitchen/KitchenSymbols.h"
 #include "clips/lobby/LobbySymbols.h"
 #include "clips/serving/ServingSymbols.h"
+#include "clips/shops/ShopSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
 namespace varovaZadi {
@@ -24,6 +25,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerServingSymbols(library);
   registerTicketSymbols(library);
   registerBadgeSymbols(library);
+  registerShopSymbols(library);
 }
 
 }  // namespace varovaZadi

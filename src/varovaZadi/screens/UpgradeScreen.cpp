@@ -1,0 +1,81 @@
+#include "varovaZadi/screens/UpgradeScreen.h"
+
+#include "api/utils/Tracer.h"
+#include "varovaZadi/core/GameModule.h"
+#include "varovaZadi/data/GameData.h"
+#include "varovaZadi/data/UserData.h"
+#include "varovaZadi/managers/SoundManager.h"
+#include "varovaZadi/utils/PartOf.h"
+
+namespace varovaZadi {
+
+namespace {
+const ShopScreen::Kind UPGRADE_SHOP = {
+    .clipName = "upgradeShopMC",
+    .metric = "UpgradeShop",
+    .firstVisitMetric = "NoticedUpgradeShop",
+    .visited = &UserData::hasVisitedUpgradeShop,
+    .removeShop = &GameModule::removeUpgradeScreen,
+};
+}  // namespace
+
+UpgradeScreen::UpgradeScreen(GameModule& game, Container screenContainer, const rt::PropertyBag&)
+    : ShopScreen(game, std::move(screenContainer), UPGRADE_SHOP) {
+  if (gameObj.userData) workingArray = gameObj.userData->getAvailableBonuses();
+  purchasedToday.assign(workingArray.size(), 0);
+  setupScreen(static_cast<int>(workingArray.size()));
+  onPanelPress("purchase_btn", [this](int p) { clickPurchase(p); });
+}
+
+UpgradeScreen::~UpgradeScreen() { destroy(); }
+
+void UpgradeScreen::populatePanels() {
+  if (!pager) return;
+  const UserData* user = gameObj.userData.get();
+  const int tips = bankedTips();
+  for (int p = 1; p <= ShopPager::panelsPerSet; ++p) {
+    rt::ClipPtr panel = pager->panel(p);
+    if (!panel) continue;
+    const size_t i = static_cast<size_t>(pager->positionAt(p));
+    const Upgrade* upgrade =
+        pager->holdsItem(p) && gameObj.gameData ? gameObj.gameData->getUpgradeFromBonusIndex(workingArray[i]) : nullptr;
+    if (!upgrade) {
+      panel->setVisible(false);
+      continue;
+    }
+    panel->setVisible(true);
+    if (purchasedToday[i] == 1) {
+      setShown(panel, "cover", true);
+      continue;
+    }
+    setShown(panel, "cover", false);
+    setText(panel, "title_txt", upgrade->title);
+    setText(panel, "info_txt", upgrade->description);
+    setText(panel, "effect_txt", upgrade->effect);
+    setText(panel, "price_txt", ShopPager::priceText(upgrade->price));
+    // An upgrade owned already, in this visit or not, is never sold again.
+    const bool owned = user && user->hasBonus(workingArray[i]);
+    setShown(panel, "purchase_btn", upgrade->price <= tips && !owned);
+    if (auto thumb = partOf<rt::Clip>(panel, "thumb")) thumb->gotoAndStop(upgrade->tag);
+  }
+  pager->updatePaging();
+}
+
+void UpgradeScreen::clickPurchase(int panel) {
+  UserData* user = gameObj.userData.get();
+  if (!pager || !user || !pager->holdsItem(panel)) return;
+  const size_t i = static_cast<size_t>(pager->positionAt(panel));
+  if (purchasedToday[i] == 1 || user->hasBonus(workingArray[i])) return;
+  if (!user->purchaseBonus(workingArray[i])) {
+    api::Tracer::error("(Error Purchasing)");
+    // Whatever the refusal left of the tips is what the sign shows.
+    showTips();
+    return;
+  }
+  if (gameObj.soundManager) gameObj.soundManager->playSound("multicoin.wav");
+  purchasedToday[i] = 1;
+  showTips();
+  populatePanels();
+}
+
+}  // namespace varovaZadi
