@@ -9,7 +9,7 @@ namespace varovaZadi::art::shops {
 
 using Drawing = std::shared_ptr<const rt::VectorContent>;
 
-inline constexpr double PANEL_W = 184;
+inline constexpr double PANEL_W = 180;
 inline constexpr double PANEL_H = 164;
 // The picture's centre in a panel, and the box every picture is fitted to.
 inline constexpr double THUMB_X = 44;

@@ -17,7 +17,7 @@ namespace {
 constexpr double PI = std::numbers::pi;
 
 // Where the six panels stand, left to right, top row first.
-constexpr double PANEL_X[] = {36, 228, 420};
+constexpr double PANEL_X[] = {42, 230, 418};
 constexpr double PANEL_Y[] = {80, 252};
 // Far enough for a panel to clear the widest window on either side.
 constexpr double SLIDE = 820;
@@ -41,7 +41,13 @@ Drawing panelFace(uint32_t header) {
                .line(PANEL_W, 30).close(),
            header, LINE);
   pen.line(Path().move(16, 6).line(PANEL_W - 16, 6), 3, lighter(header));
-  // The picture's spotlight.
+  return pen.done();
+}
+
+// What sits on the card over the owned backdrop: the picture's spotlight
+// and the price tag.
+Drawing panelFixtures() {
+  Pen pen;
   pen.rect(THUMB_X - 36, THUMB_Y - 36, 72, 72, 14, CREAM_DIM, LINE_FINE);
   pen.circle(THUMB_X, THUMB_Y, 30, GOLD_PALE, 0).alpha(0.9);
   // The price tag, strung to a hole at its point.
@@ -51,18 +57,19 @@ Drawing panelFace(uint32_t header) {
   return pen.done();
 }
 
-// The owned backdrop: the card turns gold, with a ribbon in its corner.
+// The owned backdrop: the card turns gold and sparkles, with a word of
+// pride where the buy button stands when it does not.
 std::shared_ptr<rt::SymbolDef> ownedBackdrop() {
   ClipMaker c("shopOwnedBackdrop");
   Pen pen;
   pen.rect(4, 32, PANEL_W - 8, PANEL_H - 36, 12, GOLD_PALE, 0);
-  for (const auto& [x, y] : {std::pair{96.0, 44.0}, {170.0, 112.0}, {100.0, 118.0}}) {
+  for (const auto& [x, y] : {std::pair{98.0, 100.0}, {170.0, 112.0}, {172.0, 40.0}}) {
     pen.path(Path().move(x, y - 6).quad(x, y, x + 6, y).quad(x, y, x, y + 6).quad(x, y, x - 6, y).quad(x, y, x, y - 6).close(),
              GOLD, 0);
   }
-  // A ribbon across the top-right corner of the picture.
-  pen.path("M58 34 L80 34 L80 56 Z", SHOP_RED, LINE_FINE);
   c.back(pen.done());
+  auto& word = c.text("", "YOURS!", TextStyle{17, GOLD, true, false, rt::TextAlignment::Center, 3, INK}, 98, 130, 80, 24);
+  word.keys[0].rotation = -4;
   return c.done();
 }
 
@@ -128,6 +135,7 @@ std::shared_ptr<rt::SymbolDef> panel(bool furni) {
   ClipMaker c(furni ? "furniShopPanel" : "upgradeShopPanel");
   c.back(panelFace(furni ? UI_BLUE : SHOP_RED));
   if (furni) c.nest("purchasedbg", ownedBackdrop(), 0, 0);
+  c.draw("", panelFixtures(), 0, 0);
   auto& thumb = c.place("thumb", furni ? "furniShopThumb" : "upgradeShopThumb", THUMB_X, THUMB_Y);
   thumb.mouseEnabled = false;
   thumb.mouseChildren = false;
@@ -142,9 +150,9 @@ std::shared_ptr<rt::SymbolDef> panel(bool furni) {
     c.draw("", chip.done(), 6, 90);
     c.text("", "OWN", TextStyle{9, WHITE, true, false, rt::TextAlignment::Center, 0, INK}, 7, 93, 22, 14);
     c.text("own_txt", "0", TextStyle{12, WHITE, true, false, rt::TextAlignment::Center, 2, INK}, 27, 90, 22, 18);
-    c.place("needmoretips_btn", "shopNeedTipsSign", 138, 141);
+    c.place("needmoretips_btn", "shopNeedTipsSign", 136, 141);
   }
-  c.placeButton("purchase_btn", "shopBuyButton", 138, 141);
+  c.placeButton("purchase_btn", "shopBuyButton", 136, 141);
   if (furni) {
     c.nest("confirm", confirm(), 2, 62);
   } else {
@@ -228,8 +236,8 @@ std::shared_ptr<rt::SymbolDef> shop(bool furni) {
   c.text("", "TIPS", titled(13, CREAM), 252, 54, 50, 20);
   c.text("tips_txt", "$0.00", titled(15, GOLD_PALE), 294, 52, 120, 22);
   c.nest("panels", panels(furni), 0, 0);
-  c.button("prev_btn", arrow(-1), 16, 248);
-  c.button("next_btn", arrow(1), 624, 248);
+  c.button("prev_btn", arrow(-1), 20, 248);
+  c.button("next_btn", arrow(1), 620, 248);
   return c.done();
 }
 

@@ -134,37 +134,41 @@ Drawing swatchFrame() {
 }
 
 // A corner of the room with the wallpaper on, over a plain floor.
-void wallSwatch(ClipMaker& c, int frame, int number) {
-  const lobby::WallLook look = lobby::wallLook(number);
-  c.draw("swatchmask", swatchWindow(), 0, 0, frame, frame);
+std::shared_ptr<rt::SymbolDef> wallCorner(int number) {
+  ClipMaker c("furniShopWall" + std::to_string(number));
   constexpr double s = 0.55;
   for (int strip = 0; strip < 2; ++strip) {
-    auto& wall = c.draw("", lobby::wallStrip(number), -HALF + strip * lobby::WALL_STRIP_W * s, -HALF - 40 * s, frame, frame);
+    auto& wall = c.draw("", lobby::wallStrip(number), -HALF + strip * lobby::WALL_STRIP_W * s, -HALF - 40 * s);
     wall.keys[0].scaleX = wall.keys[0].scaleY = s;
-    wall.mask = "swatchmask";
   }
   Pen floor;
   floor.rect(-HALF, 14, THUMB_BOX, HALF - 14, 0, FLOOR_TAN, 0);
-  floor.rect(-HALF, 10, THUMB_BOX, 6, 0, look.trim, 2);
-  c.draw("", floor.done(), 0, 0, frame, frame).mask = "swatchmask";
-  c.draw("", swatchFrame(), 0, 0, frame, frame);
+  floor.rect(-HALF, 10, THUMB_BOX, 6, 0, lobby::wallLook(number).trim, 2);
+  c.draw("", floor.done());
+  return c.done();
 }
 
-// The flooring seen from the room, under a strip of plain wall.
-void floorSwatch(ClipMaker& c, int frame, int number) {
-  c.draw("swatchmask", swatchWindow(), 0, 0, frame, frame);
+// The middle of the floor seen from the room, under a strip of plain wall.
+std::shared_ptr<rt::SymbolDef> floorView(int number) {
+  ClipMaker c("furniShopFloor" + std::to_string(number));
   constexpr double s = 0.34;
-  // The middle of the floor, from a little below the wall.
   const double u = lobby::ROOM_W / 2 - HALF / s, top = lobby::FLOOR_TOP;
   for (int band = 0; band < lobby::FLOOR_BANDS; ++band) {
-    auto& part = c.draw("", lobby::floorBand(number, band), -u * s, -HALF + 12 - top * s, frame, frame);
+    auto& part = c.draw("", lobby::floorBand(number, band), -u * s, -HALF + 12 - top * s);
     part.keys[0].scaleX = part.keys[0].scaleY = s;
-    part.mask = "swatchmask";
   }
   Pen wall;
   wall.rect(-HALF, -HALF, THUMB_BOX, 12, 0, WALL_WARM, 0);
   wall.rect(-HALF, -HALF + 10, THUMB_BOX, 4, 0, WOOD_LIGHT, 1.5);
-  c.draw("", wall.done(), 0, 0, frame, frame).mask = "swatchmask";
+  c.draw("", wall.done());
+  return c.done();
+}
+
+// A swatch seen through a rounded window: a mask masks one object only, so
+// the swatch is one clip.
+void swatch(ClipMaker& c, int frame, std::shared_ptr<rt::SymbolDef> inside) {
+  c.draw("swatchmask", swatchWindow(), 0, 0, frame, frame);
+  c.nest("", std::move(inside), 0, 0, frame, frame).mask = "swatchmask";
   c.draw("", swatchFrame(), 0, 0, frame, frame);
 }
 
@@ -241,9 +245,9 @@ std::shared_ptr<rt::SymbolDef> buildFurniThumb(rt::SymbolLibrary& library) {
   for (int f = 1; f <= static_cast<int>(tags.size()); ++f) {
     const std::string& tag = tags[static_cast<size_t>(f - 1)];
     if (const int wall = numberAfter(tag, "wall")) {
-      wallSwatch(c, f, wall);
+      swatch(c, f, wallCorner(wall));
     } else if (const int floor = numberAfter(tag, "floor")) {
-      floorSwatch(c, f, floor);
+      swatch(c, f, floorView(floor));
     } else {
       fitted(c, library, f, tag);
     }
@@ -262,7 +266,7 @@ std::shared_ptr<rt::SymbolDef> buildShopFireworks() {
     if (i % 3 == 0) {
       pen.circle(0, 0, 6, GOLD, 2).circle(0, 0, 3, GOLD_PALE, 0);
     } else {
-      pen.rect(-4, -2.5, 8, 5, 1.5, tints[i % 6], 1.5);
+      pen.rect(-5, -3, 10, 6, 2, tints[i % 6], 1.5);
     }
     auto& bit = c.draw("", pen.done(), 0, 0, 2, FIREWORKS_FRAMES - 1);
     const double far = 52 + (i % 2) * 14;

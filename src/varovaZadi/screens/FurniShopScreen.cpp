@@ -1,24 +1,12 @@
 #include "varovaZadi/screens/FurniShopScreen.h"
 
-#include "api/utils/Tracer.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/FurniData.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
-#include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
-
-namespace {
-const ShopScreen::Kind FURNI_SHOP = {
-    .clipName = "furniShopMC",
-    .metric = "FurniShop",
-    .firstVisitMetric = "NoticedFurniShop",
-    .visited = &UserData::hasVisitedFurniShop,
-    .removeShop = &GameModule::removeFurniShopScreen,
-};
-}  // namespace
 
 FurniShopScreen::FurniShopScreen(GameModule& game, Container screenContainer, const rt::PropertyBag&)
     : ShopScreen(game, std::move(screenContainer), FURNI_SHOP) {
@@ -88,15 +76,8 @@ void FurniShopScreen::confirmPurchase(int panel) {
   UserData* user = gameObj.userData.get();
   const FurniData* item = itemAt(panel);
   if (!user || !item || soldOut(*item)) return;
-  if (!user->purchaseFurniture(item->tag)) {
-    api::Tracer::error("(Error Purchasing)");
-    // Whatever the refusal left of the tips is what the sign shows.
-    showTips();
-    return;
-  }
+  if (!completePurchase(user->purchaseFurniture(item->tag))) return;
   lastPurchaseTag = item->tag;
-  if (gameObj.soundManager) gameObj.soundManager->playSound("multicoin.wav");
-  showTips();
   populatePanels();
 }
 

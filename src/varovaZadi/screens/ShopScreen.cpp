@@ -1,5 +1,6 @@
 #include "varovaZadi/screens/ShopScreen.h"
 
+#include "api/utils/Tracer.h"
 #include "clips/shops/ShopSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
@@ -10,6 +11,21 @@
 #include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
+
+const ShopScreen::Kind ShopScreen::UPGRADE_SHOP = {
+    .clipName = "upgradeShopMC",
+    .metric = "UpgradeShop",
+    .firstVisitMetric = "NoticedUpgradeShop",
+    .visited = &UserData::hasVisitedUpgradeShop,
+    .removeShop = &GameModule::removeUpgradeScreen,
+};
+const ShopScreen::Kind ShopScreen::FURNI_SHOP = {
+    .clipName = "furniShopMC",
+    .metric = "FurniShop",
+    .firstVisitMetric = "NoticedFurniShop",
+    .visited = &UserData::hasVisitedFurniShop,
+    .removeShop = &GameModule::removeFurniShopScreen,
+};
 
 ShopScreen::ShopScreen(GameModule& game, Container screenContainer, const Kind& kind)
     : gameObj(game), container(std::move(screenContainer)), kind_(kind) {
@@ -47,6 +63,17 @@ int ShopScreen::bankedTips() const { return gameObj.userData ? gameObj.userData-
 void ShopScreen::showTips() {
   if (!gameObj.userData) return;
   setText(clip, "tips_txt", gameObj.userData->getTipsTotalText());
+}
+
+bool ShopScreen::completePurchase(bool stored) {
+  if (!stored) {
+    api::Tracer::error("(Error Purchasing)");
+    showTips();
+    return false;
+  }
+  if (gameObj.soundManager) gameObj.soundManager->playSound("multicoin.wav");
+  showTips();
+  return true;
 }
 
 void ShopScreen::onPanelPress(const std::string& path, std::function<void(int)> handler) {

@@ -30,6 +30,8 @@ class ShopScreen {
     bool UserData::*visited;
     void (GameModule::*removeShop)();
   };
+  static const Kind UPGRADE_SHOP;
+  static const Kind FURNI_SHOP;
 
   ShopScreen(GameModule& game, Container screenContainer, const Kind& kind);
   virtual ~ShopScreen();
@@ -56,6 +58,10 @@ class ShopScreen {
   // The banked tips (without today's), and their text on the sign.
   int bankedTips() const;
   void showTips();
+  // Answers whether the user data stored a purchase: then the coins ring
+  // and the sign shows the new tips; a refusal is logged, and the sign
+  // shows whatever the refusal left of the tips.
+  bool completePurchase(bool stored);
   // Calls `handler` with the panel's number when a button at `path` in a
   // panel is pressed, only while the set stands still: a press during a
   // slide would act on the incoming set's item, which is not yet in view.

@@ -1,23 +1,11 @@
 #include "varovaZadi/screens/UpgradeScreen.h"
 
-#include "api/utils/Tracer.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
-#include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
-
-namespace {
-const ShopScreen::Kind UPGRADE_SHOP = {
-    .clipName = "upgradeShopMC",
-    .metric = "UpgradeShop",
-    .firstVisitMetric = "NoticedUpgradeShop",
-    .visited = &UserData::hasVisitedUpgradeShop,
-    .removeShop = &GameModule::removeUpgradeScreen,
-};
-}  // namespace
 
 UpgradeScreen::UpgradeScreen(GameModule& game, Container screenContainer, const rt::PropertyBag&)
     : ShopScreen(game, std::move(screenContainer), UPGRADE_SHOP) {
@@ -66,15 +54,8 @@ void UpgradeScreen::clickPurchase(int panel) {
   if (!pager || !user || !pager->holdsItem(panel)) return;
   const size_t i = static_cast<size_t>(pager->positionAt(panel));
   if (purchasedToday[i] == 1 || user->hasBonus(workingArray[i])) return;
-  if (!user->purchaseBonus(workingArray[i])) {
-    api::Tracer::error("(Error Purchasing)");
-    // Whatever the refusal left of the tips is what the sign shows.
-    showTips();
-    return;
-  }
-  if (gameObj.soundManager) gameObj.soundManager->playSound("multicoin.wav");
+  if (!completePurchase(user->purchaseBonus(workingArray[i]))) return;
   purchasedToday[i] = 1;
-  showTips();
   populatePanels();
 }
 

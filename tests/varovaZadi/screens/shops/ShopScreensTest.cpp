@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -365,14 +366,33 @@ TEST(ShopScreens, ShotsOfAFullPageOfEachShop) {
     for (const auto& [w, hgt] : {std::pair{640, 480}, {1920, 1080}}) {
       SCOPED_TRACE(label);
       GameHarness h(w, hgt);
-      h.game->userData->createNewSlot(1, "Pim");
+      UserData& user = *h.game->userData;
+      user.createNewSlot(1, "Pim");
       h.game->removeSplashScreen();
-      h.game->userData->totalTips = 9000;
-      h.game->userData->earnMinigameFurniture("furni_halloween_table_medium");
+      user.totalTips = 9000;
+      user.furniInventory.push_back({"poster_swiss", 1, 1});
       h.game->menuScreens->showScreen(label);
       ASSERT_TRUE(h.stepUntil([&] { return !h.menus().frame(label)->isEasing(); }, 90));
       testsupport::saveShotIfAsked(h.headless, std::string("shop_") + label, w, hgt);
     }
+  }
+}
+
+// The furniture shop's sets of wallpapers and floorings, one just bought.
+TEST(ShopScreens, ShotsOfTheWallpapersAndFloorings) {
+  if (!std::getenv("TOLVENNA_SHOT_DIR")) GTEST_SKIP() << "only for a person to look at";
+  for (const char* tag : {"wall48", "wall9", "floor2", "floor30"}) {
+    Visit v(20000);
+    FurniShopScreen& shop = v.open<FurniShopScreen>();
+    const Place at = placeOf(v.game, tag);
+    shop.pager->whichSet = at.set;
+    shop.populatePanels();
+    ASSERT_TRUE(v.waitStanding());
+    ASSERT_TRUE(v.click(at.panel, "purchase_btn"));
+    ASSERT_TRUE(v.click(at.panel, "confirm.yes_btn"));
+    v.click(at.panel % 6 + 1, "purchase_btn");  // a confirmation open beside it
+    v.h.step(4);
+    testsupport::saveShotIfAsked(v.h.headless, std::string("shop_set_") + tag, 1024, 768);
   }
 }
 
