@@ -29,38 +29,30 @@ bool FurniShopScreen::soldOut(const FurniData& item) const {
   return once && gameObj.userData && gameObj.userData->getFurniAmount(item.tag, true) > 0;
 }
 
-void FurniShopScreen::populatePanels() {
-  if (!pager) return;
-  const UserData* user = gameObj.userData.get();
-  const int tips = bankedTips();
-  for (int p = 1; p <= ShopPager::panelsPerSet; ++p) {
-    rt::ClipPtr panel = pager->panel(p);
-    if (!panel) continue;
-    const FurniData* item = itemAt(p);
-    if (!item) {
-      panel->setVisible(false);
-      continue;
-    }
-    panel->setVisible(true);
-    const int owned = user ? user->getFurniAmount(item->tag, true) : 0;
-    setText(panel, "title_txt", item->title);
-    setText(panel, "info_txt", item->description);
-    setText(panel, "effect_txt", item->effect);
-    setText(panel, "own_txt", std::to_string(owned));
-    setShown(panel, "purchasedbg", owned > 0);
-    setText(panel, "price_txt", ShopPager::priceText(item->price));
-    const bool affordable = item->price <= tips;
-    const bool forSale = !soldOut(*item);
-    setShown(panel, "purchase_btn", forSale && affordable);
-    setShown(panel, "needmoretips_btn", forSale && !affordable);
-    if (auto thumb = partOf<rt::Clip>(panel, "thumb")) thumb->gotoAndStop(item->tag);
-    if (lastPurchaseTag == item->tag) {
-      if (auto fireworks = partOf<rt::Clip>(panel, "fireworks")) fireworks->gotoAndPlay(2);
-      lastPurchaseTag = "none";
-    }
-    setShown(panel, "confirm", false);
+void FurniShopScreen::fillPanel(int p, const rt::ClipPtr& panel) {
+  const FurniData* item = itemAt(p);
+  if (!item) {
+    panel->setVisible(false);
+    return;
   }
-  pager->updatePaging();
+  panel->setVisible(true);
+  const int owned = gameObj.userData ? gameObj.userData->getFurniAmount(item->tag, true) : 0;
+  setText(panel, "title_txt", item->title);
+  setText(panel, "info_txt", item->description);
+  setText(panel, "effect_txt", item->effect);
+  setText(panel, "own_txt", std::to_string(owned));
+  setShown(panel, "purchasedbg", owned > 0);
+  setText(panel, "price_txt", ShopPager::priceText(item->price));
+  const bool affordable = item->price <= bankedTips();
+  const bool forSale = !soldOut(*item);
+  setShown(panel, "purchase_btn", forSale && affordable);
+  setShown(panel, "needmoretips_btn", forSale && !affordable);
+  if (auto thumb = partOf<rt::Clip>(panel, "thumb")) thumb->gotoAndStop(item->tag);
+  if (lastPurchaseTag == item->tag) {
+    if (auto fireworks = partOf<rt::Clip>(panel, "fireworks")) fireworks->gotoAndPlay(2);
+    lastPurchaseTag = "none";
+  }
+  setShown(panel, "confirm", false);
 }
 
 void FurniShopScreen::clickPurchase(int panel) {

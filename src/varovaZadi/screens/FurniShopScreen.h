@@ -19,7 +19,6 @@ class FurniShopScreen : public ShopScreen {
   FurniShopScreen(GameModule& game, Container screenContainer, const rt::PropertyBag& params = {});
   ~FurniShopScreen() override;
 
-  void populatePanels() override;
   // Panel p's buy button opens its confirmation; its no closes it again.
   void clickPurchase(int panel);
   void cancelPurchase(int panel);
@@ -30,6 +29,9 @@ class FurniShopScreen : public ShopScreen {
   std::vector<std::string> workingArray;
   // The tag just bought, until its panel has set its fireworks off.
   std::string lastPurchaseTag = "none";
+
+ protected:
+  void fillPanel(int p, const rt::ClipPtr& panel) override;
 
  private:
   const FurniData* itemAt(int panel) const;

@@ -65,6 +65,14 @@ void ShopScreen::showTips() {
   setText(clip, "tips_txt", gameObj.userData->getTipsTotalText());
 }
 
+void ShopScreen::populatePanels() {
+  if (!pager) return;
+  for (int p = 1; p <= ShopPager::panelsPerSet; ++p) {
+    if (rt::ClipPtr panel = pager->panel(p)) fillPanel(p, panel);
+  }
+  pager->updatePaging();
+}
+
 bool ShopScreen::completePurchase(bool stored) {
   if (!stored) {
     api::Tracer::error("(Error Purchasing)");

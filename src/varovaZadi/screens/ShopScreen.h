@@ -39,7 +39,7 @@ class ShopScreen {
   ShopScreen& operator=(const ShopScreen&) = delete;
 
   // Fills the six panels for the pager's set.
-  virtual void populatePanels() = 0;
+  void populatePanels();
   void updateScreen();
   void clickNext();
   void clickPrevious();
@@ -62,6 +62,8 @@ class ShopScreen {
   // and the sign shows the new tips; a refusal is logged, and the sign
   // shows whatever the refusal left of the tips.
   bool completePurchase(bool stored);
+  // Fills panel p (1..6) of the pager's set, or hides it past the list.
+  virtual void fillPanel(int p, const rt::ClipPtr& panel) = 0;
   // Calls `handler` with the panel's number when a button at `path` in a
   // panel is pressed, only while the set stands still: a press during a
   // slide would act on the incoming set's item, which is not yet in view.

@@ -17,36 +17,28 @@ UpgradeScreen::UpgradeScreen(GameModule& game, Container screenContainer, const 
 
 UpgradeScreen::~UpgradeScreen() { destroy(); }
 
-void UpgradeScreen::populatePanels() {
-  if (!pager) return;
-  const UserData* user = gameObj.userData.get();
-  const int tips = bankedTips();
-  for (int p = 1; p <= ShopPager::panelsPerSet; ++p) {
-    rt::ClipPtr panel = pager->panel(p);
-    if (!panel) continue;
-    const size_t i = static_cast<size_t>(pager->positionAt(p));
-    const Upgrade* upgrade =
-        pager->holdsItem(p) && gameObj.gameData ? gameObj.gameData->getUpgradeFromBonusIndex(workingArray[i]) : nullptr;
-    if (!upgrade) {
-      panel->setVisible(false);
-      continue;
-    }
-    panel->setVisible(true);
-    if (purchasedToday[i] == 1) {
-      setShown(panel, "cover", true);
-      continue;
-    }
-    setShown(panel, "cover", false);
-    setText(panel, "title_txt", upgrade->title);
-    setText(panel, "info_txt", upgrade->description);
-    setText(panel, "effect_txt", upgrade->effect);
-    setText(panel, "price_txt", ShopPager::priceText(upgrade->price));
-    // An upgrade owned already, in this visit or not, is never sold again.
-    const bool owned = user && user->hasBonus(workingArray[i]);
-    setShown(panel, "purchase_btn", upgrade->price <= tips && !owned);
-    if (auto thumb = partOf<rt::Clip>(panel, "thumb")) thumb->gotoAndStop(upgrade->tag);
+void UpgradeScreen::fillPanel(int p, const rt::ClipPtr& panel) {
+  const size_t i = static_cast<size_t>(pager->positionAt(p));
+  const Upgrade* upgrade =
+      pager->holdsItem(p) && gameObj.gameData ? gameObj.gameData->getUpgradeFromBonusIndex(workingArray[i]) : nullptr;
+  if (!upgrade) {
+    panel->setVisible(false);
+    return;
   }
-  pager->updatePaging();
+  panel->setVisible(true);
+  if (purchasedToday[i] == 1) {
+    setShown(panel, "cover", true);
+    return;
+  }
+  setShown(panel, "cover", false);
+  setText(panel, "title_txt", upgrade->title);
+  setText(panel, "info_txt", upgrade->description);
+  setText(panel, "effect_txt", upgrade->effect);
+  setText(panel, "price_txt", ShopPager::priceText(upgrade->price));
+  // An upgrade owned already, in this visit or not, is never sold again.
+  const bool owned = gameObj.userData && gameObj.userData->hasBonus(workingArray[i]);
+  setShown(panel, "purchase_btn", upgrade->price <= bankedTips() && !owned);
+  if (auto thumb = partOf<rt::Clip>(panel, "thumb")) thumb->gotoAndStop(upgrade->tag);
 }
 
 void UpgradeScreen::clickPurchase(int panel) {

@@ -15,7 +15,6 @@ class UpgradeScreen : public ShopScreen {
   UpgradeScreen(GameModule& game, Container screenContainer, const rt::PropertyBag& params = {});
   ~UpgradeScreen() override;
 
-  void populatePanels() override;
   // A press on panel p's buy button.
   void clickPurchase(int panel);
 
@@ -23,6 +22,9 @@ class UpgradeScreen : public ShopScreen {
   std::vector<int> workingArray;
   // 1 where the offered upgrade at that place was bought in this visit.
   std::vector<int> purchasedToday;
+
+ protected:
+  void fillPanel(int p, const rt::ClipPtr& panel) override;
 };
 
 }  // namespace varovaZadi

@@ -225,6 +225,42 @@ TEST(UpgradeScreen, ABuyThatLeavesTooFewTipsHidesTheOtherButtonsAtOnce) {
   for (int p : {1, 4}) EXPECT_FALSE(v.shown(p, "purchase_btn")) << p;
 }
 
+TEST(UpgradeScreen, TheTipsSignHasCommasAndThePricesNone) {
+  Visit v(100000);
+  offerOnly(v.user, 1);  // the crown, at $1000.00
+  v.open<UpgradeScreen>();
+  EXPECT_EQ(v.tips(), "$1,000.00");
+  EXPECT_EQ(v.text(1, "title_txt"), "Royal Crown");
+  EXPECT_EQ(v.text(1, "price_txt"), "$1000.00");
+}
+
+TEST(ShopScreens, ARefusedPurchaseIsLoggedAndChangesNothing) {
+  {
+    SCOPED_TRACE("upgrades");
+    Visit v(2999);  // a cent short of the doorbell
+    UpgradeScreen& shop = v.open<UpgradeScreen>();
+    ASSERT_TRUE(v.waitStanding());
+    shop.clickPurchase(1);
+    EXPECT_TRUE(v.h.headless.log().contains("(Error Purchasing)"));
+    EXPECT_EQ(v.user.totalTips, 2999);
+    EXPECT_EQ(shop.purchasedToday[0], 0);
+    EXPECT_FALSE(v.shown(1, "cover"));
+  }
+  {
+    SCOPED_TRACE("furniture");
+    Visit v(100);
+    FurniShopScreen& shop = v.open<FurniShopScreen>();
+    ASSERT_TRUE(v.waitStanding());
+    shop.clickPurchase(1);
+    shop.confirmPurchase(1);
+    EXPECT_TRUE(v.h.headless.log().contains("(Error Purchasing)"));
+    EXPECT_EQ(v.user.totalTips, 100);
+    EXPECT_TRUE(v.user.furniInventory.empty());
+    EXPECT_TRUE(v.shown(1, "confirm")) << "the confirmation stays as it was";
+    EXPECT_EQ(shop.lastPurchaseTag, "none");
+  }
+}
+
 // ---- the furniture shop ----
 
 // The set and panel at which the furniture shop lists a tag.
