@@ -109,14 +109,14 @@ std::shared_ptr<rt::SymbolDef> confirm() {
 std::shared_ptr<rt::SymbolDef> needMoreTips() {
   ClipMaker c("shopNeedTipsSign");
   Pen pen;
-  pen.rect(-40, -15, 80, 32, 8, UI_GREY, LINE_FINE);
+  pen.rect(-42, -16, 84, 34, 9, UI_GREY, LINE_FINE);
   // A coin with a little frown beside the words.
-  pen.circle(-28, 1, 9, GOLD, 2);
-  pen.line("M-32 5 Q-28 1 -24 5", 1.8);
-  pen.circle(-31, -2, 1.3, INK, 0).circle(-25, -2, 1.3, INK, 0);
+  pen.circle(-29, 1, 9, GOLD, 2);
+  pen.line("M-33 5 Q-29 1 -25 5", 1.8);
+  pen.circle(-32, -2, 1.3, INK, 0).circle(-26, -2, 1.3, INK, 0);
   c.back(pen.done());
-  c.text("", "NEED MORE TIPS", TextStyle{10, WHITE, true, false, rt::TextAlignment::Center, 2, INK, true}, -18, -14, 58,
-         30);
+  c.text("", "NEED MORE TIPS", TextStyle{9, WHITE, true, false, rt::TextAlignment::Center, 2, INK, true}, -19, -13, 60,
+         28);
   return c.done();
 }
 

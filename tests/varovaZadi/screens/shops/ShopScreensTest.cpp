@@ -7,7 +7,9 @@
 
 #include "clips/shops/ShopSymbols.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
+#include "support/FakeServiceMetrics.h"
 #include "support/GameHarness.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"
@@ -395,6 +397,48 @@ TEST(ShopScreens, APressWhileTheSetSlidesChangesNeitherTipsNorStock) {
   }
 }
 
+TEST(ShopScreens, CountEveryVisitAndNoticeTheFirst) {
+  struct Case {
+    bool furni;
+    std::vector<std::string> sent;
+  };
+  for (const Case& c : {Case{false, {"Screens/UpgradeShop", "Screens/NoticedUpgradeShop", "Screens/UpgradeShop"}},
+                        Case{true, {"Screens/FurniShop", "Screens/NoticedFurniShop", "Screens/FurniShop"}}}) {
+    SCOPED_TRACE(c.furni);
+    testsupport::FakeServiceMetrics metrics;
+    Visit v(0);
+    v.game.metrics = &metrics;
+    for (int visit = 0; visit < 2; ++visit) {
+      if (c.furni) {
+        v.open<FurniShopScreen>();
+      } else {
+        v.open<UpgradeScreen>();
+      }
+      v.screen->destroy();
+    }
+    EXPECT_EQ(metrics.metrics, c.sent);
+    EXPECT_TRUE(c.furni ? v.user.hasVisitedFurniShop : v.user.hasVisitedUpgradeShop);
+    v.game.metrics = nullptr;
+  }
+}
+
+TEST(ShopArt, EveryItemForSaleHasAPictureFrame) {
+  GameHarness h;
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  varovaZadi::registerShopSymbols(library);
+  const varovaZadi::GameData& data = *h.game->gameData;
+  std::vector<std::string> upgrades;
+  for (int i = 1; i <= 18; ++i) upgrades.push_back(data.getUpgradeFromBonusIndex(i)->tag);
+  for (const auto& [thumb, tags] : {std::pair{"upgradeShopThumb", upgrades}, {"furniShopThumb", data.getFurniStoreTags()}}) {
+    rt::ClipPtr picture = library.createClip(thumb);
+    ASSERT_TRUE(picture);
+    for (const std::string& tag : tags) {
+      EXPECT_TRUE(picture->gotoAndStop(tag)) << thumb << " has no frame " << tag;
+      EXPECT_GT(picture->numChildren(), 0) << thumb << " draws nothing for " << tag;
+    }
+  }
+}
+
 // ---- how the shops look ----
 
 TEST(ShopScreens, ShotsOfAFullPageOfEachShop) {
@@ -409,6 +453,10 @@ TEST(ShopScreens, ShotsOfAFullPageOfEachShop) {
       user.furniInventory.push_back({"poster_swiss", 1, 1});
       h.game->menuScreens->showScreen(label);
       ASSERT_TRUE(h.stepUntil([&] { return !h.menus().frame(label)->isEasing(); }, 90));
+      // The first panel pressed: the doorbell bought, or the poster's yes or no.
+      const std::string shop = label == std::string(GameModule::UPGRADE_SCREEN) ? "<upgradeShopMC>" : "<furniShopMC>";
+      ASSERT_TRUE(h.driver().waitFor(shop + ".panels", "stopped", 60));
+      ASSERT_TRUE(h.driver().click(shop + ".panel1.purchase_btn"));
       testsupport::saveShotIfAsked(h.headless, std::string("shop_") + label, w, hgt);
     }
   }
