@@ -3,6 +3,7 @@
 #include <string>
 
 #include "clips/art/ArtKit.h"
+#include "clips/furniture/FurnitureParts.h"
 #include "clips/shops/ShopArt.h"
 #include "clips/shops/ShopSymbols.h"
 
@@ -188,6 +189,46 @@ std::shared_ptr<rt::SymbolDef> panels(bool furni) {
   return c.done();
 }
 
+// What hangs on the tool wall beside the panels, for wide windows: a
+// spatula, a ladle and a shelf of boxed gadgets on each side.
+void toolWall(Pen& pen, double cx) {
+  // A shelf with two wrapped boxes and a jar of coins.
+  pen.rect(cx - 46, 300, 92, 10, 3, WOOD, LINE_FINE);
+  pen.line(Path().move(cx - 36, 310).line(cx - 30, 326).line(cx - 22, 310), LINE_FINE);
+  pen.line(Path().move(cx + 22, 310).line(cx + 30, 326).line(cx + 36, 310), LINE_FINE);
+  pen.rect(cx - 42, 262, 36, 38, 4, UI_BLUE, LINE_FINE).rect(cx - 27, 262, 6, 38, 0, GOLD, 0);
+  pen.rect(cx - 38, 238, 28, 24, 4, SHOP_RED, LINE_FINE).rect(cx - 27, 238, 6, 24, 0, GOLD, 0);
+  pen.rect(cx + 4, 268, 32, 32, 8, GLASS, LINE_FINE).alpha(0.9);
+  pen.circle(cx + 14, 290, 6, GOLD, 2).circle(cx + 26, 288, 6, GOLD, 2).circle(cx + 20, 278, 6, GOLD, 2);
+  // A spatula and a ladle on their pegs.
+  pen.circle(cx - 20, 110, 4, WOOD_DARK, 0).circle(cx + 20, 100, 4, WOOD_DARK, 0);
+  pen.rect(cx - 24, 110, 8, 70, 4, WOOD, LINE_FINE);
+  pen.rect(cx - 34, 176, 28, 34, 5, METAL_LIGHT, LINE_FINE);
+  for (double x : {-26.0, -20.0, -14.0}) pen.line(Path().move(cx + x, 184).line(cx + x, 202), 2, METAL);
+  pen.line(Path().move(cx + 20, 100).line(cx + 20, 176), 6, METAL);
+  pen.path(Path().move(cx + 4, 176).quad(cx + 4, 204, cx + 20, 204).quad(cx + 36, 204, cx + 36, 176).close(), METAL_LIGHT,
+           LINE_FINE);
+}
+
+// The showroom's sides: a framed picture over a floor lamp on the left, a
+// plant on the right.
+void showroomSide(Pen& pen, double cx, bool lamp) {
+  pen.rect(cx - 34, 90, 68, 56, 4, WOOD_LIGHT, LINE).rect(cx - 26, 98, 52, 40, 2, SKY_BOTTOM, LINE_FINE);
+  pen.path(Path().move(cx - 26, 138).line(cx - 8, 116).line(cx + 4, 128).line(cx + 14, 120).line(cx + 26, 138).close(),
+           GRASS, LINE_FINE);
+  pen.circle(cx + 14, 108, 5, SUN, 1.5);
+  if (lamp) {
+    pen.line(Path().move(cx, 250).line(cx, 404), 5, BRASS);
+    pen.ellipse(cx, 406, 22, 6, BRASS, LINE_FINE);
+    pen.path(Path().move(cx - 14, 214).line(cx + 14, 214).line(cx + 28, 252).line(cx - 28, 252).close(), CHEESE, LINE);
+    pen.ellipse(cx, 262, 34, 8, GOLD_PALE, 0).alpha(0.6);
+  } else {
+    furniart::leafBall(pen, cx, 300, 40, LETTUCE);
+    furniart::leafBall(pen, cx - 16, 330, 26, LETTUCE_DARK);
+    furniart::pot(pen, cx, 410, 56, 50, SHOP_RED);
+  }
+}
+
 // The shop's room, out to the widest window's edges.
 Drawing room(bool furni) {
   Pen pen;
@@ -203,6 +244,15 @@ Drawing room(bool furni) {
     for (double y = 60; y < 420; y += 24) {
       for (double x = left + 12; x < stage::DRAWN_RIGHT; x += 24) pen.circle(x, y, 2.5, stripe, 0);
     }
+  }
+  // The sides a wide window shows.
+  const double leftSide = (stage::DRAWN_LEFT + 30) / 2 - 6, rightSide = 640 - leftSide;
+  if (furni) {
+    showroomSide(pen, leftSide, true);
+    showroomSide(pen, rightSide, false);
+  } else {
+    toolWall(pen, leftSide);
+    toolWall(pen, rightSide);
   }
   // Rays behind the panels.
   for (int i = 0; i < 16; i += 2) {
