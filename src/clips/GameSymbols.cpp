@@ -16,6 +16,7 @@
 #include "clips/minigames/PachinkoSymbols.h"
 #include "clips/minigames/WheelSymbols.h"
 #include "clips/serving/ServingSymbols.h"
+#include "clips/shops/ShopSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
 
 namespace varovaZadi {
@@ -38,6 +39,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerHallwaySymbols(library);
   registerPachinkoSymbols(library);
   registerWheelSymbols(library);
+  registerShopSymbols(library);
 }
 
 }  // namespace varovaZadi

@@ -58,20 +58,4 @@ class HostedScreenStandIn {
   }
 };
 
-// The two shops' stand-ins: leaving opens the start-of-day panel and then
-// closes the shop, from inside the press; quit goes back to the title.
-class ShopScreenStandIn : public HostedScreenStandIn {
- public:
-  ShopScreenStandIn(GameModule& game, Container screenContainer, const std::string& name,
-                    void (GameModule::*removeShop)())
-      : HostedScreenStandIn(game, std::move(screenContainer), name) {
-    listen("clickBackToGame", [this, removeShop] {
-      GameModule& g = gameObj;
-      g.showStartDayPanel();
-      (g.*removeShop)();
-    });
-    listen("clickQuit", [this] { gameObj.quitToTitle(); });
-  }
-};
-
 }  // namespace varovaZadi
