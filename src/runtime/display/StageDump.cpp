@@ -30,20 +30,35 @@ const char* kindName(DisplayKind kind) {
   return "object";
 }
 
-nlohmann::json describe(DisplayObject& o, Stage& stage, const std::function<Rect(const Rect&)>& toDesign) {
+struct DumpMemo {
+  StageReach::HitMemo hits;
+  std::unordered_map<std::string, int> shownNames;
+};
+
+void countShownNames(DisplayObject& o, std::unordered_map<std::string, int>& names) {
+  if (!o.visible()) return;
+  if (!o.name().empty()) ++names[o.name()];
+  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&o)) {
+    for (int i = 0; i < container->numChildren(); ++i) countShownNames(*container->getChildAt(i), names);
+  }
+}
+
+nlohmann::json describe(DisplayObject& o, Stage& stage, const std::function<Rect(const Rect&)>& toDesign,
+                        DumpMemo& memo) {
   nlohmann::json node;
   node["name"] = o.name();
   if (!o.symbolName().empty()) node["symbol"] = o.symbolName();
   node["kind"] = kindName(o.kind());
-  const std::string path = o.kind() == DisplayKind::Stage ? std::string() : StagePath::of(o);
+  const std::string path = o.kind() == DisplayKind::Stage ? std::string() : StagePath::of(o, memo.shownNames);
   node["path"] = path.empty() ? nlohmann::json() : nlohmann::json(path);
   node["visible"] = o.visible();
-  node["enabled"] = o.visible() && StageReach::takesPresses(stage, o);
+  const Rect onStage = o.getBounds(&stage);
+  node["enabled"] = o.visible() && StageReach::takesPresses(stage, o, &memo.hits, &onStage);
   node["moving"] = o.moving();
   node["alpha"] = tidy(o.alpha());
   node["x"] = tidy(o.x());
   node["y"] = tidy(o.y());
-  const Rect b = toDesign(o.getBounds(&stage));
+  const Rect b = toDesign(onStage);
   node["bounds"] = {{"x", tidy(b.x)}, {"y", tidy(b.y)}, {"width", tidy(b.width)}, {"height", tidy(b.height)}};
   if (auto* clip = dynamic_cast<Clip*>(&o)) {
     node["frame"] = clip->currentFrame();
@@ -57,7 +72,7 @@ nlohmann::json describe(DisplayObject& o, Stage& stage, const std::function<Rect
   if (container && o.visible()) {
     nlohmann::json children = nlohmann::json::array();
     for (const DisplayObjectPtr& child : container->children()) {
-      if (!child->isMask()) children.push_back(describe(*child, stage, toDesign));
+      if (!child->isMask()) children.push_back(describe(*child, stage, toDesign, memo));
     }
     node["children"] = std::move(children);
   }
@@ -67,7 +82,10 @@ nlohmann::json describe(DisplayObject& o, Stage& stage, const std::function<Rect
 }  // namespace
 
 nlohmann::json dumpStage(Stage& stage, const std::function<Rect(const Rect&)>& toDesign) {
-  return describe(stage, stage, toDesign);
+  // Nothing changes while the tree is written out.
+  DumpMemo memo;
+  countShownNames(stage, memo.shownNames);
+  return describe(stage, stage, toDesign, memo);
 }
 
 }  // namespace rt

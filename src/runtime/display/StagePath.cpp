@@ -123,6 +123,14 @@ std::string StagePath::of(DisplayObject& object) {
   return plain;
 }
 
+std::string StagePath::of(DisplayObject& object, const std::unordered_map<std::string, int>& shownNames) {
+  if (!object.name().empty()) {
+    const auto found = shownNames.find(object.name());
+    if (found != shownNames.end() && found->second == 1) return plainPathOf(object);
+  }
+  return of(object);
+}
+
 PathMatch resolvePath(Stage& stage, const std::string& text) {
   PathMatch result;
   auto path = StagePath::parse(text, &result.error);

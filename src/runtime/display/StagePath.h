@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
@@ -44,6 +45,10 @@ class StagePath {
   // and its ancestors, a <symbol> for an unnamed one that has a symbol, the
   // rest left out; with a final [N] when that alone would name several.
   static std::string of(DisplayObject& object);
+  // The same, quicker for a whole tree: `shownNames` counts the instance
+  // names of every shown object, and a named object whose name no other
+  // shown object has needs no search.
+  static std::string of(DisplayObject& object, const std::unordered_map<std::string, int>& shownNames);
 
  private:
   std::vector<Segment> segments_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,9 @@ struct GameProcess {
   class Live {
    public:
     Live(std::vector<std::string> args, const std::filesystem::path& scratch) : errFile_(scratch / "stderr.txt") {
+      // A game that ended early must fail the test, not kill it with a
+      // write to a pipe nobody reads.
+      std::signal(SIGPIPE, SIG_IGN);
       std::vector<std::string> argv{TOLVENNA_BINARY};
       argv.insert(argv.end(), args.begin(), args.end());
       std::vector<char*> argp;

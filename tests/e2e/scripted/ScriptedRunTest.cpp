@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "GameProcess.h"
+#include "ScratchRun.h"
 
 namespace {
 
@@ -16,28 +17,7 @@ namespace fs = std::filesystem;
 
 const fs::path kRoad = fs::path(TOLVENNA_SCRIPTS_DIR) / "new_player_road.txt";
 
-class ScriptedRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tolvenna-scripted-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  fs::path file(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name) << text;
-    return dir / name;
-  }
-  // Every file of a data folder, by name, with its bytes.
-  static std::map<std::string, std::string> contents(const fs::path& folder) {
-    std::map<std::string, std::string> out;
-    for (const auto& entry : fs::directory_iterator(folder)) out[entry.path().filename().string()] = GameProcess::read(entry.path());
-    return out;
-  }
-  fs::path dir;
-};
+class ScriptedRun : public ScratchRun {};
 
 // The road a new player takes, from a script of names only, twice: the
 // second run repeats the first from the seed it printed, and leaves the same
