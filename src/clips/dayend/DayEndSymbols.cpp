@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clips/art/ArtKit.h"
+#include "clips/dayend/StorePanelArt.h"
 #include "clips/frontend/FrontEndSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
 
@@ -411,6 +412,7 @@ void registerDayEndSymbols(rt::SymbolLibrary& library) {
   library.registerBuilder("startDayPanelMC", art::startDayPanel);
   library.registerBuilder("endOfDayMC", art::endOfDay);
   library.registerBuilder("saveNoticeMC", art::saveNotice);
+  library.registerBuilder("storepanel", art::storePanel);
 }
 
 }  // namespace varovaZadi

@@ -8,7 +8,8 @@ namespace varovaZadi {
 
 // Registers the code-built symbols of the screens between two days: the
 // end-of-day tally `endOfDayMC`, the start-of-day panel `startDayPanelMC`
-// and the pay-day scene `payday_screen`, and the banner `saveNoticeMC` that
+// and the pay-day scene `payday_screen`, the panel's bonus shop popup
+// `storepanel` (which nothing opens), and the banner `saveNoticeMC` that
 // says a write of the slot failed. Repeated calls do nothing more.
 void registerDayEndSymbols(rt::SymbolLibrary& library);
 

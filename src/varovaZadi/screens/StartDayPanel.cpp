@@ -16,6 +16,7 @@
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/screens/CounterBackdrop.h"
+#include "varovaZadi/screens/PremiumStorePopup.h"
 #include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
@@ -109,6 +110,16 @@ StartDayPanel::StartDayPanel(GameModule& game, Container screenContainer, const 
     bonus->gotoAndPlay("show");
     bonus->setVisible(false);
   }
+  if (auto store = partOf(clip, "bonus.inside.store_btn")) {
+    store->addEventListener(rt::events::kClick, [this](rt::Event&) { clickStore(); }, this);
+  }
+}
+
+void StartDayPanel::clickStore() {
+  if (pressed_) return;
+  if (gameObj.soundManager) gameObj.soundManager->playSound("buttonclick.wav");
+  removeDecorateHint();
+  storePopup.show();
 }
 
 StartDayPanel::~StartDayPanel() { destroy(); }
@@ -177,11 +188,9 @@ void StartDayPanel::press(Action which) {
   }
   clip->gotoAndPlay("hide");
   playFrom(clip, "fader", "quickfadeout");
-  if (gameObj.soundManager) {
-    gameObj.soundManager->playSound("trayslide.wav");
-    // The store popup's close, heard though the popup never opens.
-    gameObj.soundManager->playSound("buttonclick.wav");
-  }
+  if (gameObj.soundManager) gameObj.soundManager->playSound("trayslide.wav");
+  // Its click is heard though the popup never opens.
+  storePopup.close();
   for (const char* part : {"paradetip", "bonus"}) {
     if (auto c = partOf<rt::Clip>(clip, part)) c->gotoAndStop(1);
   }
@@ -219,6 +228,8 @@ void StartDayPanel::removeDecorateHint() {
 
 void StartDayPanel::destroy() {
   removeDecorateHint();
+  storePopup.destroy();
+  if (auto store = partOf(clip, "bonus.inside.store_btn")) store->removeListenersOf(this);
   releasePicture(rankText);
   releasePicture(backdropBitmap);
   if (container) container->removeListenersOf(this);

@@ -7,6 +7,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/PropertyBag.h"
+#include "varovaZadi/screens/PremiumStorePopup.h"
 
 namespace varovaZadi {
 
@@ -32,12 +33,15 @@ class StartDayPanel {
   // A press: remembers what it asked for and starts the closing run.
   void press(Action which);
   void clickMiniGame(const std::string& buttonName);
+  // The bonus tab's button, hidden in this game: opens the store popup.
+  void clickStore();
   // How many of the five shop floats have a rider who has been served.
   int getFloatsInParade() const;
   void createBackdrop();
   void destroy();
 
   GameModule& gameObj;
+  PremiumStorePopup storePopup{gameObj};
   Container container;
   rt::ClipPtr clip;
   int stopFrame;

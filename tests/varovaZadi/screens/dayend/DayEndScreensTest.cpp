@@ -163,6 +163,37 @@ TEST(StartDayPanel, QuitLeavesTheSlotAsItWas) {
   EXPECT_EQ(s.game.userData->currentDay, 5);
 }
 
+// Nothing opens the bonus shop in this game. Shown all the same, it says it
+// cannot be loaded, offers only its close button, and closes again.
+TEST(StartDayPanel, TheBonusShopThatNothingOpensSaysItCannotBeLoaded) {
+  Slot s(6);
+  s.game.userData->totalTips = 4321;
+  s.game.userData->totalTickets = 3;
+  s.game.showStartDayPanel();
+  rt::ClipPtr clip = screenClip(s.h, GameModule::START_DAY_PANEL);
+  ASSERT_TRUE(clip);
+  ASSERT_TRUE(s.h.stepUntil([&] { return clip->currentFrame() >= 10; }, 30));
+  auto bonus = clip->find<rt::Clip>("bonus");
+  ASSERT_TRUE(bonus);
+  EXPECT_FALSE(bonus->visible()) << "the game has no store";
+  bonus->setVisible(true);  // as if it had one
+  ASSERT_TRUE(s.h.driver().click("bonus.inside.store_btn"));
+  auto popup = std::dynamic_pointer_cast<rt::Clip>(s.game.gameOverlay->getChildByName("storepanel"));
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(textOf(popup, "message_txt"), "Could not load the Premium Shop. Please try again later.");
+  EXPECT_EQ(textOf(popup, "tips_txt"), "$43.21");
+  EXPECT_EQ(textOf(popup, "tickets_txt"), "3");
+  for (const char* pack : {"Tickets10_btn", "Tickets30_btn", "Tickets100_btn", "Tips200_btn", "Tips500_btn", "Tips1500_btn"}) {
+    ASSERT_TRUE(popup->getChildByName(pack)) << pack;
+    EXPECT_FALSE(popup->getChildByName(pack)->visible()) << pack;
+  }
+  ASSERT_TRUE(s.h.driver().click("storepanel.close_btn"));
+  EXPECT_FALSE(popup->visible());
+  ASSERT_TRUE(s.h.clickButton(GameModule::START_DAY_PANEL, "clickContinue"));
+  ASSERT_TRUE(s.h.stepUntil([&] { return s.h.open(GameModule::START_DAY_PANEL) == 0; }, 60));
+  EXPECT_EQ(popup->parent(), nullptr) << "it goes with the panel";
+}
+
 // ---- the end-of-day tally ----
 
 TEST(EndOfDayScreen, TheWorkersMoodComesFromThePointsPerCustomer) {
