@@ -268,8 +268,11 @@ std::shared_ptr<rt::SymbolDef> tallyBurger() {
   overview.text("day_txt", "Day 1", boardText(24), -120, -50, 240, 32);
   overview.text("", "Customers:", boardText(14, CREAM), -120, -16, 130, 22);
   overview.text("customers_txt", "0", boardText(18), 10, -18, 80, 26);
+  // Every layer is there from the first frame, unseen until it drops in, so
+  // that the screen can fill in its figures as it opens.
   auto place = [&](const std::string& instance, std::shared_ptr<rt::SymbolDef> def, double y, int from) {
-    auto& p = c.nest(instance, std::move(def), 160, y, from, BURGER_LAST);
+    auto& p = c.nest(instance, std::move(def), 160, y, 1, BURGER_LAST);
+    if (from > 1) p.keys.front() = key(1, 160, y - 200, 1, 0, false);
     keys(p, {key(from, 160, y - 200, 1, 0), key(from + 5, 160, y, 1, 1, false)});
   };
   Pen lettuce, cheese, patty, heel;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "support/GameHarness.h"
 #include "varovaZadi/data/UserData.h"
@@ -217,6 +218,9 @@ struct TallyDay : Slot {
     user.todayScore = points;
     user.todayTips = tips;
     user.todayCustomers = 4;
+    user.todayWaitScore = 360;
+    user.todayBuildScore = 300;
+    user.todayGrillScore = 240;
     rankBefore = user.getRank();
     game.menuScreens->showScreen(GameModule::END_OF_DAY);
     clip = screenClip(h, GameModule::END_OF_DAY);
@@ -245,6 +249,15 @@ TEST(EndOfDayScreen, ReadsTheDayBeforeCommittingItAndNamesTheDayCompleted) {
   EXPECT_EQ(user.totalScore, 12345);
   EXPECT_EQ(textOf(t.clip, "burger.overview.day_txt"), "Day 7");
   EXPECT_EQ(textOf(t.clip, "burger.overview.customers_txt"), "4");
+  // Filled in as the screen opens, though the layers drop in later.
+  EXPECT_EQ(textOf(t.clip, "burger.waiting.score_txt"), "90%");
+  EXPECT_EQ(textOf(t.clip, "burger.building.score_txt"), "75%");
+  EXPECT_EQ(textOf(t.clip, "burger.grilling.score_txt"), "60%");
+  auto total = t.clip->find<rt::DisplayObjectContainer>("burger.total");
+  ASSERT_TRUE(total);
+  EXPECT_EQ(total->numChildren() > 0 && dynamic_cast<rt::Bitmap*>(total->getChildAt(total->numChildren() - 1).get()) != nullptr,
+            true)
+      << "the quality figure";
   EXPECT_EQ(textOf(t.clip, "scoreclip.points.today_txt"), "12,345");
   EXPECT_EQ(textOf(t.clip, "scoreclip.tips.today_txt"), "$43.21");
   EXPECT_EQ(textOf(t.clip, "scoreclip.tips.payday_txt"), "Payday! $100.00");
