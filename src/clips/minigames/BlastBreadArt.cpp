@@ -136,18 +136,26 @@ std::shared_ptr<rt::SymbolDef> buildHitIcon() {
   // gold coin once hit.
   ClipMaker c("blastHitIcon", 6);
   c.startStopped();
+  const auto small = [&c](const Pen& pen, int frame) {
+    auto& placed = c.draw("", pen.done(), 0, 0, frame, frame);
+    placed.keys.front().scaleX = placed.keys.front().scaleY = 0.72;
+  };
   for (int k = 0; k < 3; ++k) {
     const int unearned = 2 * k + 1, earned = 2 * k + 2;
     c.label(unearned, std::string(BREADS[k]) + "_unearned").label(earned, std::string(BREADS[k]) + "_earned");
     Pen off;
     off.circle(0, 0, 27, mix(CREAM, SKY_TOP, 0.3), LINE);
-    drawBread(off, k, true);
     c.draw("", off.done(), 0, 0, unearned, unearned);
+    Pen outline;
+    drawBread(outline, k, true);
+    small(outline, unearned);
     Pen on;
     on.circle(0, 0, 27, GOLD, LINE);
     on.circle(0, 0, 22, GOLD_PALE, 0).alpha(0.6);
-    drawBread(on, k);
     c.draw("", on.done(), 0, 0, earned, earned);
+    Pen bread;
+    drawBread(bread, k);
+    small(bread, earned);
   }
   return c.done();
 }

@@ -54,7 +54,7 @@ std::shared_ptr<const rt::VectorContent> meadow() {
   }
   pen.rect(LEFT, HORIZON, RIGHT - LEFT, BOTTOM - HORIZON, 0, GRASS, 0);
   // Mown stripes, alternate wedges from the vanishing point to the front.
-  for (int i = -14; i < 14; i += 2) {
+  for (int i = -5; i < 5; i += 2) {
     const double a = VANISH_X + i * 150, b = VANISH_X + (i + 1) * 150;
     pen.path(Path().move(VANISH_X + (a - VANISH_X) / 40, HORIZON).line(a, BOTTOM).line(b, BOTTOM)
                  .line(VANISH_X + (b - VANISH_X) / 40, HORIZON).close(),
@@ -162,15 +162,17 @@ std::shared_ptr<rt::SymbolDef> buildPanel() {
     big.keys.front().scaleX = big.keys.front().scaleY = 2.2;
   }
   inside.text("", "READY, AIM...", hudText(26), -190, -96, 380, 40);
-  inside.text("", "HIT", TextStyle{30, CAPTION_BROWN, true, false, rt::TextAlignment::Center}, -20, -46, 120, 40);
-  inside.text("amount_txt", "5", TextStyle{64, SHOP_RED, true, false, rt::TextAlignment::Center, 5, INK}, -10, -10,
+  inside.text("", "HIT", TextStyle{30, CAPTION_BROWN, true, false, rt::TextAlignment::Center}, -40, -46, 120, 40);
+  inside.text("amount_txt", "5", TextStyle{64, SHOP_RED, true, false, rt::TextAlignment::Center, 5, INK}, -30, -10,
               100, 80);
-  inside.text("", "TO WIN!", TextStyle{24, CAPTION_BROWN, true, false, rt::TextAlignment::Center}, 90, 10, 110, 40);
+  inside.text("", "TO WIN!", TextStyle{24, CAPTION_BROWN, true, false, rt::TextAlignment::Center}, 72, 10, 116, 40);
   auto insideDef = inside.done();
 
   ClipMaker c("blastPanel", PANEL_END);
   c.startStopped().label(PANEL_SHOW, "show").stop(PANEL_END);
-  auto& in = c.nest("inside", insideDef, 0, 0, PANEL_SHOW, PANEL_END - 1);
+  // One card throughout, out of sight above the field while the panel rests,
+  // so what the game writes on it lasts into the show.
+  auto& in = c.nest("inside", insideDef, 0, -700, 1, PANEL_END);
   keys(in, {key(PANEL_SHOW, 0, -700, 1, 1), key(PANEL_SHOW + 10, 0, 20, 1.05, 1), key(PANEL_SHOW + 14, 0, 0, 1, 1),
             key(PANEL_END - 14, 0, 0, 1, 1), key(PANEL_END - 1, 0, -700, 1, 1, false)});
   return c.done();

@@ -60,8 +60,12 @@ TEST(BlastBread, ItWaitsForItsDelayThenArcsAwayTiltingUpAndFallsOutOfPlay) {
   BlastBread::Step step = BlastBread::Step::flying;
   while ((step = bread.fly()) == BlastBread::Step::flying) {
     ++flight;
-    if (flight == 41) EXPECT_LT(bread.tilt, -40);
-    if (flight == 42) EXPECT_EQ(bread.tilt, -40);
+    if (flight == 41) {
+      EXPECT_LT(bread.tilt, -40);
+    }
+    if (flight == 42) {
+      EXPECT_EQ(bread.tilt, -40);
+    }
     if (!reachedBack && bread.pastSwitchDepth()) {
       reachedBack = true;
       EXPECT_EQ(bread.z, -200 + 160 * flight);
