@@ -32,8 +32,8 @@ TextStyle hudText(double size, uint32_t colour = WHITE) {
 std::shared_ptr<const rt::VectorContent> meadow() {
   Pen pen;
   pen.shade(LEFT, TOP, RIGHT - LEFT, HORIZON - TOP + 40, 0, SKY_TOP, SKY_BOTTOM, 0);
-  pen.circle(860, 120, 56, SUN, 0).alpha(0.3);
-  pen.circle(860, 120, 40, SUN, LINE);
+  pen.circle(950, 196, 56, SUN, 0).alpha(0.3);
+  pen.circle(950, 196, 40, SUN, LINE);
   for (const auto& [x, y, w] : {std::tuple{140.0, 90.0, 1.0}, {560.0, 60.0, 0.8}, {1180.0, 150.0, 1.1}, {-260.0, 170.0, 0.9}}) {
     Path cloud;
     cloud.move(x - 70 * w, y + 20 * w).quad(x - 80 * w, y - 10 * w, x - 40 * w, y - 10 * w)
@@ -54,7 +54,7 @@ std::shared_ptr<const rt::VectorContent> meadow() {
   }
   pen.rect(LEFT, HORIZON, RIGHT - LEFT, BOTTOM - HORIZON, 0, GRASS, 0);
   // Mown stripes, alternate wedges from the vanishing point to the front.
-  for (int i = -5; i < 5; i += 2) {
+  for (int i = -7; i < 7; i += 2) {
     const double a = VANISH_X + i * 150, b = VANISH_X + (i + 1) * 150;
     pen.path(Path().move(VANISH_X + (a - VANISH_X) / 40, HORIZON).line(a, BOTTOM).line(b, BOTTOM)
                  .line(VANISH_X + (b - VANISH_X) / 40, HORIZON).close(),
@@ -206,30 +206,31 @@ std::shared_ptr<rt::SymbolDef> buildScene() {
   }
   for (const char* flat : {"standin1", "standin2"}) c.place(flat, "blastStandin", 1000, 1000);
   for (const char* flat : {"shadowstandin1", "shadowstandin2"}) c.place(flat, "blastShadow", 1000, 1000);
-  c.place("break1", "blastSplash", -600, -600);
-  c.place("break2", "blastSplash", -600, -600);
 
   // The head-up strip: the hits to earn along the top, the round at the
   // left, the shots at the bottom right, the crosshair beside them.
   Pen strip;
-  strip.rect(150, 14, 724, 92, 40, mix(CREAM, SKY_TOP, 0.15), LINE_BOLD);
-  strip.rect(-40, 640, 300, 110, 34, CREAM, LINE_BOLD);
-  strip.rect(700, 640, 360, 110, 34, CREAM, LINE_BOLD);
+  strip.rect(150, 14, 760, 92, 40, mix(CREAM, SKY_TOP, 0.15), LINE_BOLD);
+  strip.rect(150, 680, 300, 76, 34, CREAM, LINE_BOLD);
+  strip.rect(600, 680, 400, 76, 34, CREAM, LINE_BOLD);
   c.draw("", strip.done());
   c.text("hit_txt", "Hit 0", hudText(26), 160, 22, 120, 34).visible = false;
   for (int k = 0; k < 10; ++k) c.place("icon_" + std::to_string(k), "blastHitIcon", 222 + 64 * k, 60);
-  c.text("round_txt", "Round 1 of 5", TextStyle{30, CAPTION_BROWN, true, false, rt::TextAlignment::Center}, -20, 676, 260, 40);
-  for (int k = 0; k < 5; ++k) c.place("shot_" + std::to_string(k), "blastShotIcon", 740 + 36 * k, 676);
-  c.text("shots_txt", "5 shots", TextStyle{30, CAPTION_BROWN, true, false, rt::TextAlignment::Center}, 900, 662, 150, 40);
+  c.text("round_txt", "Round 1 of 5", TextStyle{30, CAPTION_BROWN, true, false, rt::TextAlignment::Center}, 150, 698, 300, 40);
+  for (int k = 0; k < 5; ++k) c.place("shot_" + std::to_string(k), "blastShotIcon", 646 + 36 * k, 716);
+  c.text("shots_txt", "5 shots", TextStyle{30, CAPTION_BROWN, true, false, rt::TextAlignment::Center}, 810, 698, 170, 40);
   Pen cross;
   cross.ring(0, 0, 18, 24, SHOP_RED);
   cross.circle(0, 0, 4, SHOP_RED, 0);
   for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
     cross.line(Path().move(dx * 12, dy * 12).line(dx * 32, dy * 32), 5, SHOP_RED);
   }
-  c.draw("reticule", cross.done(), 975, 722);
-  c.place("cookie", "blastCookie", 70, 640);
-  c.place("pickle", "blastPickle", 70, 640);
+  c.draw("reticule", cross.done(), 866, 60);
+  // Splashes burst over everything but the flash.
+  c.place("break1", "blastSplash", -600, -600);
+  c.place("break2", "blastSplash", -600, -600);
+  c.place("cookie", "blastCookie", 76, 660);
+  c.place("pickle", "blastPickle", 76, 660);
   c.place("flasher", "blastFlasher", 0, 0);
   c.place("panel", "blastPanel", 512, 360);
   return c.done();
