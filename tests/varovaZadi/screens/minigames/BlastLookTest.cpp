@@ -36,7 +36,7 @@ TEST(BlastLook, TheFieldIsDrawnMidPlayAtEveryWindow) {
     shoot("intro");
     ASSERT_TRUE(t.intoRound());
     ASSERT_TRUE(t.untilLaunched());
-    t.h.step(12);
+    t.h.step(5);
     shoot("flight");
     const int n = t.flying(0) ? 0 : 1;
     ASSERT_TRUE(t.flying(n));
