@@ -11,6 +11,7 @@
 #include "clips/lobby/LobbySymbols.h"
 #include "clips/parade/ParadeSymbols.h"
 #include "clips/menu/MenuSymbols.h"
+#include "clips/minigames/BlastSymbols.h"
 #include "clips/minigames/HallwaySymbols.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/minigames/PachinkoSymbols.h"
@@ -39,6 +40,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerHallwaySymbols(library);
   registerPachinkoSymbols(library);
   registerWheelSymbols(library);
+  registerBlastSymbols(library);
   registerShopSymbols(library);
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "varovaZadi/screens/MiniGameBlast.h"
 #include "varovaZadi/screens/MiniGameHallway.h"
 #include "varovaZadi/screens/MiniGamePachinko.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
@@ -28,7 +29,7 @@ constexpr std::array<MiniGameScreen::GameRow, 7> GAMES{{
     {.type = MiniGame::TYPE_WHEEL, .title = "Rozi z' Eroza", .make = make<MiniGameWheel>},
     {.type = MiniGame::TYPE_SKEEBALL, .title = "Zivizev Ivur", .make = standIn},
     {.type = MiniGame::TYPE_CRAVINGS, .title = "Rozirezi Videzero", .make = standIn},
-    {.type = MiniGame::TYPE_BLAST, .title = "Vuzoziziv Azuri", .make = standIn},
+    {.type = MiniGame::TYPE_BLAST, .title = MiniGameBlast::TITLE, .make = make<MiniGameBlast>},
 }};
 
 }  // namespace
