@@ -494,6 +494,10 @@ std::shared_ptr<rt::SymbolDef> screen(rt::SymbolLibrary& library) {
   c.nest("holder", ClipMaker("miniGameHolder").done(), OX, OY);
   c.nest("hud", hud(), 0, 0);
   auto& panel = c.nest("prizepanel", prizePanel(library), 0, 0);
+  // Only shown, never pressed: unseen over the game, it must not take the
+  // game's presses.
+  panel.mouseEnabled = false;
+  panel.mouseChildren = false;
   keys(panel, {key(INTRO, 0, 10, 0.05, 0, false), key(SHOWPRIZE, 0, 10, 0.2, 0), key(SHOWPRIZE + 7, 0, 10, 1.08, 1),
                key(SHOWPRIZE + 11, 0, 10, 1, 1), key(DECIDEREPEAT - 8, 0, 10, 1, 1), key(DECIDEREPEAT, 0, 10, 0.05, 0, false)});
   // The curtain call: the whole stage fades to night at the end.
