@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "clips/minigames/SkeeballArt.h"
 #include "clips/minigames/SkeeballSymbols.h"
@@ -50,7 +51,7 @@ std::shared_ptr<const rt::VectorContent> backdrop() {
   for (double x = L; x < L + W; x += 90) pen.path(Path().move(x, -40).line(x + 40, -40).line(x - 60, 520).line(x - 100, 520).close(), ARCADE_STRIPE, 0);
   // Neon stars on the wall either side of the machine.
   for (double x : {-150.0, -60.0, 700.0, 790.0}) {
-    for (double y : {110.0, 250.0}) pen.circle(x, y + (x > 320 ? 40 : 0), 7, GOLD, LINE_FINE);
+    for (double y : {110.0, 250.0}) pen.path(starPath(16, 7).translated(x, y + (x > 320 ? 40 : 0)), GOLD, LINE_FINE);
   }
   // The cabinet's sides, taller than the board.
   for (double x : {BOARD_LEFT - 58, BOARD_RIGHT}) {
@@ -91,8 +92,19 @@ std::shared_ptr<const rt::VectorContent> lane() {
   }
   // Arrows painted on the lane, pointing at the wall.
   for (double x : {200.0, 320.0, 440.0}) {
-    const double lean = (x - 320) * 0.12;
-    pen.path(Path().move(x - lean, 338).line(x + 12, 356).line(x - 12, 356).close(), SHOP_RED, LINE_FINE);
+    // Leaning with the planks, which meet far beyond the wall.
+    const auto at = [x](double dx, double y) { return std::pair{x + dx + (x - 320) * (y - 372) / 400, y}; };
+    Path arrow;
+    const std::pair<double, double> points[] = {at(0, 326), at(16, 346), at(6, 346), at(6, 370), at(-6, 370), at(-6, 346),
+                                                at(-16, 346)};
+    for (const auto& [px, py] : points) {
+      if (arrow.empty()) {
+        arrow.move(px, py);
+      } else {
+        arrow.line(px, py);
+      }
+    }
+    pen.path(arrow.close(), SHOP_RED, LINE_FINE);
   }
   // The ramp's hump at the top of the lane.
   pen.path(Path().move(320 - laneHalf(LANE_TOP), LANE_TOP).quad(320, LANE_TOP - 16, 320 + laneHalf(LANE_TOP), LANE_TOP)

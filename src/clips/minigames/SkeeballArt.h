@@ -24,6 +24,8 @@ struct Turned {
   double x, y;
 };
 Turned turn(double x, double y, double degrees);
+// A five-pointed star about the origin, a point upwards.
+Path starPath(double outer, double inner);
 
 std::shared_ptr<rt::SymbolDef> buildHole();
 std::shared_ptr<rt::SymbolDef> buildSwirl();

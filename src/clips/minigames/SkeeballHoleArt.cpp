@@ -29,20 +29,6 @@ constexpr std::array<SwirlLook, SWIRL_LOOKS> LOOKS{{
 
 TextStyle labelText(double size) { return TextStyle{size, WHITE, true, false, rt::TextAlignment::Center, 4, INK}; }
 
-Path starPath(double outer, double inner) {
-  Path p;
-  for (int i = 0; i < 10; ++i) {
-    const double r = i % 2 == 0 ? outer : inner;
-    const double a = std::numbers::pi * i / 5 - std::numbers::pi / 2;
-    if (i == 0) {
-      p.move(r * std::cos(a), r * std::sin(a));
-    } else {
-      p.line(r * std::cos(a), r * std::sin(a));
-    }
-  }
-  return p.close();
-}
-
 // One arm of the cream swirl, curling out from the middle.
 Path swirlArm(double degrees) {
   const Turned a = turn(6, 0, degrees), b = turn(40, -34, degrees), c = turn(SWIRL_RADIUS, -6, degrees),
@@ -144,6 +130,19 @@ const SwirlLook& swirlLook(int look) {
 Turned turn(double x, double y, double degrees) {
   const double a = degrees * std::numbers::pi / 180;
   return {x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a)};
+}
+
+Path starPath(double outer, double inner) {
+  Path p;
+  for (int i = 0; i < 10; ++i) {
+    const Turned at = turn(0, -(i % 2 == 0 ? outer : inner), i * 36.0);
+    if (i == 0) {
+      p.move(at.x, at.y);
+    } else {
+      p.line(at.x, at.y);
+    }
+  }
+  return p.close();
 }
 
 std::shared_ptr<rt::SymbolDef> buildSwirl() {
