@@ -132,6 +132,10 @@ TEST(SkeeballGame, TheMeterRunsUntilThePressAndItsLightStaysOnAfter) {
     onlyLit(PowerMeter::litLight(t.skeeball->currentPower()));
   }
   EXPECT_EQ(powers, (std::vector<int>{8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 100, 92, 84, 76}));
+  // Rolling before the power is set does nothing.
+  t.skeeball->clickLaunch();
+  EXPECT_TRUE(t.skeeball->isSettingPower());
+  EXPECT_FALSE(t.skeeball->ball);
   auto meterSound = t.skeeball->meterSound;
   ASSERT_TRUE(meterSound);
   ASSERT_TRUE(t.pressPowerAt(60));
