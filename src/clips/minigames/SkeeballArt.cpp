@@ -121,7 +121,8 @@ std::shared_ptr<rt::SymbolDef> light(int index) {
   ClipMaker c("skeeballLight" + std::to_string(index), LIGHT_LAST);
   c.startStopped().label(LIGHT_ON, "on").stop(LIGHT_LIT_LAST).label(LIGHT_OFF, "off").stop(LIGHT_LAST);
   Pen dark;
-  dark.circle(0, 0, 10, mix(colour, COLUMN, 0.65), LINE_FINE);
+  dark.circle(0, 0, 10, mix(colour, COLUMN, 0.5), LINE_FINE);
+  dark.circle(-3, -3, 2.5, WHITE, 0).alpha(0.25);
   c.back(dark.done());
   Pen lit;
   lit.circle(0, 0, 19, colour, 0).alpha(0.35);
