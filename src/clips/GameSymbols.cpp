@@ -15,6 +15,7 @@
 #include "clips/minigames/HallwaySymbols.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/minigames/PachinkoSymbols.h"
+#include "clips/minigames/SkeeballSymbols.h"
 #include "clips/minigames/WheelSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/shops/ShopSymbols.h"
@@ -39,6 +40,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerMiniGameScreenSymbols(library);
   registerHallwaySymbols(library);
   registerPachinkoSymbols(library);
+  registerSkeeballSymbols(library);
   registerWheelSymbols(library);
   registerBlastSymbols(library);
   registerShopSymbols(library);

@@ -4,6 +4,7 @@
 #include "varovaZadi/screens/MiniGameHallway.h"
 #include "varovaZadi/screens/MiniGamePachinko.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
+#include "varovaZadi/screens/MiniGameSkeeball.h"
 #include "varovaZadi/screens/MiniGameStandInGame.h"
 #include "varovaZadi/screens/MiniGameWheel.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<MiniGameScreen::GameRow, 7> GAMES{{
     {.type = MiniGame::TYPE_SLOTS, .title = "Dideze Rered", .make = standIn},
     {.type = MiniGame::TYPE_HALLWAY, .title = MiniGameHallway::TITLE, .make = make<MiniGameHallway>},
     {.type = MiniGame::TYPE_WHEEL, .title = "Rozi z' Eroza", .make = make<MiniGameWheel>},
-    {.type = MiniGame::TYPE_SKEEBALL, .title = "Zivizev Ivur", .make = standIn},
+    {.type = MiniGame::TYPE_SKEEBALL, .title = MiniGameSkeeball::TITLE, .make = make<MiniGameSkeeball>},
     {.type = MiniGame::TYPE_CRAVINGS, .title = "Rozirezi Videzero", .make = standIn},
     {.type = MiniGame::TYPE_BLAST, .title = MiniGameBlast::TITLE, .make = make<MiniGameBlast>},
 }};
