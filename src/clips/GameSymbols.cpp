@@ -11,6 +11,7 @@
 #include "clips/lobby/LobbySymbols.h"
 #include "clips/parade/ParadeSymbols.h"
 #include "clips/menu/MenuSymbols.h"
+#include "clips/minigames/CravingsSymbols.h"
 #include "clips/minigames/HallwaySymbols.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/minigames/PachinkoSymbols.h"
@@ -37,6 +38,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerMenuSymbols(library);
   registerMiniGameScreenSymbols(library);
   registerHallwaySymbols(library);
+  registerCravingsSymbols(library);
   registerPachinkoSymbols(library);
   registerWheelSymbols(library);
   registerShopSymbols(library);

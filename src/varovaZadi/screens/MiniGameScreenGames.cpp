@@ -1,5 +1,6 @@
 #include <array>
 
+#include "varovaZadi/screens/MiniGameCravings.h"
 #include "varovaZadi/screens/MiniGameHallway.h"
 #include "varovaZadi/screens/MiniGamePachinko.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
@@ -27,7 +28,7 @@ constexpr std::array<MiniGameScreen::GameRow, 7> GAMES{{
     {.type = MiniGame::TYPE_HALLWAY, .title = MiniGameHallway::TITLE, .make = make<MiniGameHallway>},
     {.type = MiniGame::TYPE_WHEEL, .title = "Rozi z' Eroza", .make = make<MiniGameWheel>},
     {.type = MiniGame::TYPE_SKEEBALL, .title = "Zivizev Ivur", .make = standIn},
-    {.type = MiniGame::TYPE_CRAVINGS, .title = "Rozirezi Videzero", .make = standIn},
+    {.type = MiniGame::TYPE_CRAVINGS, .title = MiniGameCravings::TITLE, .make = make<MiniGameCravings>},
     {.type = MiniGame::TYPE_BLAST, .title = "Vuzoziziv Azuri", .make = standIn},
 }};
 
