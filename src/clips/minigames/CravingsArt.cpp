@@ -19,7 +19,7 @@ using lobby::starPath;
 constexpr uint32_t WALL_MINT = 0xbfe8d4;
 constexpr uint32_t WALL_MINT_DARK = 0x9dd6bd;
 constexpr uint32_t CHECK_RED = SHOP_RED;
-constexpr uint32_t MARQUEE = 0x7a2f5a;
+constexpr uint32_t LIGHT_SOCKET = 0x7a2f5a;
 constexpr uint32_t BULB_OFF = 0xd8cfc2;
 constexpr uint32_t BULB_RIGHT = UI_GREEN;
 constexpr uint32_t BULB_WRONG = UI_RED;
@@ -27,8 +27,10 @@ constexpr uint32_t BULB_WRONG = UI_RED;
 constexpr double LEFT = stage::DRAWN_LEFT;
 constexpr double RIGHT = stage::DRAWN_RIGHT;
 constexpr double WIDE = RIGHT - LEFT;
-constexpr double LIGHT_Y = 30;
-constexpr double LIGHT_GAP = 46;
+// The five round lights sit along the counter's front, below the customers,
+// where the arcade's head-up strip never covers them.
+constexpr double LIGHT_Y = COUNTER_Y + 52;
+constexpr double LIGHT_GAP = 100;
 constexpr double LIGHT_FIRST_X = 320 - 2 * LIGHT_GAP;
 
 // A burger drawn as a sign: a bun, lettuce, a patty and cheese.
@@ -83,9 +85,6 @@ std::shared_ptr<const rt::VectorContent> backdrop() {
   pen.rect(LEFT, RAIL_Y - 5, WIDE, 10, 5, METAL, LINE_FINE);
   pen.rect(LEFT, RAIL_Y - 5, WIDE, 4, 2, WHITE, 0).alpha(0.5);
   for (double x : {14.0, 626.0}) pen.rect(x - 6, RAIL_Y - 12, 12, 24, 4, METAL_LIGHT, LINE_FINE);
-  // The marquee's board behind the five lights.
-  pen.path(roundRect(LIGHT_FIRST_X - 32, LIGHT_Y - 22, 4 * LIGHT_GAP + 64, 44, 22), MARQUEE, LINE);
-  pen.path(roundRect(LIGHT_FIRST_X - 26, LIGHT_Y - 16, 4 * LIGHT_GAP + 52, 32, 16), lighter(MARQUEE, 0.15), 0);
   return pen.done();
 }
 
@@ -96,9 +95,15 @@ std::shared_ptr<const rt::VectorContent> counterFront() {
   pen.rect(LEFT, COUNTER_Y - 8, WIDE, 22, 6, WOOD_LIGHT, LINE);
   pen.rect(LEFT, COUNTER_Y - 8, WIDE, 6, 3, lighter(WOOD_LIGHT, 0.35), 0);
   pen.rect(LEFT, COUNTER_Y + 14, WIDE, 8, 0, METAL_LIGHT, LINE_FINE);
-  for (double x = LEFT + 20; x < RIGHT; x += 120) {
-    pen.path(roundRect(x, COUNTER_Y + 34, 96, 60, 10), SHOP_RED_LIGHT, LINE_FINE, SHOP_RED_DEEP);
-    pen.path(starPath(x + 48, COUNTER_Y + 64, 16, 7, 5), GOLD, LINE_FINE);
+  // A panel round each of the five lights, and stars on the panels beside.
+  for (double x = LIGHT_FIRST_X - 3 * LIGHT_GAP; x < RIGHT; x += LIGHT_GAP) {
+    pen.path(roundRect(x - 42, COUNTER_Y + 26, 84, 52, 12), SHOP_RED_LIGHT, LINE_FINE, SHOP_RED_DEEP);
+    const bool lit = x > LIGHT_FIRST_X - 1 && x < LIGHT_FIRST_X + 4 * LIGHT_GAP + 1;
+    if (lit) {
+      pen.circle(x, LIGHT_Y, 24, LIGHT_SOCKET, LINE_FINE);
+    } else {
+      pen.path(starPath(x, LIGHT_Y, 16, 7, 5), GOLD, LINE_FINE);
+    }
   }
   pen.rect(LEFT, 470, WIDE, 20, 0, SHOP_RED_DEEP, 0);
   return pen.done();
@@ -106,13 +111,13 @@ std::shared_ptr<const rt::VectorContent> counterFront() {
 
 std::shared_ptr<const rt::VectorContent> bulb(uint32_t colour, int mark) {
   Pen pen;
-  if (mark != 0) pen.circle(0, 0, 20, GOLD_PALE, 0).alpha(0.55);
-  pen.circle(0, 0, 15, colour, LINE);
-  pen.circle(-5, -5, 4, WHITE, 0).alpha(0.6);
-  if (mark == 1) pen.line(Path().move(-7, 0).line(-2, 6).line(8, -6), 4, WHITE);
+  if (mark != 0) pen.circle(0, 0, 24, GOLD_PALE, 0).alpha(0.6);
+  pen.circle(0, 0, 18, colour, LINE);
+  pen.circle(-6, -6, 5, WHITE, 0).alpha(0.6);
+  if (mark == 1) pen.line(Path().move(-8, 0).line(-2, 7).line(9, -7), 5, WHITE);
   if (mark == 2) {
-    pen.line(Path().move(-6, -6).line(6, 6), 4, WHITE);
-    pen.line(Path().move(6, -6).line(-6, 6), 4, WHITE);
+    pen.line(Path().move(-7, -7).line(7, 7), 5, WHITE);
+    pen.line(Path().move(7, -7).line(-7, 7), 5, WHITE);
   }
   return pen.done();
 }
@@ -130,12 +135,12 @@ std::shared_ptr<rt::SymbolDef> speechBubble() {
   ClipMaker c("cravingsTalk");
   Pen pen;
   // A bubble whose tail points right, down to the host.
-  pen.path(roundRect(-84, -40, 168, 74, 22), WHITE, LINE);
+  pen.path(roundRect(-88, -40, 176, 74, 22), WHITE, LINE);
   pen.path(Path().move(62, 26).line(96, 52).line(44, 32).close(), WHITE, LINE);
   pen.rect(44, 20, 24, 12, 0, WHITE, 0);
   c.back(pen.done());
   const TextStyle plain{15, CAPTION_BROWN, true, false, rt::TextAlignment::Center};
-  c.text("", "Which is the usual of", plain, -80, -34, 160, 22);
+  c.text("", "Pick the usual of", plain, -84, -34, 168, 22);
   c.text("customername_txt", "", TextStyle{21, SHOP_RED_DARK, true, true, rt::TextAlignment::Center}, -82, -10, 164, 30);
   return c.done();
 }
@@ -145,12 +150,12 @@ std::shared_ptr<rt::SymbolDef> holder(const std::string& name) { return ClipMake
 std::shared_ptr<rt::SymbolDef> game() {
   ClipMaker c("minigameCravingsMC");
   c.back(backdrop());
-  for (int round = 1; round <= 5; ++round) {
-    c.nest("light" + std::to_string(round), light(), LIGHT_FIRST_X + LIGHT_GAP * (round - 1), LIGHT_Y);
-  }
   c.nest("previousholder", holder("cravingsPreviousHolder"), 280, 0);
   c.nest("customerholder", holder("cravingsCustomerHolder"), 690, 0);
   c.draw("counter", counterFront(), 0, 0);
+  for (int round = 1; round <= 5; ++round) {
+    c.nest("light" + std::to_string(round), light(), LIGHT_FIRST_X + LIGHT_GAP * (round - 1), LIGHT_Y);
+  }
   c.nest("magnifo", buildCravingsHost(), HOST_X, COUNTER_Y);
   c.nest("talktext", speechBubble(), 430, 296);
   c.nest("holder", holder("cravingsTicketHolder"), 0, 0);

@@ -10,12 +10,12 @@ struct SymbolDef;
 namespace varovaZadi {
 
 // Registers the cravings game's clip `minigameCravingsMC`: the diner's back
-// wall with the ticket rail, the marquee of five round lights (`light1` to
-// `light5`: frame 1 unlit, 2 a right pick, 3 a wrong one), the holders of
-// the customer walking off (`previousholder`), of the one at the counter
-// (`customerholder`) and of the tickets (`holder`), the counter in front of
-// the customers, the host `magnifo` behind it and his speech bubble
-// `talktext` with `customername_txt`. Repeated calls do nothing more.
+// wall with the ticket rail, the holders of the customer walking off
+// (`previousholder`), of the one at the counter (`customerholder`) and of
+// the tickets (`holder`), the counter in front of the customers with five
+// round lights along its front (`light1` to `light5`: frame 1 unlit, 2 a
+// right pick, 3 a wrong one), the host `magnifo` behind it and his speech
+// bubble `talktext` with `customername_txt`. Repeated calls do nothing more.
 void registerCravingsSymbols(rt::SymbolLibrary& library);
 
 namespace art::cravings {

@@ -144,7 +144,11 @@ void MiniGameCravings::updateScreen() {
 void MiniGameCravings::walkFigures() {
   if (auto previous = partOf(clip, "previousholder"); previous && previousCustomer && previous->x() > offScreenLeft) {
     previous->setX(previous->x() - walkSpeed);
-    if (previous->x() <= offScreenLeft) previousCustomer->stop();
+    if (previous->x() <= offScreenLeft) {
+      previousCustomer->stop();
+      // Off the stage, but a wide window would still show it standing there.
+      previousCustomer->setVisible(false);
+    }
   }
   auto holder = partOf(clip, "customerholder");
   if (!holder || customerArrived || holder->x() <= centerScreen) return;

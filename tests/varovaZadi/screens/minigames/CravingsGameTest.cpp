@@ -123,6 +123,9 @@ TEST_F(CravingsGame, TheNextCustomerWalksInWhileTheLastRightTicketSlidesOff) {
   const int correct = g->whichTicketIsCorrect;
   const rt::ClipPtr first = g->currentCustomer;
   g->clickTicket(correct);
+  // The right ticket glides to the centre in front of the others.
+  auto holder = g->clip->find<rt::DisplayObjectContainer>("holder");
+  EXPECT_EQ(holder->getChildAt(holder->numChildren() - 1), g->tickets[static_cast<size_t>(correct)]);
   stepFor(*g, 60);
   EXPECT_EQ(g->whichRound, 2);
   EXPECT_TRUE(g->lastTicketLeaving);
@@ -134,6 +137,7 @@ TEST_F(CravingsGame, TheNextCustomerWalksInWhileTheLastRightTicketSlidesOff) {
   EXPECT_EQ(g->tickets[static_cast<size_t>(correct)]->x(), 320 - 640);
   ASSERT_TRUE(toPick(*g));
   EXPECT_LE(g->clip->findByPath("previousholder")->x(), -90);
+  EXPECT_FALSE(first->visible());
 }
 
 TEST_F(CravingsGame, LevelFollowsThePrizesOwnedAndAllOwnedStaysAtFourteen) {

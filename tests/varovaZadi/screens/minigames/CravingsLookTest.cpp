@@ -13,7 +13,8 @@
 using cravingstest::CravingsTable;
 
 // The counter as a player sees it, drawn headless at the smallest and a wide
-// window: the tickets up for a pick at a high level, and the host's win.
+// window: the tickets up for a pick at a high level, a right pick and a
+// wrong one.
 // With TOLVENNA_SHOT_DIR set, each is written there as a PNG to look at.
 TEST(CravingsLook, TheCounterTheCustomerAndTheTicketsFillEveryWindow) {
   std::string error;
@@ -51,6 +52,13 @@ TEST(CravingsLook, TheCounterTheCustomerAndTheTicketsFillEveryWindow) {
       t.h.step();
     }
     shoot("right");
+    ASSERT_TRUE(CravingsTable::toPick(*g));
+    g->clickTicket((g->whichTicketIsCorrect + 1) % static_cast<int>(g->tickets.size()));
+    for (int i = 0; i < 20; ++i) {
+      g->updateScreen();
+      t.h.step();
+    }
+    shoot("wrong");
     g->destroy();
   }
 }
