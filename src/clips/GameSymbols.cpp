@@ -12,6 +12,7 @@
 #include "clips/parade/ParadeSymbols.h"
 #include "clips/menu/MenuSymbols.h"
 #include "clips/minigames/BlastSymbols.h"
+#include "clips/minigames/CravingsSymbols.h"
 #include "clips/minigames/HallwaySymbols.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/minigames/PachinkoSymbols.h"
@@ -39,6 +40,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerMenuSymbols(library);
   registerMiniGameScreenSymbols(library);
   registerHallwaySymbols(library);
+  registerCravingsSymbols(library);
   registerPachinkoSymbols(library);
   registerSkeeballSymbols(library);
   registerWheelSymbols(library);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "varovaZadi/screens/MiniGameBlast.h"
+#include "varovaZadi/screens/MiniGameCravings.h"
 #include "varovaZadi/screens/MiniGameHallway.h"
 #include "varovaZadi/screens/MiniGamePachinko.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
@@ -31,6 +32,9 @@ constexpr std::array<MiniGameScreen::GameRow, 7> GAMES{{
     {.type = MiniGame::TYPE_SKEEBALL, .title = MiniGameSkeeball::TITLE, .make = make<MiniGameSkeeball>},
     {.type = MiniGame::TYPE_CRAVINGS, .title = "Rozirezi Videzero", .make = standIn},
     {.type = MiniGame::TYPE_BLAST, .title = MiniGameBlast::TITLE, .make = make<MiniGameBlast>},
+    {.type = MiniGame::TYPE_SKEEBALL, .title = "Zivizev Ivur", .make = standIn},
+    {.type = MiniGame::TYPE_CRAVINGS, .title = MiniGameCravings::TITLE, .make = make<MiniGameCravings>},
+    {.type = MiniGame::TYPE_BLAST, .title = "Vuzoziziv Azuri", .make = standIn},
 }};
 
 }  // namespace
