@@ -30,11 +30,8 @@ constexpr std::array<MiniGameScreen::GameRow, 7> GAMES{{
     {.type = MiniGame::TYPE_HALLWAY, .title = MiniGameHallway::TITLE, .make = make<MiniGameHallway>},
     {.type = MiniGame::TYPE_WHEEL, .title = "Rozi z' Eroza", .make = make<MiniGameWheel>},
     {.type = MiniGame::TYPE_SKEEBALL, .title = MiniGameSkeeball::TITLE, .make = make<MiniGameSkeeball>},
-    {.type = MiniGame::TYPE_CRAVINGS, .title = "Rozirezi Videzero", .make = standIn},
-    {.type = MiniGame::TYPE_BLAST, .title = MiniGameBlast::TITLE, .make = make<MiniGameBlast>},
-    {.type = MiniGame::TYPE_SKEEBALL, .title = "Zivizev Ivur", .make = standIn},
     {.type = MiniGame::TYPE_CRAVINGS, .title = MiniGameCravings::TITLE, .make = make<MiniGameCravings>},
-    {.type = MiniGame::TYPE_BLAST, .title = "Vuzoziziv Azuri", .make = standIn},
+    {.type = MiniGame::TYPE_BLAST, .title = MiniGameBlast::TITLE, .make = make<MiniGameBlast>},
 }};
 
 }  // namespace
