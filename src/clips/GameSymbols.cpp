@@ -14,6 +14,7 @@
 #include "clips/minigames/HallwaySymbols.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/minigames/PachinkoSymbols.h"
+#include "clips/minigames/SlotsSymbols.h"
 #include "clips/minigames/WheelSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/shops/ShopSymbols.h"
@@ -38,6 +39,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerMiniGameScreenSymbols(library);
   registerHallwaySymbols(library);
   registerPachinkoSymbols(library);
+  registerSlotsSymbols(library);
   registerWheelSymbols(library);
   registerShopSymbols(library);
 }

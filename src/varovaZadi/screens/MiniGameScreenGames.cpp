@@ -3,6 +3,7 @@
 #include "varovaZadi/screens/MiniGameHallway.h"
 #include "varovaZadi/screens/MiniGamePachinko.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
+#include "varovaZadi/screens/MiniGameSlots.h"
 #include "varovaZadi/screens/MiniGameStandInGame.h"
 #include "varovaZadi/screens/MiniGameWheel.h"
 
@@ -23,7 +24,7 @@ std::unique_ptr<MiniGame> standIn(MiniGameHost& host, rt::ContainerPtr holder, s
 // Each game's place in this list is also its index in the save counters.
 constexpr std::array<MiniGameScreen::GameRow, 7> GAMES{{
     {.type = MiniGame::TYPE_PACHINKO, .title = "Ridur Iriduzez", .make = make<MiniGamePachinko>},
-    {.type = MiniGame::TYPE_SLOTS, .title = "Dideze Rered", .make = standIn},
+    {.type = MiniGame::TYPE_SLOTS, .title = MiniGameSlots::TITLE, .make = make<MiniGameSlots>},
     {.type = MiniGame::TYPE_HALLWAY, .title = MiniGameHallway::TITLE, .make = make<MiniGameHallway>},
     {.type = MiniGame::TYPE_WHEEL, .title = "Rozi z' Eroza", .make = make<MiniGameWheel>},
     {.type = MiniGame::TYPE_SKEEBALL, .title = "Zivizev Ivur", .make = standIn},
