@@ -28,8 +28,10 @@ constexpr uint32_t WINDOW_BACK = 0x3a2a4a;
 constexpr double BOOTH_X = 14, BOOTH_Y = 60, BOOTH_W = 236, BOOTH_H = 404, BOOTH_R = 26;
 constexpr double CABINET_X = 262, CABINET_Y = 52, CABINET_W = 368, CABINET_H = 420;
 // The critic's feet and the platter the burger stands on, in the booth.
-constexpr double CRITIC_X = 132, CRITIC_Y = 430;
+constexpr double SEAT_X = 132, SEAT_Y = 452;
 constexpr double PLATTER_X = 132, PLATTER_Y = 420;
+// The burger's origin, the middle of its bottom layer, above the platter.
+constexpr double BURGER_Y = PLATTER_Y - 26;
 
 // A warm arcade wall with a chequered floor, drawn out to the widest window.
 std::shared_ptr<const rt::VectorContent> backdrop() {
@@ -62,7 +64,8 @@ std::shared_ptr<const rt::VectorContent> cabinet() {
     pen.circle(x - 2, CABINET_Y + 40, 2.2, WHITE, 0).alpha(0.8);
   }
   for (double y : ROW_Y) {
-    pen.rect(WINDOW_X - CELL_W / 2 - 60, y - CELL_H / 2 - 10, CELL_W + 120, CELL_H + 20, 18, WINDOW_BACK, LINE);
+    const double left = CABINET_X + 14, right = WINDOW_X + CELL_W / 2 + 56;
+    pen.rect(left, y - CELL_H / 2 - 10, right - left, CELL_H + 20, 18, WINDOW_BACK, LINE);
   }
   // The lever on the side, for the look of it.
   pen.rect(CABINET_X + CABINET_W - 2, 200, 16, 120, 6, METAL, LINE);
@@ -108,9 +111,9 @@ std::shared_ptr<const rt::VectorContent> boothBack() {
   pen.rect(BOOTH_X, BOOTH_Y, BOOTH_W, BOOTH_H, BOOTH_R, BOOTH, 0);
   for (double x = BOOTH_X + 18; x < BOOTH_X + BOOTH_W; x += 36) pen.rect(x, BOOTH_Y, 16, BOOTH_H, 0, BOOTH_DARK, 0);
   // A round window with a cloud behind the critic's head.
-  pen.circle(BOOTH_X + BOOTH_W / 2, BOOTH_Y + 92, 56, SKY_BOTTOM, LINE);
-  pen.ellipse(BOOTH_X + BOOTH_W / 2 - 14, BOOTH_Y + 104, 26, 12, CLOUD, 0);
-  pen.line(Path().move(BOOTH_X + BOOTH_W / 2 - 56, BOOTH_Y + 92).line(BOOTH_X + BOOTH_W / 2 + 56, BOOTH_Y + 92), LINE_FINE);
+  pen.circle(BOOTH_X + BOOTH_W / 2, BOOTH_Y + 84, 56, SKY_BOTTOM, LINE);
+  pen.ellipse(BOOTH_X + BOOTH_W / 2 - 14, BOOTH_Y + 96, 26, 12, CLOUD, 0);
+  pen.line(Path().move(BOOTH_X + BOOTH_W / 2 - 56, BOOTH_Y + 84).line(BOOTH_X + BOOTH_W / 2 + 56, BOOTH_Y + 84), LINE_FINE);
   return pen.done();
 }
 
@@ -154,12 +157,12 @@ std::shared_ptr<rt::SymbolDef> order() {
   ClipMaker c("slotsQuilloOrder", ORDER_FRAMES);
   c.startStopped().stop(ORDER_FRAMES);
   c.back(boothBack());
-  c.nest("critic", ClipMaker("slotsCriticSeat").done(), CRITIC_X, CRITIC_Y);
+  c.nest("critic", ClipMaker("slotsCriticSeat").done(), SEAT_X, SEAT_Y);
   c.draw("", boothFront());
-  auto& burger = c.nest("inside", orderBurger(), PLATTER_X, PLATTER_Y);
+  auto& burger = c.nest("inside", orderBurger(), PLATTER_X, BURGER_Y);
   burger.keys.clear();
-  keys(burger, {key(1, PLATTER_X, PLATTER_Y - 60, 0, 0), key(8, PLATTER_X, PLATTER_Y - 14, ORDER_SCALE * 1.15, 1),
-                key(12, PLATTER_X, PLATTER_Y, ORDER_SCALE * 0.95, 1), key(ORDER_FRAMES, PLATTER_X, PLATTER_Y, ORDER_SCALE, 1, false)});
+  keys(burger, {key(1, PLATTER_X, BURGER_Y - 60, 0, 0), key(8, PLATTER_X, BURGER_Y - 14, ORDER_SCALE * 1.15, 1),
+                key(12, PLATTER_X, BURGER_Y, ORDER_SCALE * 0.95, 1), key(ORDER_FRAMES, PLATTER_X, BURGER_Y, ORDER_SCALE, 1, false)});
   return c.done();
 }
 

@@ -26,10 +26,13 @@ inline constexpr double CELL_H = 90;
 inline constexpr double ROW_Y[] = {150, 257, 364};
 inline constexpr double BUTTON_X = 548;
 inline constexpr int CELLS = 7;
-// The critic stands in his booth at this size; the burger he ordered is
-// shown this many times larger than it lies on a ticket.
-inline constexpr double CRITIC_SCALE = 0.78;
-inline constexpr double ORDER_SCALE = 2.3;
+// The critic stands in his booth at this size, his figure's top-left (its
+// own origin) put here in his seat, which stands where his feet are.
+inline constexpr double CRITIC_SCALE = 0.95;
+inline constexpr double CRITIC_X = -70 * CRITIC_SCALE;
+inline constexpr double CRITIC_Y = -314 * CRITIC_SCALE;
+// The burger he ordered is shown this many times larger than on a ticket.
+inline constexpr double ORDER_SCALE = 1.6;
 // The booth slides in over these frames when it is played.
 inline constexpr int ORDER_FRAMES = 18;
 

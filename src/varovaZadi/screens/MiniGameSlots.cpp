@@ -35,8 +35,9 @@ void MiniGameSlots::playSound(const std::string& name) {
   if (SoundManager* s = sounds()) s->playSound(name);
 }
 
-rt::ClipPtr MiniGameSlots::requirePart(const std::string& path) const {
-  auto part = partOf<rt::Clip>(clip, path);
+template <class T>
+std::shared_ptr<T> MiniGameSlots::requirePart(const std::string& path) const {
+  auto part = partOf<T>(clip, path);
   if (!part) throw std::runtime_error(std::string("The slot machine has no ") + path + ".");
   return part;
 }
@@ -52,7 +53,7 @@ void MiniGameSlots::setupScreen() {
     showGameClip(SYMBOL, TITLE);
     if (!clip) throw std::runtime_error(std::string("The slot machine ") + SYMBOL + " could not be made.");
     for (int reel = 0; reel < SlotsRules::REELS; ++reel) {
-      rt::ClipPtr button = requirePart(numbered("btn_", reel));
+      auto button = requirePart<rt::DisplayObject>(numbered("btn_", reel));
       listeners_.on(button, rt::events::kMouseDown, [this, reel] { clickButton(reel); });
       button->setButtonMode(true);
     }
@@ -61,9 +62,10 @@ void MiniGameSlots::setupScreen() {
     setupQuilloOrder();
     if (SoundManager* s = sounds()) spinSound = s->playSound("minigame_slotspin.wav", true);
   } catch (const std::exception& e) {
-    setupFailed = true;
+    setupError = e.what();
+    if (setupError.empty()) setupError = "The slot machine could not be set up.";
     Tracer::error("The slot machine could not be set up: ", e.what());
-    if (screen.gameModule().apiHelper) screen.gameModule().apiHelper->displayErrorMessage(e.what());
+    if (screen.gameModule().apiHelper) screen.gameModule().apiHelper->displayErrorMessage(setupError);
   }
 }
 
@@ -83,7 +85,7 @@ void MiniGameSlots::setupSpinners() {
       requirePart(name + ".part" + std::to_string(j))->gotoAndStop(std::string(spinners[r][j]));
     }
     requirePart(name + ".part" + std::to_string(howManyPerSpinner))->gotoAndStop(std::string(spinners[r][0]));
-    spinner->setMask(requirePart(numbered("mask", r)));
+    spinner->setMask(requirePart<rt::DisplayObject>(numbered("mask", r)));
     SlotsReel& reel = reels[r];
     reel.x = SlotsRules::startX(source);
     reel.speed = r == 1 ? -spinnerSpeed : spinnerSpeed;
@@ -102,10 +104,10 @@ void MiniGameSlots::setupQuilloOrder() {
     layer->gotoAndStop(std::string(names[r]));
     layer->setY(stack.layerY[r]);
   }
-  requirePart("quilloorder.inside.bun")->setY(stack.bunY);
+  requirePart<rt::DisplayObject>("quilloorder.inside.bun")->setY(stack.bunY);
   orderHeight = stack.height;
   rt::ClipPtr order = requirePart("quilloorder");
-  order->setMask(requirePart("quillomask"));
+  order->setMask(requirePart<rt::DisplayObject>("quillomask"));
   placeCritic();
   order->gotoAndPlay(1);
 }
@@ -116,6 +118,7 @@ void MiniGameSlots::placeCritic() {
   critic_ = buildCustomerFigure(CRITIC);
   if (!critic_) return;
   critic_->setScale(art::slots::CRITIC_SCALE);
+  critic_->setPosition(art::slots::CRITIC_X, art::slots::CRITIC_Y);
   seat->addChild(critic_);
   critic_->gotoAndPlay("takeorder");
 }
@@ -134,7 +137,7 @@ int MiniGameSlots::getPositionOfSpinner(int reel) const {
 }
 
 void MiniGameSlots::updateScreen() {
-  if (setupFailed) {
+  if (setupFailed()) {
     finish();
     return;
   }
@@ -156,7 +159,7 @@ void MiniGameSlots::updateScreen() {
 }
 
 void MiniGameSlots::clickButton(int reel) {
-  if (setupFailed || reel < 0 || reel >= SlotsRules::REELS || !reels[reel].running) return;
+  if (setupFailed() || reel < 0 || reel >= SlotsRules::REELS || !reels[reel].running) return;
   if (auto button = partOf(clip, numbered("btn_", reel))) button->setVisible(false);
   reels[reel].stop(howManyPerSpinner);
   playSound("minigame_slotstop.wav");

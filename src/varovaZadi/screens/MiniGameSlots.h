@@ -56,12 +56,15 @@ class MiniGameSlots : public MiniGame {
   int waitingTimer = 0;
   int waitingTimerMax = SlotsRules::WAIT_FRAMES;
   SoundManager::Channel spinSound;
-  // Set when the set-up failed; the game then reports nothing won.
-  bool setupFailed = false;
+  // Why the set-up failed, if it did; the game then reports nothing won.
+  std::string setupError;
+  bool setupFailed() const { return !setupError.empty(); }
 
  private:
   rt::ClipPtr spinnerClip(int reel) const;
-  rt::ClipPtr requirePart(const std::string& path) const;
+  // The part at the path, or the set-up's failure naming it.
+  template <class T = rt::Clip>
+  std::shared_ptr<T> requirePart(const std::string& path) const;
   void showReels();
   void placeCritic();
   void playCritic(const std::string& label);

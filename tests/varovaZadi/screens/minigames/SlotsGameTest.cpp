@@ -21,7 +21,7 @@ TEST(SlotsGame, SetsUpReelsOrderAndSoundByPrizesOwned) {
     SCOPED_TRACE(std::to_string(c.owned) + " owned");
     SlotsTable t(c.owned);
     ASSERT_TRUE(t.slots->clip);
-    ASSERT_FALSE(t.slots->setupFailed);
+    ASSERT_EQ(t.slots->setupError, "");
     EXPECT_EQ(t.host->holder->numChildren(), 1);
     EXPECT_EQ(t.host->titles, std::vector<std::string>{"Dideze Rered"});
     EXPECT_EQ(t.host->stars, (std::vector<std::pair<int, int>>{{c.owned, 14}}));
@@ -49,7 +49,9 @@ TEST(SlotsGame, SetsUpReelsOrderAndSoundByPrizesOwned) {
     EXPECT_EQ(t.part("quilloorder.inside.part2")->y(), 0);
     EXPECT_EQ(t.part("quilloorder.inside.bun")->y(), -stack.height - 10);
     EXPECT_EQ(t.part("quilloorder")->mask(), t.part("quillomask"));
-    EXPECT_TRUE(t.part<rt::Clip>("quilloorder")->isPlaying());
+    auto order = t.part<rt::Clip>("quilloorder");
+    ASSERT_TRUE(order);
+    EXPECT_TRUE(order->isPlaying());
     auto seat = t.part<rt::DisplayObjectContainer>("quilloorder.critic");
     ASSERT_TRUE(seat);
     EXPECT_EQ(seat->numChildren(), 1);
@@ -164,8 +166,8 @@ TEST(SlotsGame, AFailedSetUpShowsItsMessageAndEndsWithNothingWon) {
   library.add(varovaZadi::art::ClipMaker(varovaZadi::MiniGameSlots::SYMBOL).done());
   {
     SlotsTable t;
-    EXPECT_TRUE(t.slots->setupFailed);
-    auto notice = t.h.game->find("errorMessage");
+    EXPECT_NE(t.slots->setupError, "");
+    auto notice = t.h.game->find<rt::DisplayObject>("errorMessage");
     EXPECT_TRUE(notice) << "no message shown";
     EXPECT_TRUE(t.host->finishes.empty());
     t.h.step();
