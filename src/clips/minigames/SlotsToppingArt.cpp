@@ -96,13 +96,14 @@ void onion(Pen& pen) {
 }
 
 void pickle(Pen& pen) {
+  // Two round slices, a dark rind round pale flesh and a ring of seeds.
   for (int k : {1, 0}) {
-    const double dx = k == 1 ? 18 : -14, dy = k == 1 ? -6 : 4;
-    pen.path(wobbly(dx, dy, 28, 24, 13, 0.05), PICKLE_DARK, LINE);
-    pen.circle(dx, dy, 19, PICKLE, 0);
-    for (int i = 0; i < 5; ++i) {
-      const double a = std::numbers::pi * 2 * i / 5;
-      pen.ellipse(dx + 10 * std::cos(a), dy + 10 * std::sin(a), 2.6, 1.6, PICKLE_DARK, 0);
+    const double dx = k == 1 ? 20 : -14, dy = k == 1 ? -6 : 4;
+    pen.path(wobbly(dx, dy, 27, 24, 16, 0.025), PICKLE_DARK, LINE);
+    pen.ellipse(dx, dy, 21, 18, lighter(PICKLE, 0.3), 0);
+    for (int i = 0; i < 6; ++i) {
+      const double a = std::numbers::pi * 2 * i / 6;
+      pen.ellipse(dx + 10 * std::cos(a), dy + 8.5 * std::sin(a), 2.4, 1.5, PICKLE_DARK, 0);
     }
   }
   face(pen, -14, 6, 0.85);

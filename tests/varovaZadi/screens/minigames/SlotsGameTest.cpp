@@ -194,3 +194,24 @@ TEST(SlotsGame, DestroyStopsTheReelSoundAndTakesTheMachineDownOnce) {
   t.h.step(5);
   EXPECT_TRUE(t.host->finishes.empty());
 }
+
+// Every topping the reels can draw has its labelled frame in a reel's cell
+// and in a layer of the critic's burger.
+TEST(SlotsGame, EveryToppingHasItsFrameInTheCellsAndTheOrder) {
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  varovaZadi::registerSlotsSymbols(library);
+  for (const char* symbol : {"slotsCell", "slotsLayer"}) {
+    rt::ClipPtr clip = library.createClip(symbol);
+    ASSERT_TRUE(clip) << symbol;
+    for (const auto& topping : SlotsRules::toppings()) {
+      const std::string name(topping.name);
+      clip->gotoAndStop(name);
+      EXPECT_EQ(clip->currentLabel(), name) << symbol;
+    }
+  }
+  auto machine = library.createClip(varovaZadi::MiniGameSlots::SYMBOL);
+  ASSERT_TRUE(machine);
+  for (int j = 0; j < varovaZadi::art::slots::CELLS; ++j) {
+    EXPECT_TRUE(machine->find<rt::Clip>("spinner2.part" + std::to_string(j))) << j;
+  }
+}
