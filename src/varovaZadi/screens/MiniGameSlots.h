@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "runtime/display/Clip.h"
 #include "varovaZadi/managers/SoundManager.h"
@@ -43,11 +42,8 @@ class MiniGameSlots : public MiniGame {
   int matchCount() const;
   std::string orderedName(int reel) const;
 
-  double startX = SlotsRules::START_X;
-  double padding = SlotsRules::PADDING;
   int spinnerSpeed = 20;
   int howManyPerSpinner = 3;
-  int bounceTimerMax = SlotsRules::BOUNCE_FRAMES;
   std::array<SlotsRules::Reel, SlotsRules::REELS> spinners;
   std::array<SlotsReel, SlotsRules::REELS> reels;
   std::array<int, SlotsRules::REELS> toppingsOrdered{};
