@@ -17,6 +17,7 @@
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "clips/minigames/PachinkoSymbols.h"
 #include "clips/minigames/SkeeballSymbols.h"
+#include "clips/minigames/SlotsSymbols.h"
 #include "clips/minigames/WheelSymbols.h"
 #include "clips/serving/ServingSymbols.h"
 #include "clips/shops/ShopSymbols.h"
@@ -43,6 +44,7 @@ void registerGameSymbols(rt::SymbolLibrary& library) {
   registerCravingsSymbols(library);
   registerPachinkoSymbols(library);
   registerSkeeballSymbols(library);
+  registerSlotsSymbols(library);
   registerWheelSymbols(library);
   registerBlastSymbols(library);
   registerShopSymbols(library);

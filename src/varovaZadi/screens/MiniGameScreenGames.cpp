@@ -6,7 +6,7 @@
 #include "varovaZadi/screens/MiniGamePachinko.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
 #include "varovaZadi/screens/MiniGameSkeeball.h"
-#include "varovaZadi/screens/MiniGameStandInGame.h"
+#include "varovaZadi/screens/MiniGameSlots.h"
 #include "varovaZadi/screens/MiniGameWheel.h"
 
 namespace varovaZadi {
@@ -18,15 +18,10 @@ std::unique_ptr<MiniGame> make(MiniGameHost& host, rt::ContainerPtr holder, std:
   return std::make_unique<Game>(host, std::move(holder));
 }
 
-std::unique_ptr<MiniGame> standIn(MiniGameHost& host, rt::ContainerPtr holder, std::string_view type,
-                                  std::string_view title) {
-  return std::make_unique<MiniGameStandInGame>(host, std::move(holder), type, std::string(title));
-}
-
 // Each game's place in this list is also its index in the save counters.
 constexpr std::array<MiniGameScreen::GameRow, 7> GAMES{{
     {.type = MiniGame::TYPE_PACHINKO, .title = "Ridur Iriduzez", .make = make<MiniGamePachinko>},
-    {.type = MiniGame::TYPE_SLOTS, .title = "Dideze Rered", .make = standIn},
+    {.type = MiniGame::TYPE_SLOTS, .title = MiniGameSlots::TITLE, .make = make<MiniGameSlots>},
     {.type = MiniGame::TYPE_HALLWAY, .title = MiniGameHallway::TITLE, .make = make<MiniGameHallway>},
     {.type = MiniGame::TYPE_WHEEL, .title = "Rozi z' Eroza", .make = make<MiniGameWheel>},
     {.type = MiniGame::TYPE_SKEEBALL, .title = MiniGameSkeeball::TITLE, .make = make<MiniGameSkeeball>},
