@@ -508,25 +508,6 @@ std::shared_ptr<rt::SymbolDef> screen(rt::SymbolLibrary& library) {
   return c.done();
 }
 
-std::shared_ptr<rt::SymbolDef> standInSign() {
-  ClipMaker c("minigameStandInMC", 40);
-  c.gotoAndPlay(40, 1);
-  Pen pen;
-  pen.shade(stage::DRAWN_LEFT, 0, stage::DRAWN_RIGHT - stage::DRAWN_LEFT, 480, 0, ARCADE_NIGHT, ARCADE_PLUM, 0);
-  pen.rect(170, 150, 300, 170, 24, WOOD, LINE_BOLD).rect(184, 164, 272, 142, 16, CREAM_LIGHT, LINE);
-  pen.line("M240 150 L270 100 L370 100 L400 150", LINE_BOLD);
-  pen.circle(320, 100, 8, GOLD, LINE);
-  c.back(pen.done());
-  c.text("", "Opening soon!", signText(34, SHOP_RED, 0), 184, 186, 272, 50);
-  c.text("", "Come back another day", TextStyle{18, CAPTION_BROWN, true, false, rt::TextAlignment::Center, 0, INK}, 184, 246,
-         272, 30);
-  Pen twinkle;
-  twinkle.path(star(0, 0, 16, 7), GOLD, LINE_FINE);
-  auto& s = c.draw("", twinkle.done(), 460, 150);
-  keys(s, {key(1, 460, 150, 0.8, 1, true, 0), key(20, 460, 150, 1.2, 1, true, 36), key(40, 460, 150, 0.8, 1, false, 72)});
-  return c.done();
-}
-
 }  // namespace
 
 const std::vector<std::string>& logoTypes() {
@@ -544,7 +525,6 @@ void registerMiniGameScreenSymbols(rt::SymbolLibrary& library) {
   if (library.has("miniGameScreenMC")) return;
   registerFurnitureSymbols(library);
   library.registerBuilder("miniGameScreenMC", [&library] { return art::minigames::screen(library); });
-  library.registerBuilder("minigameStandInMC", art::minigames::standInSign);
 }
 
 }  // namespace varovaZadi

@@ -12,8 +12,7 @@ namespace varovaZadi {
 // Registers the prize arcade's own symbols: the screen `miniGameScreenMC`
 // (its labelled timeline, the marquee `logo`, the head-up strip with the
 // tickets and 14 stars, Play and Skip, the host, the hint, the game holder
-// and the prize panels) and the sign `minigameStandInMC` shown by a game
-// not built yet. Repeated calls do nothing more.
+// and the prize panels). Repeated calls do nothing more.
 void registerMiniGameScreenSymbols(rt::SymbolLibrary& library);
 
 namespace art::minigames {

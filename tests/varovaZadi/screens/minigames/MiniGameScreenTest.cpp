@@ -231,20 +231,3 @@ TEST_F(MiniGameScreenTest, AGameThatFailsEveryFrameIsEndedWithNoPrizeAfterThirty
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(MiniGameScreenTest, AGameNotBuiltYetShowsItsSignAndEndsWithNoPrizeSayingSo) {
-  visit(6, 1);
-  screen().gameMaker = nullptr;
-  ASSERT_TRUE(waitForLabel("waiting"));
-  ASSERT_TRUE(press("play_btn"));
-  ASSERT_TRUE(waitForLabel("showgame"));
-  EXPECT_EQ(text("hud.title_txt"), "Vuzoziziv Azuri");
-  ASSERT_TRUE(waitForLabel("finishgame", 200));
-  EXPECT_TRUE(screen().wonPrizeSKU.empty());
-  EXPECT_TRUE(h.headless.log().contains("No blast game is built yet"));
-  EXPECT_EQ(user().minigamesPlayed[6], 1);
-}
-
-}  // namespace
