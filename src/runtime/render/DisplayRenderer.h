@@ -37,6 +37,17 @@ class DisplayRenderer {
   void setCaching(bool on) { caching_ = on; }
   bool caching() const { return caching_; }
   RasterCache& cache() { return cache_; }
+  // Sizes the raster cache's budget for frames of this many device pixels
+  // (RasterCache::budgetFor); the frame's own surface calls it.
+  void fitMemoryTo(int width, int height) { cache_.setMaxBytes(RasterCache::budgetFor(width, height)); }
+  // What the renderer keeps between frames, for --stats.
+  struct Memory {
+    size_t cacheBytes = 0, cachePeakBytes = 0, cacheBudgetBytes = 0, cachePictures = 0;
+    size_t backdropBytes = 0;
+  };
+  Memory memory() const {
+    return {cache_.bytes(), cache_.peakBytes(), cache_.maxBytes(), cache_.count(), backdrop_.bytes()};
+  }
 
   // Draws `source` and its subtree into `cr`; `toTarget` maps the source's
   // own space into the target's pixels. Masks elsewhere in the tree are
