@@ -114,7 +114,9 @@ void Stage::advanceClips(const std::vector<std::weak_ptr<Clip>>& clips) {
   for (const auto& weak : clips) {
     auto clip = weak.lock();
     // A clip taken off the stage earlier in this step no longer plays here.
-    if (clip && clip->stage() == this) clip->advance();
+    // A stopped one would not move anyway, and most are: asked first, it
+    // spares the walk up to the stage.
+    if (clip && clip->isPlaying() && clip->stage() == this) clip->advance();
   }
 }
 

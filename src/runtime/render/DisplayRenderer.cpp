@@ -494,6 +494,26 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool 
   cairo_t* cr = pass.cr;
   settleBackground(cr);
   cairo_save(cr);
+  const Rect reach = m.applyToRect(Rect{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())});
+  // A picture made at the device's resolution (a room's backdrop) is shown
+  // at its own scale: copied by hand onto whole pixels, as the cache's own
+  // pictures are, which costs a fraction of the library's filtered path on
+  // a frame-sized picture and keeps it as sharp as it was drawn. Its scale
+  // comes back as one through the fit and its inverse, give or take
+  // rounding far below a pixel across the frame.
+  constexpr double kNear = 1e-7;
+  const double px = std::round(m.tx), py = std::round(m.ty);
+  if (!pass.coverage && std::abs(m.a - 1) < kNear && std::abs(m.b) < kNear && std::abs(m.c) < kNear &&
+      std::abs(m.d - 1) < kNear && std::abs(px) < 1e9 && std::abs(py) < 1e9 &&
+      drawByHand(cr, [&](cairo_surface_t* target, const Rect& clip) {
+        return copyOver(target, shown, nullptr, static_cast<int>(px), static_cast<int>(py), alpha, clip);
+      })) {
+    cairo_restore(cr);
+    noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
+    if (shown != surface) cairo_surface_destroy(shown);
+    cairo_surface_destroy(surface);
+    return;
+  }
   const cairo_matrix_t cm = toCairo(m);
   cairo_set_matrix(cr, &cm);
   cairo_set_source_surface(cr, shown, 0, 0);
@@ -505,7 +525,6 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool 
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
-  const Rect reach = m.applyToRect(Rect{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())});
   noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
   if (shown != surface) cairo_surface_destroy(shown);
   cairo_surface_destroy(surface);
