@@ -265,7 +265,7 @@ void DisplayRenderer::drawOwn(const Pass& pass, DisplayObject& obj, const Matrix
     drawText(pass, static_cast<TextField&>(obj), m, ct, alpha);
   } else if (obj.kind() == DisplayKind::Bitmap) {
     auto& bitmap = static_cast<Bitmap&>(obj);
-    if (bitmap.bitmapData()) drawBitmap(pass, *bitmap.bitmapData(), bitmap.smoothing(), m, ct, alpha);
+    if (bitmap.bitmapData()) drawBitmap(pass, bitmap.bitmapData(), bitmap.smoothing(), m, ct, alpha);
   }
 }
 
@@ -484,9 +484,11 @@ void DisplayRenderer::drawCaret(const Pass& pass, TextField& field, const Matrix
   cairo_restore(cr);
 }
 
-void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m,
-                                 const ColorTransform& ct, double alpha) {
+void DisplayRenderer::drawBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& held, bool smoothing,
+                                 const Matrix& m, const ColorTransform& ct, double alpha) {
+  const BitmapData& data = *held;
   if (data.disposed() || data.width() <= 0 || data.height() <= 0) return;
+  if (drawScaledBitmap(pass, held, smoothing, m, ct, alpha)) return;
   cairo_surface_t* surface = cairo_image_surface_create_for_data(const_cast<uint8_t*>(data.data()), CAIRO_FORMAT_ARGB32,
                                                                  data.width(), data.height(), data.stride());
   cairo_surface_t* shown = surface;
@@ -528,6 +530,49 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool 
   noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
   if (shown != surface) cairo_surface_destroy(shown);
   cairo_surface_destroy(surface);
+}
+
+}  // namespace rt
+
+namespace rt {
+
+// A picture shown scaled the same way frame after frame (the counter's room,
+// made at a point a pixel and shown over the whole frame) is resampled once
+// into a picture at the device's scale, as vector content is rasterised, and
+// composed from then on; one redrawn every frame is not.
+bool DisplayRenderer::drawScaledBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& held, bool smoothing,
+                                       const Matrix& m, const ColorTransform& ct, double alpha) {
+  const BitmapData& data = *held;
+  constexpr double kNear = 1e-7;
+  const bool ownScale = std::abs(m.a - 1) < kNear && std::abs(m.b) < kNear && std::abs(m.c) < kNear &&
+                        std::abs(m.d - 1) < kNear;
+  if (pass.coverage || !caching_ || !smoothing || ownScale || !ct.isIdentity() ||
+      cache_.changingEveryFrame(held.get(), std::weak_ptr<const void>(held), data.version())) {
+    return false;
+  }
+  const cairo_antialias_t aa = antialiasFor(quality_);
+  RasterCache::Key key{held.get(), data.version(), lookOf(ct, aa) ^ 0x5bd1e995u};
+  RasterCache::bucket(m, key);
+  const RasterCache::Picture* pic = cache_.find(key);
+  if (!pic) pic = cache_.standIn(key);
+  if (!pic) {
+    const Rect bounds{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())};
+    pic = cache_.get(key, std::weak_ptr<const void>(held), m, bounds, aa, [&data](cairo_t* cr) {
+      cairo_surface_t* surface = cairo_image_surface_create_for_data(const_cast<uint8_t*>(data.data()),
+                                                                     CAIRO_FORMAT_ARGB32, data.width(), data.height(),
+                                                                     data.stride());
+      cairo_set_source_surface(cr, surface, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+      cairo_rectangle(cr, 0, 0, data.width(), data.height());
+      cairo_clip(cr);
+      cairo_paint(cr);
+      cairo_surface_destroy(surface);
+    });
+  }
+  if (!pic) return false;
+  compose(pass.cr, *pic, m, alpha);
+  return true;
 }
 
 }  // namespace rt

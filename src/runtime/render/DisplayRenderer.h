@@ -77,8 +77,12 @@ class DisplayRenderer {
   void drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
   // The blinking insertion point of the input field that has the focus.
   void drawCaret(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
-  void drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct,
-                  double alpha);
+  void drawBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& data, bool smoothing, const Matrix& m,
+                  const ColorTransform& ct, double alpha);
+  // Through the raster cache when the bitmap is shown scaled and still;
+  // false, having drawn nothing, otherwise.
+  bool drawScaledBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& data, bool smoothing, const Matrix& m,
+                        const ColorTransform& ct, double alpha);
   void compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha);
   // Hands the image target of `cr` and each rectangle of its clip to
   // `draw`, which puts pixels there itself; false, having drawn nothing,
