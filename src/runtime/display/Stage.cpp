@@ -10,12 +10,18 @@
 namespace rt {
 
 namespace {
-void collectClips(DisplayObject& o, std::vector<std::weak_ptr<Clip>>& out) {
-  if (o.kind() == DisplayKind::Clip) {
-    if (auto c = std::dynamic_pointer_cast<Clip>(o.weak_from_this().lock())) out.push_back(c);
-  }
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
-    for (const auto& child : c->children()) collectClips(*child, out);
+// Every tick walks the whole tree, so the walk goes by the kind tag alone:
+// a cast per object per tick cost more than the rest of an idle tick.
+bool holdsChildren(DisplayKind kind) {
+  return kind == DisplayKind::Container || kind == DisplayKind::Sprite || kind == DisplayKind::Clip ||
+         kind == DisplayKind::Stage;
+}
+
+void collectClips(const DisplayObjectContainer& parent, std::vector<std::weak_ptr<Clip>>& out) {
+  for (const DisplayObjectPtr& child : parent.children()) {
+    const DisplayKind kind = child->kind();
+    if (kind == DisplayKind::Clip) out.emplace_back(std::static_pointer_cast<Clip>(child));
+    if (holdsChildren(kind)) collectClips(static_cast<const DisplayObjectContainer&>(*child), out);
   }
 }
 }  // namespace
@@ -98,7 +104,9 @@ void Stage::deferRelease(std::shared_ptr<void> object) {
 
 std::vector<std::weak_ptr<Clip>> Stage::clipsOnStage() {
   std::vector<std::weak_ptr<Clip>> clips;
-  for (const auto& child : children()) collectClips(*child, clips);
+  clips.reserve(lastClipCount_);
+  collectClips(*this, clips);
+  lastClipCount_ = clips.size();
   return clips;
 }
 
@@ -106,7 +114,9 @@ void Stage::advanceClips(const std::vector<std::weak_ptr<Clip>>& clips) {
   for (const auto& weak : clips) {
     auto clip = weak.lock();
     // A clip taken off the stage earlier in this step no longer plays here.
-    if (clip && clip->stage() == this) clip->advance();
+    // A stopped one would not move anyway, and most are: asked first, it
+    // spares the walk up to the stage.
+    if (clip && clip->isPlaying() && clip->stage() == this) clip->advance();
   }
 }
 

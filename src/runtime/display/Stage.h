@@ -151,6 +151,7 @@ class Stage : public DisplayObjectContainer {
   CallbackId nextCallbackId_ = 1;
   std::vector<std::shared_ptr<void>> deferred_;
   uint64_t ticks_ = 0;
+  size_t lastClipCount_ = 0;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,10 @@ class BackdropMemory {
   // outer frame's record aside and takes it up again after.
   Record suspend();
   void resume(Record outer);
+
+  // What the records hold: a byte a tile, for the two targets and the frame
+  // under way, so about three frames' tiles at most.
+  size_t bytes() const { return kept_[0].tiles.size() + kept_[1].tiles.size() + current_.tiles.size(); }
 
  private:
   Record kept_[2];  // the most recent first

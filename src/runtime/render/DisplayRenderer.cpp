@@ -265,7 +265,7 @@ void DisplayRenderer::drawOwn(const Pass& pass, DisplayObject& obj, const Matrix
     drawText(pass, static_cast<TextField&>(obj), m, ct, alpha);
   } else if (obj.kind() == DisplayKind::Bitmap) {
     auto& bitmap = static_cast<Bitmap&>(obj);
-    if (bitmap.bitmapData()) drawBitmap(pass, *bitmap.bitmapData(), bitmap.smoothing(), m, ct, alpha);
+    if (bitmap.bitmapData()) drawBitmap(pass, bitmap.bitmapData(), bitmap.smoothing(), m, ct, alpha);
   }
 }
 
@@ -484,9 +484,11 @@ void DisplayRenderer::drawCaret(const Pass& pass, TextField& field, const Matrix
   cairo_restore(cr);
 }
 
-void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m,
-                                 const ColorTransform& ct, double alpha) {
+void DisplayRenderer::drawBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& held, bool smoothing,
+                                 const Matrix& m, const ColorTransform& ct, double alpha) {
+  const BitmapData& data = *held;
   if (data.disposed() || data.width() <= 0 || data.height() <= 0) return;
+  if (drawScaledBitmap(pass, held, smoothing, m, ct, alpha)) return;
   cairo_surface_t* surface = cairo_image_surface_create_for_data(const_cast<uint8_t*>(data.data()), CAIRO_FORMAT_ARGB32,
                                                                  data.width(), data.height(), data.stride());
   cairo_surface_t* shown = surface;
@@ -494,6 +496,26 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool 
   cairo_t* cr = pass.cr;
   settleBackground(cr);
   cairo_save(cr);
+  const Rect reach = m.applyToRect(Rect{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())});
+  // A picture made at the device's resolution (a room's backdrop) is shown
+  // at its own scale: copied by hand onto whole pixels, as the cache's own
+  // pictures are, which costs a fraction of the library's filtered path on
+  // a frame-sized picture and keeps it as sharp as it was drawn. Its scale
+  // comes back as one through the fit and its inverse, give or take
+  // rounding far below a pixel across the frame.
+  constexpr double kNear = 1e-7;
+  const double px = std::round(m.tx), py = std::round(m.ty);
+  if (!pass.coverage && std::abs(m.a - 1) < kNear && std::abs(m.b) < kNear && std::abs(m.c) < kNear &&
+      std::abs(m.d - 1) < kNear && std::abs(px) < 1e9 && std::abs(py) < 1e9 &&
+      drawByHand(cr, [&](cairo_surface_t* target, const Rect& clip) {
+        return copyOver(target, shown, nullptr, static_cast<int>(px), static_cast<int>(py), alpha, clip);
+      })) {
+    cairo_restore(cr);
+    noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
+    if (shown != surface) cairo_surface_destroy(shown);
+    cairo_surface_destroy(surface);
+    return;
+  }
   const cairo_matrix_t cm = toCairo(m);
   cairo_set_matrix(cr, &cm);
   cairo_set_source_surface(cr, shown, 0, 0);
@@ -505,10 +527,52 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const BitmapData& data, bool 
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
-  const Rect reach = m.applyToRect(Rect{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())});
   noteDrawn(cr, reach.x, reach.y, reach.right(), reach.bottom());
   if (shown != surface) cairo_surface_destroy(shown);
   cairo_surface_destroy(surface);
+}
+
+}  // namespace rt
+
+namespace rt {
+
+// A picture shown scaled the same way frame after frame (the counter's room,
+// made at a point a pixel and shown over the whole frame) is resampled once
+// into a picture at the device's scale, as vector content is rasterised, and
+// composed from then on; one redrawn every frame is not.
+bool DisplayRenderer::drawScaledBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& held, bool smoothing,
+                                       const Matrix& m, const ColorTransform& ct, double alpha) {
+  const BitmapData& data = *held;
+  constexpr double kNear = 1e-7;
+  const bool ownScale = std::abs(m.a - 1) < kNear && std::abs(m.b) < kNear && std::abs(m.c) < kNear &&
+                        std::abs(m.d - 1) < kNear;
+  if (pass.coverage || !caching_ || !smoothing || ownScale || !ct.isIdentity() ||
+      cache_.changingEveryFrame(held.get(), std::weak_ptr<const void>(held), data.version())) {
+    return false;
+  }
+  const cairo_antialias_t aa = antialiasFor(quality_);
+  RasterCache::Key key{held.get(), data.version(), lookOf(ct, aa) ^ 0x5bd1e995u};
+  RasterCache::bucket(m, key);
+  const RasterCache::Picture* pic = cache_.find(key);
+  if (!pic) pic = cache_.standIn(key);
+  if (!pic) {
+    const Rect bounds{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())};
+    pic = cache_.get(key, std::weak_ptr<const void>(held), m, bounds, aa, [&data](cairo_t* cr) {
+      cairo_surface_t* surface = cairo_image_surface_create_for_data(const_cast<uint8_t*>(data.data()),
+                                                                     CAIRO_FORMAT_ARGB32, data.width(), data.height(),
+                                                                     data.stride());
+      cairo_set_source_surface(cr, surface, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+      cairo_rectangle(cr, 0, 0, data.width(), data.height());
+      cairo_clip(cr);
+      cairo_paint(cr);
+      cairo_surface_destroy(surface);
+    });
+  }
+  if (!pic) return false;
+  compose(pass.cr, *pic, m, alpha);
+  return true;
 }
 
 }  // namespace rt

@@ -37,6 +37,17 @@ class DisplayRenderer {
   void setCaching(bool on) { caching_ = on; }
   bool caching() const { return caching_; }
   RasterCache& cache() { return cache_; }
+  // Sizes the raster cache's budget for frames of this many device pixels
+  // (RasterCache::budgetFor); the frame's own surface calls it.
+  void fitMemoryTo(int width, int height) { cache_.setMaxBytes(RasterCache::budgetFor(width, height)); }
+  // What the renderer keeps between frames, for --stats.
+  struct Memory {
+    size_t cacheBytes = 0, cachePeakBytes = 0, cacheBudgetBytes = 0, cachePictures = 0;
+    size_t backdropBytes = 0;
+  };
+  Memory memory() const {
+    return {cache_.bytes(), cache_.peakBytes(), cache_.maxBytes(), cache_.count(), backdrop_.bytes()};
+  }
 
   // Draws `source` and its subtree into `cr`; `toTarget` maps the source's
   // own space into the target's pixels. Masks elsewhere in the tree are
@@ -66,8 +77,12 @@ class DisplayRenderer {
   void drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
   // The blinking insertion point of the input field that has the focus.
   void drawCaret(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct, double alpha);
-  void drawBitmap(const Pass& pass, const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct,
-                  double alpha);
+  void drawBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& data, bool smoothing, const Matrix& m,
+                  const ColorTransform& ct, double alpha);
+  // Through the raster cache when the bitmap is shown scaled and still;
+  // false, having drawn nothing, otherwise.
+  bool drawScaledBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& data, bool smoothing, const Matrix& m,
+                        const ColorTransform& ct, double alpha);
   void compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha);
   // Hands the image target of `cr` and each rectangle of its clip to
   // `draw`, which puts pixels there itself; false, having drawn nothing,

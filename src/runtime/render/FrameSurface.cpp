@@ -25,6 +25,7 @@ void FrameSurface::resize(int width, int height) {
 
 void FrameSurface::renderStage(Stage& stage, DisplayRenderer& renderer, uint32_t background) {
   renderer.setQuality(qualityFromWord(stage.quality()));
+  renderer.fitMemoryTo(width_, height_);
   render(stage, renderer, background);
 }
 

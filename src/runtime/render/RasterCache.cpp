@@ -80,6 +80,26 @@ RasterCache::Picture::Span opaqueSpan(cairo_surface_t* surface, int pad) {
 
 RasterCache::~RasterCache() { clear(); }
 
+size_t RasterCache::budgetFor(int width, int height) {
+  const size_t frameBytes = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+  return std::max<size_t>(size_t{24} << 20, 6 * frameBytes);
+}
+
+void RasterCache::touch(Entry& entry) {
+  entry.usedFrame = frame_;
+  lru_.splice(lru_.begin(), lru_, entry.lru);
+}
+
+void RasterCache::makeRoom(size_t incoming) {
+  while (!lru_.empty() && bytes_ + incoming > maxBytes_) {
+    auto last = entries_.find(lru_.back());
+    // The least recent was used by this frame, so every picture was: the
+    // frame needs them all, and goes over the budget until the next.
+    if (last != entries_.end() && last->second.usedFrame == frame_) return;
+    evict(lru_.back());
+  }
+}
+
 size_t RasterCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<const void*>()(k.identity);
   auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
@@ -130,6 +150,7 @@ void RasterCache::clear() {
 void RasterCache::beginFrame() {
   // Now and then, not every frame: a walk over every picture.
   if (++frame_ % 32 == 0) purgeOrphans();
+  makeRoom(0);
 }
 
 void RasterCache::purgeOrphans() {
@@ -176,7 +197,7 @@ const RasterCache::Picture* RasterCache::standIn(const Key& key) {
       if (e == entries_.end()) continue;
       const auto held = e->second.guard.lock();
       if (!held || held.get() != key.identity) continue;
-      lru_.splice(lru_.begin(), lru_, e->second.lru);
+      touch(e->second);
       return &e->second.picture;
     }
   }
@@ -191,7 +212,7 @@ const RasterCache::Picture* RasterCache::find(const Key& key) {
     evict(key);
     return nullptr;
   }
-  lru_.splice(lru_.begin(), lru_, it->second.lru);
+  touch(it->second);
   return &it->second.picture;
 }
 
@@ -231,15 +252,17 @@ const RasterCache::Picture* RasterCache::get(const Key& key, std::weak_ptr<const
   pic.opaque = opaqueSpan(pic.surface, kPad);
   pic.ink = inkRowsOf(pic.surface);
 
-  while (!lru_.empty() && bytes_ + pic.bytes > maxBytes_) evict(lru_.back());
+  makeRoom(pic.bytes);
   lru_.push_front(key);
   byIdentity_.emplace(key.identity, key);
   pending_.erase(key);
   bytes_ += pic.bytes;
+  peakBytes_ = std::max(peakBytes_, bytes_);
   auto& entry = entries_[key];
   entry.picture = std::move(pic);
   entry.guard = std::move(guard);
   entry.lru = lru_.begin();
+  entry.usedFrame = frame_;
   return &entry.picture;
 }
 

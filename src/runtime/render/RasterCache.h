@@ -15,8 +15,9 @@ namespace rt {
 
 // Pictures of vector content and text, rasterised once per device scale
 // and composed every frame: a full vector redraw of a busy scene costs many
-// times more than composing its pieces. Bounded by bytes; the least recently
-// used pictures go first.
+// times more than composing its pieces. Bounded by bytes (a budget sized
+// from the frame, see budgetFor); the least recently used pictures go
+// first, never one the frame under way has used.
 class RasterCache {
  public:
   // What a picture shows. `identity` is the drawn thing (shared vector
@@ -53,6 +54,15 @@ class RasterCache {
   using Draw = std::function<void(cairo_t*)>;
 
   explicit RasterCache(size_t maxBytes = 256u << 20) : maxBytes_(maxBytes) {}
+  // The budget for frames of this many device pixels: six frames' worth,
+  // never under 24 MB. A screen composes a few pictures as large as the
+  // frame (a room's wall, a counter) and many small ones; twice that, and
+  // the cache holds every picture of two screens, so that moving between
+  // stations redraws nothing.
+  static size_t budgetFor(int width, int height);
+  // A new budget; pictures over it go at the next frame.
+  void setMaxBytes(size_t bytes) { maxBytes_ = bytes; }
+  size_t maxBytes() const { return maxBytes_; }
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
@@ -72,7 +82,10 @@ class RasterCache {
   const Picture* get(const Key& key, std::weak_ptr<const void> guard, const Matrix& linear, const Rect& localBounds,
                      cairo_antialias_t antialias, const Draw& draw);
 
-  // Counts frames, for telling moving content from content at rest.
+  // Counts frames, for telling moving content from content at rest, and
+  // brings the cache back within its budget: a frame may go over it while
+  // it draws (its own pictures are never let go during it), the next one
+  // starts by letting go of the least recently used.
   void beginFrame();
   // The most pixels a new picture may have. A picture far larger than the
   // frame it is drawn into would be mostly unseen, and content whose every
@@ -98,6 +111,8 @@ class RasterCache {
 
   void clear();
   size_t bytes() const { return bytes_; }
+  // The most the cache has held at once.
+  size_t peakBytes() const { return peakBytes_; }
   size_t count() const { return entries_.size(); }
   uint64_t misses() const { return misses_; }
 
@@ -109,7 +124,13 @@ class RasterCache {
     Picture picture;
     std::weak_ptr<const void> guard;
     std::list<Key>::iterator lru;
+    uint64_t usedFrame = 0;
   };
+  // Marks a picture used by the frame under way, most recent first.
+  void touch(Entry& entry);
+  // Lets go of the least recently used pictures, none this frame has
+  // used, until `incoming` more bytes fit the budget.
+  void makeRoom(size_t incoming);
   void evict(const Key& key);
   // Lets go of pictures whose content is gone.
   void purgeOrphans();
@@ -135,6 +156,7 @@ class RasterCache {
   };
   std::unordered_map<const void*, Change> changes_;
   size_t bytes_ = 0;
+  size_t peakBytes_ = 0;
   uint64_t misses_ = 0;
   uint64_t serials_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;

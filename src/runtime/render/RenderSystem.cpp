@@ -1,5 +1,7 @@
 #include "runtime/render/RenderSystem.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -32,6 +34,12 @@ void RenderSystem::install() {
 }
 
 std::unique_ptr<RenderSystem> RenderSystem::start(const std::string& fontDir, std::string* error) {
+  // Pictures and bitmaps come and go by the megabyte as the cache evicts
+  // and screens change. By default the allocator raises its threshold for
+  // mapping blocks of their own to the largest freed so far, and then keeps
+  // such blocks in its heap, where the gaps they leave hold the memory: a
+  // fixed threshold gives each picture its own pages, returned when it goes.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::unique_ptr<RenderSystem> system(new RenderSystem());
   system->fonts_ = FontLibrary::load(fontDir, error);
   if (!system->fonts_) return nullptr;

@@ -85,6 +85,12 @@ void FrameStats::addFrame(double renderMs, double presentMs) {
   }
 }
 
+void FrameStats::addCacheSizes(const CacheSizes& sizes) {
+  caches_ = sizes;
+  peakCaches_.rasterPictures = std::max(peakCaches_.rasterPictures, sizes.rasterPictures);
+  peakCaches_.backdrop = std::max(peakCaches_.backdrop, sizes.backdrop);
+}
+
 void FrameStats::firstFrameShown() {
   if (firstFrameMs_ < 0) firstFrameMs_ = millisSinceLaunch();
 }
@@ -108,6 +114,14 @@ std::string FrameStats::json(int width, int height, bool headless) const {
   // Linux counts the peak in kilobytes.
   out["peakResidentMB"] = std::round(static_cast<double>(usage.ru_maxrss) / 1024.0 * 10) / 10;
   out["firstFrameMs"] = firstFrameMs_ < 0 ? nlohmann::json() : nlohmann::json(std::round(firstFrameMs_ * 10) / 10);
+  auto mb = [](size_t bytes) { return std::round(static_cast<double>(bytes) / (1 << 20) * 10) / 10; };
+  out["caches"] = {{"rasterMB", mb(caches_.raster)},
+                   {"rasterPeakMB", mb(caches_.rasterPeak)},
+                   {"rasterBudgetMB", mb(caches_.rasterBudget)},
+                   {"rasterPictures", caches_.rasterPictures},
+                   {"rasterPeakPictures", peakCaches_.rasterPictures},
+                   {"backdropKB", std::round(static_cast<double>(caches_.backdrop) / 1024 * 10) / 10},
+                   {"backdropPeakKB", std::round(static_cast<double>(peakCaches_.backdrop) / 1024 * 10) / 10}};
   return out.dump(2) + "\n";
 }
 

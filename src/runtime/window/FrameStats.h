@@ -17,12 +17,18 @@ class FrameStats {
   // A frame drawn after the updates since the last one.
   void addFrame(double renderMs, double presentMs = -1);
   int ticks() const { return static_cast<int>(update_.size()); }
+  // What the renderer's caches hold after a frame, in bytes.
+  struct CacheSizes {
+    size_t raster = 0, rasterPeak = 0, rasterBudget = 0, rasterPictures = 0, backdrop = 0;
+  };
+  void addCacheSizes(const CacheSizes& sizes);
 
   // The JSON written at exit: ticks, updateMs and renderMs (median, p95,
   // p99, worst), framesOver33ms, slowFrames (the worst of them by the tick
   // they ended on, so that a hitch can be found in a --trace of the same
-  // run), peakResidentMB, firstFrameMs (from launch), and the stage's size
-  // and kind of run.
+  // run), peakResidentMB, firstFrameMs (from launch), caches (what the
+  // raster cache and the backdrop memory hold at the end, at their peak,
+  // and the cache's budget), and the stage's size and kind of run.
   std::string json(int width, int height, bool headless) const;
   bool write(const std::string& file, int width, int height, bool headless, std::string* error) const;
 
@@ -47,6 +53,7 @@ class FrameStats {
   std::vector<SlowFrame> worstSlow_;
   int slowFrames_ = 0;
   double firstFrameMs_ = -1;
+  CacheSizes caches_, peakCaches_;
 };
 
 }  // namespace rt

@@ -53,6 +53,11 @@ std::string describeNote(const MixerNote& note) {
   return note.name;
 }
 
+FrameStats::CacheSizes cacheSizes(const DisplayRenderer& renderer) {
+  const DisplayRenderer::Memory m = renderer.memory();
+  return {m.cacheBytes, m.cachePeakBytes, m.cacheBudgetBytes, m.cachePictures, m.backdropBytes};
+}
+
 }  // namespace
 
 bool GameRunner::prepare(std::unique_ptr<RenderSystem>* system) {
@@ -160,6 +165,7 @@ int GameRunner::runHeadless(const Setup& setup) {
       const int64_t drawn = nowNanos();
       frame.renderStage(*stage, system->renderer());
       stats_.addFrame(millisSince(drawn));
+      stats_.addCacheSizes(cacheSizes(system->renderer()));
       stats_.firstFrameShown();
     }
   }
@@ -252,6 +258,7 @@ int GameRunner::runWindow(const Setup& setup) {
       const int64_t shown = nowNanos();
       window->present(frame.pixels(), frame.width(), frame.height(), frame.stride());
       stats_.addFrame(renderMs, millisSince(shown));
+      stats_.addCacheSizes(cacheSizes(system->renderer()));
       stats_.firstFrameShown();
       if (stage->wantsHandCursor() != handShown) {
         handShown = !handShown;

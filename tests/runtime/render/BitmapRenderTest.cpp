@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -126,6 +127,108 @@ TEST_F(RenderTest, BitmapsShowCrispOrSmoothedAtAnyScale) {
     // Nothing bleeds beyond the bitmap's own rectangle.
     EXPECT_EQ(frame->pixel(39, 19), 0xffffffffu);
   }
+}
+
+// A bitmap at its own scale is copied by hand onto whole pixels, as cached
+// pictures are; it must show what the library's own compositing shows
+// there, faded or not, partly outside the frame too.
+TEST_F(RenderTest, ABitmapOnWholePixelsShowsWhatCairoShows) {
+  auto data = std::make_shared<BitmapData>(40, 30, true, 0);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      data->setPixel32(x, y, (static_cast<uint32_t>(x * 6 + y) << 24) | (static_cast<uint32_t>(x * 5) << 16) |
+                                 (static_cast<uint32_t>(y * 8) << 8) | 0x40);
+    }
+  }
+  struct Case {
+    double x, y, alpha;
+  };
+  for (const Case& c : {Case{3, -2, 1}, Case{3, -2, 0.6}, Case{3.4, -2.4, 1}, Case{2.6, -1.6, 0.6}}) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " alpha " << c.alpha);
+    const double alpha = c.alpha;
+    auto root = std::make_shared<Sprite>();
+    auto pic = std::make_shared<Bitmap>(data);
+    pic->setPosition(c.x, c.y);
+    pic->setAlpha(alpha);
+    root->addChild(pic);
+    auto frame = draw(*root, 48, 32, 0x2080c0);
+
+    FrameSurface expected(48, 32);
+    cairo_t* cr = cairo_create(expected.surface());
+    cairo_set_source_rgb(cr, 0x20 / 255.0, 0x80 / 255.0, 0xc0 / 255.0);
+    cairo_paint(cr);
+    cairo_surface_t* source = cairo_image_surface_create_for_data(data->data(), CAIRO_FORMAT_ARGB32, data->width(),
+                                                                  data->height(), data->stride());
+    cairo_set_source_surface(cr, source, 3, -2);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_destroy(cr);
+    cairo_surface_destroy(source);
+    cairo_surface_flush(expected.surface());
+    int worst = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        const uint32_t a = frame->pixel(x, y), b = expected.pixel(x, y);
+        for (int shift = 0; shift < 32; shift += 8) {
+          worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+        }
+      }
+    }
+    EXPECT_LE(worst, 1);
+  }
+}
+
+// A bitmap shown scaled up is resampled once into a cached picture: it
+// shows what the library's filter shows, and what its pixels are now.
+TEST_F(RenderTest, AScaledBitmapShowsWhatCairoShowsAndItsLatestPixels) {
+  auto data = std::make_shared<BitmapData>(20, 16, true, 0);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      data->setPixel32(x, y, (static_cast<uint32_t>(0x80 + x * 6) << 24) | (static_cast<uint32_t>(x * 12) << 16) |
+                                 (static_cast<uint32_t>((x + y) % 2 * 200) << 8) | static_cast<uint32_t>(y * 15));
+    }
+  }
+  auto root = std::make_shared<Sprite>();
+  auto pic = std::make_shared<Bitmap>(data, true);
+  pic->setScale(2.25);
+  pic->setPosition(-3, 2);
+  root->addChild(pic);
+
+  FrameSurface expected(48, 40);
+  cairo_t* cr = cairo_create(expected.surface());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_surface_t* source = cairo_image_surface_create_for_data(data->data(), CAIRO_FORMAT_ARGB32, data->width(),
+                                                                data->height(), data->stride());
+  cairo_translate(cr, -3, 2);
+  cairo_scale(cr, 2.25, 2.25);
+  cairo_set_source_surface(cr, source, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr, 0, 0, 20, 16);
+  cairo_clip(cr);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(source);
+  cairo_surface_flush(expected.surface());
+  const uint64_t misses = system_->renderer().cache().misses();
+  for (int round = 0; round < 3; ++round) {
+    auto frame = draw(*root, 48, 40);
+    int worst = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        const uint32_t a = frame->pixel(x, y), b = expected.pixel(x, y);
+        for (int shift = 0; shift < 32; shift += 8) {
+          worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+        }
+      }
+    }
+    // Composed from a picture of its own: a second rounding of each level.
+    EXPECT_LE(worst, 2) << "round " << round;
+  }
+  EXPECT_EQ(system_->renderer().cache().misses(), misses + 1) << "drawn once, composed after";
+
+  data->fillRect(Rect{0, 0, 20, 16}, 0xff00ff00);
+  EXPECT_EQ(draw(*root, 48, 40)->pixel(20, 20), 0xff00ff00u);
 }
 
 TEST_F(RenderTest, TheCacheShowsWhatAFullRedrawShows) {

@@ -32,5 +32,25 @@ TEST(FrameStatsTest, SlowFramesAreListedByTickWithTheWorstKept) {
   EXPECT_TRUE(nlohmann::json::parse(smooth.json(640, 480, true))["slowFrames"].empty());
 }
 
+// The caches' sizes are the last frame's, with the raster cache's peak and
+// budget, in megabytes (the backdrop's tiles in kilobytes).
+TEST(FrameStatsTest, TheCachesSizesAreReported) {
+  FrameStats stats;
+  stats.addUpdate(1);
+  stats.addFrame(2);
+  stats.addCacheSizes({.raster = 40u << 20, .rasterPeak = 60u << 20, .rasterBudget = 48u << 20, .rasterPictures = 90,
+                       .backdrop = 16 << 10});
+  stats.addCacheSizes({.raster = 30u << 20, .rasterPeak = 60u << 20, .rasterBudget = 48u << 20, .rasterPictures = 70,
+                       .backdrop = 8 << 10});
+  const auto caches = nlohmann::json::parse(stats.json(1920, 1080, true))["caches"];
+  EXPECT_EQ(caches["rasterMB"], 30);
+  EXPECT_EQ(caches["rasterPeakMB"], 60);
+  EXPECT_EQ(caches["rasterBudgetMB"], 48);
+  EXPECT_EQ(caches["rasterPictures"], 70);
+  EXPECT_EQ(caches["rasterPeakPictures"], 90);
+  EXPECT_EQ(caches["backdropKB"], 8);
+  EXPECT_EQ(caches["backdropPeakKB"], 16);
+}
+
 }  // namespace
 }  // namespace rt
