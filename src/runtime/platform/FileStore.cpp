@@ -91,7 +91,7 @@ void FileStore::load() {
     return;
   }
   if (!read.skipped.empty())
-    debugOutput("Store " + file_.string() + ": dropped values of an unknown kind: " + read.skipped);
+    debugOutput("Store " + file_.string() + ": dropped values of an unknown kind: " + printableForLog(read.skipped, 200));
   if (read.mended) debugOutput("Store " + file_.string() + ": bytes that are not UTF-8 were read as U+FFFD.");
   // What was dropped or mended is only missing from the store, not from the
   // file: a copy kept before it is replaced has every byte.

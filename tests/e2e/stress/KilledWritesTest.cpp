@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -19,7 +20,10 @@
 
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/FileStoreProvider.h"
+#include "runtime/platform/Platform.h"
 #include "runtime/platform/StoreJson.h"
+#include "support/GameHarness.h"
+#include "varovaZadi/data/UserData.h"
 
 extern char** environ;
 
@@ -254,6 +258,91 @@ TEST_F(KilledWrites, AKillDuringAnyWriteLeavesEverySlotOldOrNewAndStartUpCleansU
   EXPECT_GE(kills, kKills) << "in " << runs << " runs";
   // The kills must land inside writes often enough to prove anything.
   EXPECT_GE(cutShort, kKills / 10) << "of " << kills << " kills";
+  std::printf("%d kills in %d runs, %d of them inside a write\n", kills, runs, cutShort);
+}
+
+// The end of a day commits it: the tally writes the slot as it opens. A
+// day is long to play, so it is played once, to its end, in this process;
+// each run is a child forked from there, which opens the tally and is
+// killed while the commit writes.
+TEST_F(KilledWrites, AKillDuringTheEndOfDayCommitLeavesTheDayBeforeOrAfter) {
+  constexpr int kCommitKills = 100;
+  const fs::path folder = root / "day";
+  fs::create_directories(folder);
+  testsupport::GameHarness h(640, 480, false);
+  rt::FileStoreProvider files(folder);
+  rt::TestPlatform& p = h.platform;
+  rt::Platform services{p.clock,   p.timers, p.random,  files,          p.sounds,       p.mixer,
+                        p.links,   p.images, p.analytics, p.adverts,    p.achievements, p.leaderboards,
+                        p.store,   p.photos, p.webViews};
+  h.game = varovaZadi::GameModule::launch(h.headless.stage(), services);
+  varovaZadi::UserData& user = *h.game->userData;
+  user.createNewSlot(1, "Pim");
+  h.game->removeSplashScreen();
+  user.currentDay = 3;
+  user.todayScore = 300;
+  user.todayTips = 2500;
+  user.todayCustomers = 4;
+  user.saveData();
+  const fs::path slot = folder / "zirarovezeva_1.json";
+  const std::string before = readFile(slot);
+  std::mt19937_64 rng(3);
+  int kills = 0, cutShort = 0;
+  for (int run = 0; kills < kCommitKills && run < 4 * kCommitKills && !HasFailure(); ++run) {
+    writeFile(slot, before);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, folder.c_str(), IN_CREATE);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDERR_FILENO);
+      dup2(quiet, STDOUT_FILENO);
+      h.game->menuScreens->showScreen(varovaZadi::GameModule::END_OF_DAY);
+      h.step(30);
+      _exit(h.open(varovaZadi::GameModule::END_OF_DAY) == 1 ? 0 : 1);
+    }
+    ASSERT_GT(pid, 0);
+    const auto delay = std::chrono::microseconds(rng() % 1500);
+    auto killAt = Clock::time_point::max();
+    const auto hung = Clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+      alignas(inotify_event) char buffer[4096];
+      if (read(watch, buffer, sizeof buffer) > 0 && killAt == Clock::time_point::max()) killAt = Clock::now() + delay;
+      if (Clock::now() >= killAt) kill(pid, SIGKILL);
+      if (Clock::now() >= hung) {
+        ADD_FAILURE() << "run " << run << ": the commit hangs";
+        killAt = Clock::now();
+      }
+    }
+    close(watch);
+    const bool byKill = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    const std::string where = "run " + std::to_string(run) + (byKill ? " (killed)" : " (not killed)");
+    EXPECT_TRUE(byKill || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << where << ": the commit failed";
+    kills += byKill ? 1 : 0;
+    const std::string now = readFile(slot);
+    if (now != before) {
+      const rt::StoreText read = rt::storeFromText(now);
+      EXPECT_EQ(read.error, "") << where;
+      const auto day = read.values.find("day");
+      ASSERT_NE(day, read.values.end()) << where;
+      EXPECT_EQ(day->second.asNumber(), 4.0) << where << ": the slot holds neither the day before nor the one after";
+    }
+    {
+      rt::CapturedDebugOutput log;
+      rt::FileStoreProvider startUp(folder);
+      if (log.contains("temporary store file")) ++cutShort;
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << where << ": " << name << " is left behind";
+      EXPECT_GT(fs::file_size(entry.path()), 0u) << where << ": " << name << " is empty";
+    }
+  }
+  EXPECT_GE(kills, kCommitKills);
+  EXPECT_GT(cutShort, 0) << "no kill fell inside the commit";
+  std::printf("%d commits killed, %d of them inside the write\n", kills, cutShort);
 }
 
 }  // namespace

@@ -215,7 +215,9 @@ class SlotMutations {
         if (!doc.is_object()) break;
         static const std::vector<std::string> names = {"", "__proto__", "rank ", "RANK", "extra", "\x01",
                                                        std::string(5000, 'k')};
-        doc[pick(names, rng)] = pick(wrongValues(), rng).name;
+        const std::string& name = pick(names, rng);
+        if (rng() % 2 == 0) doc[name] = pick(wrongValues(), rng).name;
+        else doc[name] = nlohmann::ordered_json::object({{name, 1}});
         textDamages->push_back("duplicate");
         return "extra and repeated keys";
       }

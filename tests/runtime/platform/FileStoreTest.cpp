@@ -475,6 +475,14 @@ TEST(FileStore, ValuesOfAnUnknownShapeAreDroppedOneByOne) {
   EXPECT_FALSE(store.has("odd"));
   EXPECT_FALSE(store.has("list"));
   EXPECT_TRUE(log.contains("odd, list") || log.contains("list, odd"));
+
+  // However long the names dropped, the line that tells of them is short.
+  writeFile(dir.path() / "slot.json", "{\"" + std::string(100000, 'k') + "\": {}, \"rank\": 2}");
+  log.clear();
+  rt::FileStore longNames(dir.path() / "slot.json");
+  EXPECT_EQ(longNames.getNumber("rank"), 2.0);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_LT(log.lines()[0].size(), 400u);
 }
 
 TEST(FileStoreProvider, NamesNeverBecomePaths) {
