@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/stress/PlatformOnFiles.h"
 #include "e2e/stress/SlotMutations.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -126,11 +127,7 @@ class PlayedGame {
   explicit PlayedGame(const fs::path& folder)
       : harness(640, 480, false),
         files(folder),
-        services{harness.platform.clock,        harness.platform.timers,  harness.platform.random,
-                 files,                         harness.platform.sounds,  harness.platform.mixer,
-                 harness.platform.links,        harness.platform.images,  harness.platform.analytics,
-                 harness.platform.adverts,      harness.platform.achievements, harness.platform.leaderboards,
-                 harness.platform.store,        harness.platform.photos,  harness.platform.webViews} {
+        services(stress::platformOnFiles(harness.platform, files)) {
     harness.game = GameModule::launch(harness.headless.stage(), services);
   }
 

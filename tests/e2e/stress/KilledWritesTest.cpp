@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/stress/PlatformOnFiles.h"
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/FileStoreProvider.h"
 #include "runtime/platform/Platform.h"
@@ -271,10 +272,7 @@ TEST_F(KilledWrites, AKillDuringTheEndOfDayCommitLeavesTheDayBeforeOrAfter) {
   fs::create_directories(folder);
   testsupport::GameHarness h(640, 480, false);
   rt::FileStoreProvider files(folder);
-  rt::TestPlatform& p = h.platform;
-  rt::Platform services{p.clock,   p.timers, p.random,  files,          p.sounds,       p.mixer,
-                        p.links,   p.images, p.analytics, p.adverts,    p.achievements, p.leaderboards,
-                        p.store,   p.photos, p.webViews};
+  rt::Platform services = stress::platformOnFiles(h.platform, files);
   h.game = varovaZadi::GameModule::launch(h.headless.stage(), services);
   varovaZadi::UserData& user = *h.game->userData;
   user.createNewSlot(1, "Pim");
