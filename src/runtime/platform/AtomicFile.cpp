@@ -1,6 +1,7 @@
 #include "runtime/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -91,9 +92,44 @@ bool parseTemporaryName(const std::string& name, std::string* target, long* pid)
   return true;
 }
 
+// Gives `from` the name `to` only where nothing (not even a dangling link)
+// stands; false with errno set otherwise.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  // File systems without the flag still refuse to link over a name.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
 bool processRuns(long pid) {
   if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// A synced temporary file beside `target` holding `contents`; empty, with
+// why in `failure`, when it cannot be written (and then nothing is left).
+std::filesystem::path writeTemporaryBeside(const std::filesystem::path& target, std::string_view contents,
+                                           std::string* failure) {
+  const std::string stem = target.string() + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-";
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temporary = stem + randomHex();
+    fd = createNewFile(temporary);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    *failure = errnoText("cannot create " + temporary.string());
+    return {};
+  }
+  *failure = writeSyncClose(fd, temporary, contents);
+  if (!failure->empty()) {
+    ::unlink(temporary.c_str());
+    return {};
+  }
+  return temporary;
 }
 
 }  // namespace
@@ -104,17 +140,10 @@ int createNewFile(const std::filesystem::path& path) {
 
 std::string writeFileAtomically(const std::filesystem::path& target, std::string_view contents,
                                 const BeforeReplaceHook& beforeReplace) {
-  const std::string stem = target.string() + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-";
-  std::filesystem::path temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temporary = stem + randomHex();
-    fd = createNewFile(temporary);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return errnoText("cannot create " + temporary.string());
-  std::string failure = writeSyncClose(fd, temporary, contents);
-  if (failure.empty() && beforeReplace && !beforeReplace(temporary)) failure = "interrupted before replacing " + target.string();
+  std::string failure;
+  const std::filesystem::path temporary = writeTemporaryBeside(target, contents, &failure);
+  if (temporary.empty()) return failure;
+  if (beforeReplace && !beforeReplace(temporary)) failure = "interrupted before replacing " + target.string();
   if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
     failure = errnoText("cannot replace " + target.string());
   if (!failure.empty()) {
@@ -126,24 +155,31 @@ std::string writeFileAtomically(const std::filesystem::path& target, std::string
 }
 
 std::filesystem::path writeNewFileBeside(const std::filesystem::path& original, const std::string& suffix,
-                                         std::string_view contents, std::string* failure) {
+                                         std::string_view contents, std::string* failure,
+                                         const BeforeReplaceHook& beforeRename) {
+  // Written whole under a temporary name first, as every store write is, so
+  // that a kill leaves a temporary file the next start-up removes, never a
+  // copy that is empty or cut short.
+  const std::filesystem::path temporary = writeTemporaryBeside(original, contents, failure);
+  if (temporary.empty()) return {};
+  if (beforeRename && !beforeRename(temporary)) {
+    ::unlink(temporary.c_str());
+    *failure = "interrupted before keeping a copy of " + original.string();
+    return {};
+  }
   const std::string base = original.string() + suffix;
   for (int n = 1; n <= 1000; ++n) {
     const std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
-    int fd = createNewFile(candidate);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      *failure = errnoText("cannot create " + candidate.string());
-      return {};
+    if (renameWithoutReplacing(temporary, candidate)) {
+      syncFolder(candidate);
+      return candidate;
     }
-    *failure = writeSyncClose(fd, candidate, contents);
-    if (!failure->empty()) {
-      ::unlink(candidate.c_str());
-      return {};
-    }
-    syncFolder(candidate);
-    return candidate;
+    if (errno == EEXIST) continue;
+    *failure = errnoText("cannot create " + candidate.string());
+    ::unlink(temporary.c_str());
+    return {};
   }
+  ::unlink(temporary.c_str());
   *failure = "every name for a copy of " + original.string() + " is taken";
   return {};
 }

@@ -26,10 +26,15 @@ std::string writeFileAtomically(const std::filesystem::path& target, std::string
 int createNewFile(const std::filesystem::path& path);
 
 // Writes `contents` to a new file beside `original`, named original +
-// suffix, or with "-2", "-3", ... after it when that is taken. The name it
-// got, or empty with why in `failure`.
+// suffix, or with "-2", "-3", ... after it when that is taken, never over
+// anything. The file appears under that name whole and synced: it is
+// written as a temporary file of `original` (which removeStaleTemporaries
+// treats as any other) and then renamed. `beforeRename` stands for a crash
+// or failure before the rename, as in writeFileAtomically. The name it got,
+// or empty with why in `failure`.
 std::filesystem::path writeNewFileBeside(const std::filesystem::path& original, const std::string& suffix,
-                                         std::string_view contents, std::string* failure);
+                                         std::string_view contents, std::string* failure,
+                                         const BeforeReplaceHook& beforeRename = {});
 
 // Removes what writeFileAtomically leaves in `folder` when its run is killed
 // mid-write: temporary files of targets that `isOwnTarget` accepts (a file

@@ -14,6 +14,8 @@
 namespace rt {
 namespace {
 
+constexpr char kCopyMark[] = ".replaced-";
+
 // The copies' names carry the clock's date: the system's, or the run's own in
 // a headless run, so that a repeated run names its copies alike.
 std::string timeStamp(const Clock* clock) {
@@ -89,8 +91,11 @@ void FileStore::load() {
     return;
   }
   if (!read.skipped.empty())
-    debugOutput("Store " + file_.string() + ": dropped values of an unknown kind: " + read.skipped);
+    debugOutput("Store " + file_.string() + ": dropped values of an unknown kind: " + printableForLog(read.skipped, 200));
   if (read.mended) debugOutput("Store " + file_.string() + ": bytes that are not UTF-8 were read as U+FFFD.");
+  // What was dropped or mended is only missing from the store, not from the
+  // file: a copy kept before it is replaced has every byte.
+  if (!read.values.empty() || !read.skipped.empty()) onDisk_ = std::move(text);
   values_ = std::move(read.values);
 }
 
@@ -130,17 +135,20 @@ FlushResult FileStore::flush() {
   if (!text) return {false, error + "; " + file_.string() + " is left as it was"};
   std::string failure = writeFileAtomically(file_, *text, beforeReplace_);
   if (!failure.empty()) return {false, failure};
+  if (values_.empty()) onDisk_.reset();
+  else onDisk_ = std::move(*text);
   return {};
 }
 
 FlushResult FileStore::keepCopy() {
-  if (values_.empty()) return {};
+  if (!onDisk_ && values_.empty()) return {};
   if (!failure_.empty()) return {false, failure_};
   std::string failure = createFolder();
   std::filesystem::path copy;
   if (failure.empty()) {
-    if (const std::optional<std::string> text = storeToText(values_, &failure))
-      copy = writeNewFileBeside(file_, ".replaced-" + timeStamp(clock_), *text, &failure);
+    // A store never written has only its values to keep.
+    const std::optional<std::string> text = onDisk_ ? onDisk_ : storeToText(values_, &failure);
+    if (text) copy = writeNewFileBeside(file_, kCopyMark + timeStamp(clock_), *text, &failure, beforeReplace_);
   }
   if (copy.empty()) {
     failure_ = "no copy of " + file_.string() + " could be kept (" + failure + "), so it is not written over";
@@ -149,6 +157,27 @@ FlushResult FileStore::keepCopy() {
   }
   debugOutput("Store " + file_.string() + " is about to be replaced; what it held is kept in " + copy.string() + ".");
   return {};
+}
+
+int removeUnfinishedCopies(const std::filesystem::path& folder,
+                           const std::function<bool(const std::string& targetName)>& isOwnTarget) {
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(folder, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const auto& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    const size_t mark = name.find(kCopyMark);
+    if (mark == std::string::npos || mark == 0 || !isOwnTarget(name.substr(0, mark))) continue;
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    std::string text, why;
+    // Copies are only ever made of texts that read whole, so one that does
+    // not is a write cut short.
+    if (readStoreFile(entry.path(), &text, &why) != ReadOutcome::kRead) continue;
+    if (!text.empty() && storeFromText(text).error.empty()) continue;
+    if (std::filesystem::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace rt

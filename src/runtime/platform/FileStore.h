@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "runtime/platform/AtomicFile.h"
 #include "runtime/platform/Clock.h"
@@ -23,7 +26,10 @@ class FileStore : public MemoryStore {
   explicit FileStore(std::filesystem::path file, const Clock* clock = nullptr);
 
   FlushResult flush() override;
-  // The copy is NAME.replaced-<time>, in the store's own format.
+  // The copy is NAME.replaced-<time>: the file's bytes as it read them or
+  // last wrote them, values it could not take included; for a store never
+  // written, its values in the store's own format. It appears whole or not
+  // at all.
   FlushResult keepCopy() override;
 
   const std::filesystem::path& file() const { return file_; }
@@ -36,8 +42,16 @@ class FileStore : public MemoryStore {
   std::string createFolder() const;
 
   std::filesystem::path file_;
+  // What the file holds, when it holds anything: read from it or written.
+  std::optional<std::string> onDisk_;
   const Clock* clock_;
   BeforeReplaceHook beforeReplace_;
 };
+
+// Removes the copies that keepCopy of a killed run left empty or cut short
+// (runs that wrote them straight under their name) in `folder`, of targets
+// that `isOwnTarget` accepts (a file name). Returns how many it removed.
+int removeUnfinishedCopies(const std::filesystem::path& folder,
+                           const std::function<bool(const std::string& targetName)>& isOwnTarget);
 
 }  // namespace rt

@@ -7,14 +7,18 @@ namespace rt {
 FileStoreProvider::FileStoreProvider(std::filesystem::path folder, const Clock* clock)
     : folder_(std::move(folder)), clock_(clock) {
   if (folder_.empty()) return;
-  const int removed = removeStaleTemporaries(folder_, [](const std::string& target) {
+  const auto isStoreFile = [](const std::string& target) {
     const std::string extension = ".json";
     return target.size() > extension.size() && target.ends_with(extension) &&
            isValidName(target.substr(0, target.size() - extension.size()));
-  });
-  if (removed > 0)
-    debugOutput("Removed " + std::to_string(removed) + " temporary store file" + (removed == 1 ? "" : "s") +
-                " left by an interrupted run from " + folder_.string() + ".");
+  };
+  const auto tell = [this](int removed, const std::string& what, const std::string& whats) {
+    if (removed > 0)
+      debugOutput("Removed " + std::to_string(removed) + " " + (removed == 1 ? what : whats) +
+                  " left by an interrupted run from " + folder_.string() + ".");
+  };
+  tell(removeStaleTemporaries(folder_, isStoreFile), "temporary store file", "temporary store files");
+  tell(removeUnfinishedCopies(folder_, isStoreFile), "unfinished copy of a store", "unfinished copies of stores");
 }
 
 bool FileStoreProvider::isValidName(const std::string& name) {

@@ -33,8 +33,10 @@ class LocalStore {
   virtual FlushResult flush() = 0;
   // Before a caller replaces what the store holds: keeps a copy of it on the
   // device under a name of its own, which no store reads back, so that
-  // nothing is lost. A store that holds nothing keeps nothing. When no copy
-  // can be kept the store refuses every later flush, so what it held stays.
+  // nothing is lost. A store kept in a file copies the file as it stands,
+  // what the store could not read of it included. A store that holds
+  // nothing keeps nothing. When no copy can be kept the store refuses every
+  // later flush, so what it held stays.
   virtual FlushResult keepCopy() = 0;
 
   std::optional<double> getNumber(const std::string& key) const;

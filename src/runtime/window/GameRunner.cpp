@@ -90,7 +90,13 @@ std::unique_ptr<ScriptRunner> GameRunner::startScript(Stage& stage, Screenshot s
   // A live run's standard output holds its answers alone.
   options.trace = !options_.trace ? nullptr : options_.liveScript() ? &std::cerr : &std::cout;
   if (options_.liveScript()) {
-    options.live = [](std::string* line) { return static_cast<bool>(std::getline(std::cin, *line)); };
+    options.live = [ended = false](std::string* line) mutable {
+      if (ended || !InputScript::readLine(std::cin, line)) return false;
+      // Past a line too long to read the input is out of step with whoever
+      // writes it: that line is answered, and the input ends there.
+      ended = line->size() > InputScript::kMaxLineBytes;
+      return true;
+    };
   }
   options.strict = options_.strict;
   auto runner = std::make_unique<ScriptRunner>(std::move(*script_), stage, std::move(options));

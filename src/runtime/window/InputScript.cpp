@@ -96,14 +96,25 @@ std::optional<InputScript> InputScript::load(const std::string& file, std::strin
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  // An empty file reads nothing and is still a script.
-  if (in) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
+  if (!in.is_open()) {
     if (error) *error = "cannot read script " + file;
     return std::nullopt;
   }
-  auto script = parse(text.str(), error);
+  // An empty file reads nothing and is still a script.
+  std::string text;
+  char buffer[64 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+      if (error) *error = "script " + file + " is larger than " + std::to_string(kMaxBytes >> 20) + " MB; it is no script";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    if (error) *error = "cannot read script " + file;
+    return std::nullopt;
+  }
+  auto script = parse(text, error);
   if (!script && error) *error = file + ": " + *error;
   return script;
 }
@@ -121,6 +132,19 @@ std::optional<InputScript> InputScript::parse(const std::string& source, std::st
   return script;
 }
 
+bool InputScript::readLine(std::istream& in, std::string* line) {
+  line->clear();
+  using Traits = std::istream::traits_type;
+  bool any = false;
+  for (Traits::int_type c = in.get(); !Traits::eq_int_type(c, Traits::eof()); c = in.get()) {
+    any = true;
+    if (c == '\n') return true;
+    line->push_back(Traits::to_char_type(c));
+    if (line->size() > kMaxLineBytes) return true;
+  }
+  return any;
+}
+
 bool InputScript::parseLine(const std::string& raw, int lineNo, std::optional<ScriptStep>* out, std::string* error) {
   out->reset();
   ScriptStep step;
@@ -132,6 +156,7 @@ bool InputScript::parseLine(const std::string& raw, int lineNo, std::optional<Sc
     }
     return false;
   };
+  if (raw.size() > kMaxLineBytes) return fail("longer than " + std::to_string(kMaxLineBytes) + " characters");
   std::string why;
   const auto found = words(raw, &step.text, &why);
   if (!found) return fail(why);

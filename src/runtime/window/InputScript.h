@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,15 +53,24 @@ struct ScriptStep {
 class InputScript {
  public:
   static constexpr int kDefaultWaitForTicks = 300;
+  // Scripts are a few hundred short lines. Far more is no script (a device,
+  // an endless stream) and is refused before it fills the memory.
+  static constexpr std::size_t kMaxBytes = 4u * 1024 * 1024;
+  static constexpr std::size_t kMaxLineBytes = 4096;
 
   // Empty, with "line N: why" in `error`, when a line cannot be read.
   static std::optional<InputScript> parse(const std::string& source, std::string* error);
-  // Also empty for a folder or a file that cannot be read.
+  // Also empty for a folder, a file that cannot be read, or one larger than
+  // kMaxBytes (then no more than that is read).
   static std::optional<InputScript> load(const std::string& file, std::string* error);
+  // The next line of `in`, without its newline; false at the end. A line
+  // longer than kMaxLineBytes comes back cut after kMaxLineBytes + 1
+  // characters (parseLine refuses it), the rest of it left unread.
+  static bool readLine(std::istream& in, std::string* line);
 
   // One line of a script, numbered `lineNo`: false, with "line N: why" in
-  // `error`, when it cannot be read; `step` stays empty for a blank line or
-  // a comment.
+  // `error`, when it cannot be read (a line longer than kMaxLineBytes among
+  // them); `step` stays empty for a blank line or a comment.
   static bool parseLine(const std::string& line, int lineNo, std::optional<ScriptStep>* step, std::string* error);
   // Adds a step read on its own (as a live run reads them).
   void add(ScriptStep step) { steps_.push_back(std::move(step)); }

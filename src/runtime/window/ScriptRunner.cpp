@@ -168,7 +168,8 @@ bool ScriptRunner::expectStore(const ScriptStep& step) {
   if (!stored) return fail(step, why.empty() ? "store \"" + step.store + "\" keeps no \"" + step.key + "\"" : why);
   const std::string text = storedText(*stored);
   if (text != step.value) {
-    return fail(step, "store \"" + step.store + "\" keeps " + step.key + " = " + text + ", not " + step.value);
+    return fail(step, "store \"" + step.store + "\" keeps " + step.key + " = " + printableForLog(text, 200) + ", not " +
+                          step.value);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "api/utils/Tracer.h"
 #include "clips/furniture/PosterFootprint.h"
+#include "runtime/platform/DebugOutput.h"
 
 namespace varovaZadi {
 
@@ -51,7 +52,7 @@ int GameData::getUpgradeIndexFromTag(const std::string& whichTag) const {
 const Upgrade* GameData::getUpgradeFromTag(const std::string& whichTag) {
   const int index = getUpgradeIndexFromTag(whichTag);
   if (index < 1) {
-    Tracer::error("Unknown upgrade: " + whichTag);
+    Tracer::error("Unknown upgrade: " + rt::printableForLog(whichTag));
     return nullptr;
   }
   Upgrade& row = shopItems[static_cast<size_t>(index - 1)];
@@ -68,7 +69,7 @@ const Hat* GameData::getHat(const std::string& whichTag) const {
 const FurniData* GameData::getFurniFromTag(const std::string& tag) const {
   for (const FurniData& row : furniItems)
     if (row.tag == tag) return &row;
-  Tracer::error("Unknown lobby item: " + tag);
+  Tracer::error("Unknown lobby item: " + rt::printableForLog(tag));
   return nullptr;
 }
 

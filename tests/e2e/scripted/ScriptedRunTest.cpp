@@ -147,6 +147,7 @@ TEST_F(ScriptedRun, HelpAndBadCommandLinesStopBeforeAnythingStarts) {
   const std::vector<std::vector<std::string>> bad = {
       {"--headless", "--screenshot", "--headless"},
       {"--headless", "--script", dir.string()},
+      {"--headless", "--script", "/dev/zero"},  // an endless stream
   };
   for (const auto& args : bad) {
     const auto result = GameProcess::run(args, dir);

@@ -309,6 +309,94 @@ TEST(FileStore, KeepCopyLeavesWhatTheStoreHeldBesideIt) {
   EXPECT_EQ(blocked.flush().message, kept.message);
 }
 
+TEST(FileStore, KeptCopyIsTheFileAsItStoodOnDisk) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a list holding an object", "{\"rank\": 3, \"lobby\": [[\"chair\", 2, 1], {\"x\": 1}]}"},
+      {"bytes that are not UTF-8", "{\"rank\": 3, \"playername\": \"Ann\xff\xfe\"}\n"},
+      {"nothing but an odd key", "{\"lobby\": {\"x\": 1}}"},
+      {"hand-written layout", "{ \"rank\" : 3 ,\n\n  \"score\":1.50e3 }"},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    const auto file = dir.path() / "slot.json";
+    writeFile(file, c.text);
+    rt::CapturedDebugOutput log;
+    rt::FileStore store(file);
+    ASSERT_TRUE(store.keepCopy().ok) << c.name;
+    store.clear();
+    store.set("rank", 1);
+    ASSERT_TRUE(store.flush().ok) << c.name;
+    const auto names = folderEntries(dir.path());
+    ASSERT_EQ(names.size(), 2u) << c.name;
+    EXPECT_EQ(readFile(dir.path() / names[1]), c.text) << c.name;
+  }
+
+  // After a write the copy is what was written, not what was first read.
+  TempFolder dir;
+  writeFile(dir.path() / "slot.json", "{\"score\": 1}");
+  rt::FileStore store(dir.path() / "slot.json");
+  store.set("score", 2);
+  ASSERT_TRUE(store.flush().ok);
+  const std::string written = readFile(dir.path() / "slot.json");
+  ASSERT_TRUE(store.keepCopy().ok);
+  EXPECT_EQ(readFile(dir.path() / folderEntries(dir.path())[1]), written);
+}
+
+TEST(FileStore, KeptCopyAppearsWholeOrNotAtAll) {
+  TempFolder dir;
+  const auto file = dir.path() / "slot.json";
+  writeFile(file, "{\"score\": 5000}");
+  rt::FileStore store(file);
+  std::vector<std::string> seen;
+  std::string temporaryContents;
+  store.setBeforeReplaceHook([&](const std::filesystem::path& temporary) {
+    seen = folderEntries(dir.path());
+    temporaryContents = readFile(temporary);
+    return false;  // the run dies before the copy has its name
+  });
+  rt::CapturedDebugOutput log;
+  EXPECT_FALSE(store.keepCopy().ok);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(startsWith(seen[1], "slot.json.tmp-")) << seen[1];  // what a killed run leaves: start-up removes it
+  EXPECT_EQ(temporaryContents, "{\"score\": 5000}");
+  EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"slot.json"});
+  store.setBeforeReplaceHook({});
+  store.clear();
+  EXPECT_FALSE(store.flush().ok);  // without its copy the slot is not written over
+  EXPECT_EQ(readFile(file), "{\"score\": 5000}");
+}
+
+TEST(FileStoreProvider, StartUpRemovesCopiesThatKilledWritesLeftUnfinished) {
+  struct Entry {
+    std::string name, text;
+    bool kept;
+  };
+  const std::vector<Entry> entries = {
+      {"zirarovezeva_1.json", "{\"rank\": 2}", true},
+      {"zirarovezeva_1.json.replaced-20240101T000000Z", "", false},
+      {"zirarovezeva_1.json.replaced-20240101T000000Z-2", "{\n\t\"rank\": 2,\n\t\"sco", false},
+      {"zirarovezeva_1.json.replaced-20240102T000000Z", "{\"rank\": 2}", true},
+      {"zirarovezeva_2.json.replaced-20240101T000000Z", "{}", true},
+      {"notes.txt.replaced-20240101T000000Z", "", true},  // not a store's
+      {"zirarovezeva_1.json.corrupt-20240101T000000Z", "", true},
+  };
+  TempFolder dir;
+  for (const Entry& e : entries) writeFile(dir.path() / e.name, e.text);
+  std::filesystem::create_symlink("elsewhere", dir.path() / "zirarovezeva_3.json.replaced-20240101T000000Z");
+  rt::CapturedDebugOutput log;
+  rt::FileStoreProvider stores(dir.path());
+  std::vector<std::string> expected{"zirarovezeva_3.json.replaced-20240101T000000Z"};  // links are never followed
+  for (const Entry& e : entries)
+    if (e.kept) expected.push_back(e.name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folderEntries(dir.path()), expected);
+  EXPECT_TRUE(log.contains("Removed 2 unfinished copies of stores"));
+}
+
 TEST(FileStore, TemporaryFilesAreNeverReachedThroughALink) {
   TempFolder dir;
   const auto outside = dir.path() / "outside.txt";
@@ -387,6 +475,14 @@ TEST(FileStore, ValuesOfAnUnknownShapeAreDroppedOneByOne) {
   EXPECT_FALSE(store.has("odd"));
   EXPECT_FALSE(store.has("list"));
   EXPECT_TRUE(log.contains("odd, list") || log.contains("list, odd"));
+
+  // However long the names dropped, the line that tells of them is short.
+  writeFile(dir.path() / "slot.json", "{\"" + std::string(100000, 'k') + "\": {}, \"rank\": 2}");
+  log.clear();
+  rt::FileStore longNames(dir.path() / "slot.json");
+  EXPECT_EQ(longNames.getNumber("rank"), 2.0);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_LT(log.lines()[0].size(), 400u);
 }
 
 TEST(FileStoreProvider, NamesNeverBecomePaths) {

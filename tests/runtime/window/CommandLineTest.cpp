@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "runtime/display/Event.h"
 #include "runtime/window/AppOptions.h"
@@ -161,6 +162,27 @@ TEST(InputScript, ABadLineIsNamedWithItsNumber) {
   const std::string folder = std::filesystem::temp_directory_path().string();
   EXPECT_FALSE(InputScript::load(folder, &error));
   EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+}
+
+TEST(InputScript, EndlessInputIsRefusedBeforeItFillsTheMemory) {
+  std::string error;
+  EXPECT_FALSE(InputScript::load("/dev/zero", &error));
+  EXPECT_NE(error.find("larger than 4 MB"), std::string::npos) << error;
+
+  const std::string longLine(InputScript::kMaxLineBytes + 1, 'w');
+  EXPECT_TRUE(InputScript::parse(std::string(InputScript::kMaxLineBytes - 5, '#') + "\nwait 1\n", &error));
+  EXPECT_FALSE(InputScript::parse("wait 1\n" + longLine + "\n", &error));
+  EXPECT_EQ(error, "line 2: longer than 4096 characters");  // the line itself is not echoed
+
+  // A live script is read a line at a time, none of them past the limit.
+  std::istringstream live("wait 1\n" + longLine + longLine + "\nwait 2");
+  std::string line;
+  ASSERT_TRUE(InputScript::readLine(live, &line));
+  EXPECT_EQ(line, "wait 1");
+  ASSERT_TRUE(InputScript::readLine(live, &line));
+  EXPECT_EQ(line.size(), InputScript::kMaxLineBytes + 1);
+  std::optional<ScriptStep> step;
+  EXPECT_FALSE(InputScript::parseLine(line, 2, &step, &error));
 }
 
 }  // namespace

@@ -192,6 +192,11 @@ TEST(ScriptRunner, StoredValuesAreComparedAsTheirText) {
     EXPECT_EQ(s.play(line, &error, options), ScriptRunner::Status::Failed) << line;
     EXPECT_NE(error.find(fragment), std::string::npos) << error;
   }
+  // A value of a megabyte is quoted only as far as a reader would look.
+  slot.set("playername", std::string(1 << 20, 'Z'));
+  EXPECT_EQ(s.play("expect-store slot_2 playername Ann\n", &error, options), ScriptRunner::Status::Failed);
+  EXPECT_NE(error.find("keeps playername = ZZZ"), std::string::npos) << error.substr(0, 200);
+  EXPECT_LT(error.size(), 400u);
   EXPECT_EQ(s.play("expect-store slot_2 day 1\n", &error), ScriptRunner::Status::Failed);
   EXPECT_NE(error.find("no stores"), std::string::npos) << error;
 }
