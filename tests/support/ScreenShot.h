@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <string>
 
 #include "runtime/display/HeadlessStage.h"
@@ -41,5 +43,29 @@ inline void saveShotIfAsked(rt::HeadlessStage& headless, const std::string& name
       std::string(dir) + "/" + name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
   ASSERT_TRUE(frame.writePng(file, &error)) << error;
 }
+
+// A look test's picture: the stage drawn over a loud paper colour, written
+// to TOLVENNA_SHOT_DIR as NAME.png when that is set, and failed where its
+// middle or a corner is left unpainted.
+class LookShot {
+ public:
+  static constexpr uint32_t PAPER = 0xff00ff;
+  LookShot(int width, int height) : frame_(width, height), width_(width), height_(height) {}
+  void take(rt::HeadlessStage& headless, rt::RenderSystem& system, const std::string& name) {
+    frame_.render(headless.stage(), system.renderer(), PAPER);
+    if (const char* dir = std::getenv("TOLVENNA_SHOT_DIR")) {
+      std::string error;
+      ASSERT_TRUE(frame_.writePng(std::string(dir) + "/" + name + ".png", &error)) << error;
+    }
+    for (const auto& [x, y] : {std::pair{width_ / 2, height_ / 2}, std::pair{4, 4}, std::pair{width_ - 4, height_ - 4}}) {
+      EXPECT_NE(frame_.pixel(x, y) & 0xffffff, PAPER) << name << " leaves " << x << "," << y << " empty";
+    }
+  }
+  const rt::FrameSurface& frame() const { return frame_; }
+
+ private:
+  rt::FrameSurface frame_;
+  int width_, height_;
+};
 
 }  // namespace testsupport

@@ -4,7 +4,7 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/StagePath.h"
-#include "support/GameHarness.h"
+#include "support/ArcadeDay.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/MiniGame.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
@@ -25,34 +25,17 @@ struct Visit {
 
 class ArcadeVisit : public ::testing::TestWithParam<Visit> {};
 
-std::string labelOf(GameModule& game) {
-  return game.miniGameScreen && game.miniGameScreen->clip ? game.miniGameScreen->clip->currentLabel() : "";
-}
-
 // From a tally to the next day's panel through the day's game, by pointer:
 // a ticket is spent on it, one press plays it, and whatever it wins, tips or
 // a piece of furniture, is in the slot on disk with the play counted.
 TEST_P(ArcadeVisit, ATicketPlaysTheDaysGameAndItsPrizeIsKept) {
   const Visit visit = GetParam();
-  GameHarness h(1280, 720);
-  GameModule& game = *h.game;
-  auto& user = *game.userData;
-  user.createNewSlot(1, "Pim");
-  game.removeSplashScreen();
-  user.currentDay = visit.tallyDay;
-  user.todayScore = 200;
-  user.todayTips = 900;
-  user.todayCustomers = 2;
-  user.totalTickets = 1;
-  user.saveData();
-
-  game.menuScreens->showScreen(GameModule::END_OF_DAY);
-  ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickContinue"));
-  ASSERT_TRUE(h.stepUntil([&] { return labelOf(game) == "waiting"; }, 600));
-  ASSERT_EQ(game.miniGameScreen->whichGame, visit.type);
+  testsupport::ArcadeDay day(visit.tallyDay);
+  GameHarness& h = day.h;
+  GameModule& game = day.game;
+  auto& user = day.user;
+  ASSERT_TRUE(day.play(visit.type));
   const int tipsBefore = user.totalTips;
-  ASSERT_TRUE(h.driver().click("miniGameScreen.play_btn"));
-  ASSERT_TRUE(h.stepUntil([&] { return game.miniGameScreen && game.miniGameScreen->miniGame; }, 400));
   varovaZadi::MiniGame& played = *game.miniGameScreen->miniGame;
   const std::string control = *visit.control ? std::string(visit.control) : rt::StagePath::of(*played.clip);
   std::string why;
@@ -61,12 +44,12 @@ TEST_P(ArcadeVisit, ATicketPlaysTheDaysGameAndItsPrizeIsKept) {
   const rt::Rect bounds = *h.driver().boundsOf(control);
   h.step(20);
   h.driver().clickAt(bounds.centre());
-  ASSERT_TRUE(h.stepUntil([&] { return labelOf(game) == "showprize"; }, 1500));
+  ASSERT_TRUE(day.prizeShown(1500));
   // The game itself is gone by now; the screen keeps what it won.
   const std::string sku = game.miniGameScreen->wonPrizeSKU;
   const int amount = game.miniGameScreen->wonPrizeAmount;
   ASSERT_FALSE(sku.empty()) << "every play of these games wins something";
-  ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }, 600));
+  ASSERT_TRUE(day.nextDay());
   EXPECT_EQ(user.currentDay, visit.tallyDay + 1);
 
   user.loadData(1);

@@ -4,7 +4,7 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
-#include "support/GameHarness.h"
+#include "support/ArcadeDay.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/models/SlotsRules.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
@@ -13,36 +13,15 @@
 using testsupport::GameHarness;
 using varovaZadi::GameModule;
 
-namespace {
-
-std::string labelOf(GameModule& game) {
-  return game.miniGameScreen && game.miniGameScreen->clip ? game.miniGameScreen->clip->currentLabel() : "";
-}
-
-}  // namespace
-
 // From the tally of day 7 to the panel of day 8, headless and by pointer:
 // the day's game is the slot machine; the player stops each reel on its
 // layer of the critic's order, wins the first prize, which is in the slot on
 // disk with the spent ticket and the play, and the next day's panel opens.
 TEST(SlotsVisit, FromTheTallyThroughAWonSlotMachineToTheNextDay) {
-  GameHarness h(1280, 720);
-  GameModule& game = *h.game;
-  auto& user = *game.userData;
-  user.createNewSlot(1, "Pim");
-  game.removeSplashScreen();
-  user.currentDay = 7;
-  user.todayScore = 200;
-  user.todayTips = 900;
-  user.todayCustomers = 2;
-  user.totalTickets = 1;
-  user.saveData();
-
-  game.menuScreens->showScreen(GameModule::END_OF_DAY);
-  ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickContinue"));
-  ASSERT_TRUE(h.stepUntil([&] { return labelOf(game) == "waiting"; }, 900));
-  EXPECT_EQ(game.miniGameScreen->whichGame, "slots");
-  ASSERT_TRUE(h.driver().click("miniGameScreen.play_btn"));
+  testsupport::ArcadeDay day(7);
+  ASSERT_TRUE(day.play("slots"));
+  GameHarness& h = day.h;
+  GameModule& game = day.game;
   ASSERT_TRUE(h.stepUntil([&] { return game.miniGameScreen->miniGame != nullptr; }, 200));
   auto* slots = dynamic_cast<varovaZadi::MiniGameSlots*>(game.miniGameScreen->miniGame.get());
   ASSERT_NE(slots, nullptr);
@@ -64,17 +43,9 @@ TEST(SlotsVisit, FromTheTallyThroughAWonSlotMachineToTheNextDay) {
   }
   EXPECT_EQ(slots->matchCount(), 3);
 
-  ASSERT_TRUE(h.stepUntil([&] { return labelOf(game) == "showprize"; }, 400));
-  auto title = game.miniGameScreen->clip->find<rt::TextField>("prizepanel.furnipanel.title_txt");
-  ASSERT_TRUE(title);
-  EXPECT_FALSE(title->text().empty());
-  ASSERT_TRUE(h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }, 600));
-  EXPECT_FALSE(game.miniGameScreen);
-  EXPECT_EQ(user.currentDay, 8);
-
-  user.loadData(1);
-  EXPECT_TRUE(user.alreadyOwnsFurniture("poster_burgerzilla"));
-  EXPECT_EQ(user.totalTickets, 0);
-  EXPECT_EQ(user.minigamesPlayed[1], 1);
-  EXPECT_EQ(user.minigamePrizes[1], 1);
+  ASSERT_TRUE(day.prizeShown());
+  EXPECT_FALSE(day.prizeTitle().empty());
+  ASSERT_TRUE(day.nextDay());
+  EXPECT_EQ(day.user.currentDay, 8);
+  day.expectPrizeKept(1, "poster_burgerzilla");
 }

@@ -40,8 +40,17 @@ constexpr size_t kMutationsInCi = 2500;
 constexpr uint64_t kSeedInCi = 29;
 // Of these, every this many is also played in the whole game, from the title.
 constexpr size_t kPlayedEvery = 80;
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers every step is many times slower: every seventh
+// mutation is tried (the plain build tries them all), and a hang is judged
+// by a longer wait.
+constexpr size_t kStrideInCi = 7;
+constexpr double kSlowestMs = 40000;
+#else
+constexpr size_t kStrideInCi = 1;
 // A mutation that takes longer than this is as good as a hang.
 constexpr double kSlowestMs = 5000;
+#endif
 
 size_t envNumber(const char* name, size_t fallback) {
   const char* v = std::getenv(name);
@@ -189,7 +198,8 @@ TEST(HostileSaves, EveryDamagedSlotIsReadOrSetAsideAndPlaysOn) {
 
   rt::CapturedDebugOutput log;
   size_t played = 0;
-  for (size_t i = only == SIZE_MAX ? 0 : only; i < count && (only == SIZE_MAX || i == only); ++i) {
+  const size_t stride = only == SIZE_MAX ? kStrideInCi : 1;
+  for (size_t i = only == SIZE_MAX ? 0 : only; i < count && (only == SIZE_MAX || i == only); i += stride) {
     const SlotMutations::Mutation m = mutations.at(i);
     const std::string where = "mutation " + std::to_string(i) + " (" + m.name + ")";
     const bool play = i % kPlayedEvery == kPlayedEvery - 1 || i == only;

@@ -33,7 +33,16 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers the program starts many times slower, so few kills
+// land inside a write: fewer are made, and the plain build is the one that
+// shows they reach the writes.
+constexpr int kKills = 60;
+constexpr bool kKillsMustReachWrites = false;
+#else
 constexpr int kKills = 200;
+constexpr bool kKillsMustReachWrites = true;
+#endif
 constexpr int kLanes = 4;
 // Every this many runs the next start-up is the game's own; the others
 // make the stores as it does, in this process.
@@ -258,7 +267,9 @@ TEST_F(KilledWrites, AKillDuringAnyWriteLeavesEverySlotOldOrNewAndStartUpCleansU
   }
   EXPECT_GE(kills, kKills) << "in " << runs << " runs";
   // The kills must land inside writes often enough to prove anything.
-  EXPECT_GE(cutShort, kKills / 10) << "of " << kills << " kills";
+  if (kKillsMustReachWrites) {
+    EXPECT_GE(cutShort, kKills / 10) << "of " << kills << " kills";
+  }
   std::printf("%d kills in %d runs, %d of them inside a write\n", kills, runs, cutShort);
 }
 

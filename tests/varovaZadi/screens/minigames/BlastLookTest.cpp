@@ -4,8 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
+#include "support/ScreenShot.h"
 #include "varovaZadi/screens/minigames/BlastFixture.h"
 
 using blasttest::BlastField;
@@ -17,21 +17,11 @@ TEST(BlastLook, TheFieldIsDrawnMidPlayAtEveryWindow) {
   std::string error;
   auto system = rt::RenderSystem::start(&error);
   ASSERT_TRUE(system) << error;
-  const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
-  const uint32_t paper = 0xff00ff;
   for (const auto& [w, hgt, name] : {std::tuple{640, 480, "640x480"}, std::tuple{1920, 1080, "1920x1080"}}) {
     SCOPED_TRACE(name);
-    rt::FrameSurface frame(w, hgt);
+    testsupport::LookShot shot(w, hgt);
     BlastField t(w > 640 ? 10 : 0, w > 640 ? "loretta" : "dwight", w, hgt);
-    const auto shoot = [&](const std::string& what) {
-      frame.render(t.h.headless.stage(), system->renderer(), paper);
-      if (dir != nullptr) {
-        ASSERT_TRUE(frame.writePng(std::string(dir) + "/blast_" + what + "_" + name + ".png", &error)) << error;
-      }
-      for (const auto& [x, y] : {std::pair{w / 2, hgt / 2}, std::pair{4, 4}, std::pair{w - 4, hgt - 4}}) {
-        EXPECT_NE(frame.pixel(x, y) & 0xffffff, paper) << what << " leaves " << x << "," << y << " empty";
-      }
-    };
+    const auto shoot = [&](const std::string& what) { shot.take(t.h.headless, *system, "blast_" + what + "_" + name); };
     t.h.step(40);
     shoot("intro");
     ASSERT_TRUE(t.intoRound());

@@ -9,29 +9,11 @@
 #include "support/GameHarness.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/MiniGameCravings.h"
-#include "varovaZadi/screens/MiniGameHost.h"
+#include "varovaZadi/screens/minigames/RecordingHost.h"
 
 namespace cravingstest {
 
-// Hosts the game on its own, records what it reports and steps it.
-class CravingsHost : public varovaZadi::MiniGameHost {
-  varovaZadi::GameModule& game_;
-
- public:
-  explicit CravingsHost(varovaZadi::GameModule& game) : game_(game), holder(std::make_shared<rt::Sprite>()) {
-    game.gameOverlay->addChild(holder);
-  }
-  varovaZadi::GameModule& gameModule() override { return game_; }
-  rt::ContainerPtr gameHolder() override { return holder; }
-  void setTitle(const std::string& words) override { title = words; }
-  void setPrizesAlreadyWon(int owned, int) override { stars = owned; }
-  void finishMiniGame(const std::string& sku, int amount) override { results.push_back({sku, amount}); }
-
-  std::shared_ptr<rt::Sprite> holder;
-  std::string title;
-  int stars = -1;
-  std::vector<std::pair<std::string, int>> results;
-};
+using CravingsHost = minigametest::RecordingHost;
 
 // The game on a new slot past the title, with the cravings game's sounds
 // and a host on the overlay.

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <utility>
 
-#include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
+#include "support/ScreenShot.h"
 #include "varovaZadi/data/MiniGamePrizes.h"
 #include "varovaZadi/screens/minigames/CravingsFixture.h"
 
@@ -20,8 +20,6 @@ TEST(CravingsLook, TheCounterTheCustomerAndTheTicketsFillEveryWindow) {
   std::string error;
   auto system = rt::RenderSystem::start(&error);
   ASSERT_TRUE(system) << error;
-  const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
-  const uint32_t paper = 0xff00ff;
   for (const auto& [w, hgt, name] : {std::tuple{640, 480, "640x480"}, std::tuple{1920, 1080, "1920x1080"}}) {
     SCOPED_TRACE(name);
     CravingsTable t(w, hgt);
@@ -29,16 +27,8 @@ TEST(CravingsLook, TheCounterTheCustomerAndTheTicketsFillEveryWindow) {
     const auto& tags = varovaZadi::MiniGamePrizes::listFor("cravings")->tags;
     for (int i = 0; i < 11; ++i) t.h.game->userData->earnMinigameFurniture(std::string(tags[static_cast<size_t>(i)]), 5);
     auto g = t.play();
-    rt::FrameSurface frame(w, hgt);
-    const auto shoot = [&](const std::string& what) {
-      frame.render(t.h.headless.stage(), system->renderer(), paper);
-      if (dir != nullptr) {
-        ASSERT_TRUE(frame.writePng(std::string(dir) + "/cravings_" + what + "_" + name + ".png", &error)) << error;
-      }
-      for (const auto& [x, y] : {std::pair{w / 2, hgt / 2}, std::pair{4, 4}, std::pair{w - 4, hgt - 4}}) {
-        EXPECT_NE(frame.pixel(x, y) & 0xffffff, paper) << what << " leaves " << x << "," << y << " empty";
-      }
-    };
+    testsupport::LookShot shot(w, hgt);
+    const auto shoot = [&](const std::string& what) { shot.take(t.h.headless, *system, "cravings_" + what + "_" + name); };
     for (int i = 0; i < 20; ++i) g->updateScreen();
     t.h.step();
     shoot("walking");

@@ -11,30 +11,13 @@
 #include "varovaZadi/data/MiniGamePrizes.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/MiniGameHallway.h"
+#include "varovaZadi/screens/minigames/RecordingHost.h"
 
 using varovaZadi::MiniGameHallway;
 
 namespace {
 
-// Hosts one game on its own and records what the game tells it.
-class FakeHost : public varovaZadi::MiniGameHost {
-  varovaZadi::GameModule& game_;
-
- public:
-  explicit FakeHost(varovaZadi::GameModule& game) : game_(game), holder(std::make_shared<rt::Sprite>()) {
-    game.gameOverlay->addChild(holder);
-  }
-  varovaZadi::GameModule& gameModule() override { return game_; }
-  rt::ContainerPtr gameHolder() override { return holder; }
-  void setTitle(const std::string& words) override { title = words; }
-  void setPrizesAlreadyWon(int owned, int) override { stars = owned; }
-  void finishMiniGame(const std::string& sku, int amount) override { results.push_back({sku, amount}); }
-
-  std::shared_ptr<rt::Sprite> holder;
-  std::string title;
-  int stars = -1;
-  std::vector<std::pair<std::string, int>> results;
-};
+using FakeHost = minigametest::RecordingHost;
 
 class HallwayGame : public ::testing::Test {
  protected:

@@ -6,8 +6,8 @@
 
 #include "clips/minigames/SkeeballSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
-#include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
+#include "support/ScreenShot.h"
 #include "support/GameHarness.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
@@ -75,8 +75,6 @@ TEST(SkeeballLook, TheLaneIsDrawnMidPlayAtEveryWindow) {
   std::string error;
   auto system = rt::RenderSystem::start(&error);
   ASSERT_TRUE(system) << error;
-  const char* dir = std::getenv("TOLVENNA_SHOT_DIR");
-  const uint32_t paper = 0xff00ff;
   for (const auto& [w, hgt, name] : {std::tuple{640, 480, "640x480"}, std::tuple{1920, 1080, "1920x1080"}}) {
     SCOPED_TRACE(name);
     testsupport::GameHarness h(w, hgt);
@@ -91,16 +89,8 @@ TEST(SkeeballLook, TheLaneIsDrawnMidPlayAtEveryWindow) {
     ASSERT_TRUE(h.driver().waitFor("miniGameScreen.power_btn", "visible", 300));
     auto* skeeball = dynamic_cast<varovaZadi::MiniGameSkeeball*>(game.miniGameScreen->miniGame.get());
     ASSERT_NE(skeeball, nullptr);
-    rt::FrameSurface frame(w, hgt);
-    const auto shoot = [&](const std::string& what) {
-      frame.render(h.headless.stage(), system->renderer(), paper);
-      if (dir != nullptr) {
-        ASSERT_TRUE(frame.writePng(std::string(dir) + "/skeeball_" + what + "_" + name + ".png", &error)) << error;
-      }
-      for (const auto& [x, y] : {std::pair{w / 2, hgt / 2}, std::pair{4, 4}, std::pair{w - 4, hgt - 4}}) {
-        EXPECT_NE(frame.pixel(x, y) & 0xffffff, paper) << what << " leaves " << x << "," << y << " empty";
-      }
-    };
+    testsupport::LookShot shot(w, hgt);
+    const auto shoot = [&](const std::string& what) { shot.take(h.headless, *system, "skeeball_" + what + "_" + name); };
     h.step(20);
     ASSERT_TRUE(h.stepUntil([&] { return skeeball->currentPower() == 80; }, 100));
     shoot("meter");
