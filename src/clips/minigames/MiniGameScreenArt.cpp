@@ -6,6 +6,7 @@
 #include "clips/art/ArtKit.h"
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/lobby/LobbyArt.h"
+#include "clips/minigames/ArcadeParts.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -36,9 +37,6 @@ Path star(double cx, double cy, double outer, double inner, int points = 5) {
   return lobby::starPath(cx, cy, outer, inner, points);
 }
 
-TextStyle signText(double size, uint32_t color = WHITE, double outline = 4) {
-  return TextStyle{size, color, true, false, rt::TextAlignment::Center, outline, INK};
-}
 
 // A row of marquee bulbs between two points.
 void bulbs(Pen& pen, double x0, double y0, double x1, double y1, int count, double r = 5) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "clips/minigames/ArcadeParts.h"
 #include "clips/minigames/SkeeballArt.h"
 #include "clips/minigames/SkeeballSymbols.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -36,9 +37,7 @@ constexpr double LIGHT_STEP = 27;
 constexpr double LIGHTS_BOTTOM = 282;
 constexpr double BUTTON_Y = 450;
 
-TextStyle signText(double size, uint32_t colour = WHITE) {
-  return TextStyle{size, colour, true, false, rt::TextAlignment::Center, 4, INK};
-}
+using minigames::signText;
 
 double laneHalf(double y) { return LANE_TOP_HALF + (y - LANE_TOP) * LANE_SPREAD; }
 
@@ -141,23 +140,6 @@ std::shared_ptr<rt::SymbolDef> lightColumn() {
   return c.done();
 }
 
-std::shared_ptr<rt::SymbolDef> pushButton(const std::string& name, const std::string& words, uint32_t colour) {
-  // A big arcade push button on its collar; it sinks while pressed.
-  ClipMaker c(name, 3);
-  c.label(1, "_up").label(2, "_over").label(3, "_down").startStopped();
-  for (int f = 1; f <= 3; ++f) {
-    const double sink = f == 3 ? 5 : 0;
-    const uint32_t face = f == 2 ? lighter(colour, 0.2) : colour;
-    Pen pen;
-    pen.ellipse(0, 10, 96, 24, METAL, LINE_BOLD);
-    pen.ellipse(0, 3 + sink, 84, 20, darker(colour, 0.3), LINE);
-    pen.ellipse(0, -4 + sink, 84, 20, face, LINE);
-    pen.ellipse(-30, -12 + sink, 22, 6, WHITE, 0).alpha(0.45);
-    c.draw("", pen.done(), 0, 0, f, f);
-    c.text("", words, signText(24), -90, -20 + sink, 180, 34, f, f);
-  }
-  return c.done();
-}
 
 }  // namespace
 
@@ -223,8 +205,8 @@ void registerSkeeballSymbols(rt::SymbolLibrary& library) {
   using namespace art::skeeball;
   for (int i = 0; i <= 8; ++i) library.registerBuilder("skeeballLight" + std::to_string(i), [i] { return light(i); });
   library.registerBuilder("skeeballLights", lightColumn);
-  library.registerBuilder("skeeballPowerButton", [] { return pushButton("skeeballPowerButton", "POWER!", art::palette::SHOP_RED); });
-  library.registerBuilder("skeeballLaunchButton", [] { return pushButton("skeeballLaunchButton", "ROLL!", art::palette::UI_GREEN); });
+  library.registerBuilder("skeeballPowerButton", [] { return art::minigames::pushButton("skeeballPowerButton", "POWER!", art::palette::SHOP_RED, 84, 20, 24); });
+  library.registerBuilder("skeeballLaunchButton", [] { return art::minigames::pushButton("skeeballLaunchButton", "ROLL!", art::palette::UI_GREEN, 84, 20, 24); });
   library.registerBuilder("skeeballSwirl", buildSwirl);
   library.registerBuilder("skeeballHitWall", buildHitWall);
   library.registerBuilder("minigame_skeeball_hole", buildHole);

@@ -2,6 +2,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "clips/minigames/ArcadeParts.h"
 #include "clips/minigames/SlotsArt.h"
 #include "clips/minigames/SlotsSymbols.h"
 #include "clips/tickets/TicketSymbols.h"
@@ -181,21 +182,7 @@ std::shared_ptr<rt::SymbolDef> buildLayer() {
 }
 
 std::shared_ptr<rt::SymbolDef> buildStopButton() {
-  ClipMaker c("slotsStopButton", 3);
-  c.label(1, "_up").label(2, "_over").label(3, "_down").startStopped();
-  const TextStyle words{17, WHITE, true, false, rt::TextAlignment::Center, 4, INK};
-  for (int f = 1; f <= 3; ++f) {
-    const double sink = f == 3 ? 5 : 0;
-    const uint32_t top = f == 2 ? SHOP_RED_LIGHT : SHOP_RED;
-    Pen pen;
-    pen.ellipse(0, 14, 48, 22, METAL, LINE_BOLD);
-    pen.ellipse(0, 6 + sink, 40, 20, SHOP_RED_DEEP, LINE);
-    pen.ellipse(0, -2 + sink, 40, 20, top, LINE);
-    pen.ellipse(-14, -10 + sink, 13, 5, WHITE, 0).alpha(0.45);
-    c.draw("", pen.done(), 0, 0, f, f);
-    c.text("", "STOP", words, -40, -14 + sink, 80, 26, f, f);
-  }
-  return c.done();
+  return minigames::pushButton("slotsStopButton", "STOP", SHOP_RED, 40, 20, 17);
 }
 
 }  // namespace varovaZadi::art::slots

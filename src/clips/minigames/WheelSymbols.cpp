@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clips/frontend/FrontEndSymbols.h"
+#include "clips/minigames/ArcadeParts.h"
 #include "clips/minigames/WheelArt.h"
 #include "runtime/display/SymbolLibrary.h"
 
@@ -24,9 +25,7 @@ constexpr uint32_t BACKWALL_RAY = 0x6e3a92;
 constexpr uint32_t STAGE_FLOOR = 0xe09a4a;
 constexpr uint32_t METER_CASE = 0x3a2a4a;
 
-TextStyle signText(double size, uint32_t colour = WHITE) {
-  return TextStyle{size, colour, true, false, rt::TextAlignment::Center, 4, INK};
-}
+using minigames::signText;
 
 struct Point {
   double x, y;
@@ -155,21 +154,7 @@ std::shared_ptr<rt::SymbolDef> buildMeter() {
 }
 
 std::shared_ptr<rt::SymbolDef> buildSpinButton() {
-  // A big arcade push button; it sinks while pressed.
-  ClipMaker c("wheelSpinButton", 3);
-  c.label(1, "_up").label(2, "_over").label(3, "_down").startStopped();
-  for (int f = 1; f <= 3; ++f) {
-    const double sink = f == 3 ? 6 : 0;
-    const uint32_t face = f == 2 ? SHOP_RED_LIGHT : SHOP_RED;
-    Pen pen;
-    pen.ellipse(0, 12, 88, 30, METAL, LINE_BOLD);
-    pen.ellipse(0, 4 + sink, 78, 28, SHOP_RED_DEEP, LINE);
-    pen.ellipse(0, -4 + sink, 78, 28, face, LINE);
-    pen.ellipse(-26, -14 + sink, 24, 8, WHITE, 0).alpha(0.45);
-    c.draw("", pen.done(), 0, 0, f, f);
-    c.text("", "SPIN!", signText(28), -80, -24 + sink, 160, 40, f, f);
-  }
-  return c.done();
+  return minigames::pushButton("wheelSpinButton", "SPIN!", SHOP_RED, 78, 28, 28);
 }
 
 std::shared_ptr<rt::SymbolDef> buildScene() {
