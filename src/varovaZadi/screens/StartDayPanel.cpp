@@ -1,6 +1,7 @@
 #include "varovaZadi/screens/StartDayPanel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
@@ -16,6 +17,7 @@
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/SoundManager.h"
 #include "varovaZadi/screens/CounterBackdrop.h"
+#include "varovaZadi/screens/ParadeLineup.h"
 #include "varovaZadi/screens/PremiumStorePopup.h"
 #include "varovaZadi/utils/PartOf.h"
 
@@ -25,16 +27,6 @@ namespace {
 
 const char* const BUTTON_EVENTS[] = {"clickUpgradeShop", "clickFurniShop", "clickEditLobby",
                                      "clickContinue",    "clickQuit",      "clickParade"};
-
-// The five shop floats of the parade and the customers who ride on each.
-struct ParadeFloat {
-  const char* key;
-  const char* riders[2];
-};
-constexpr ParadeFloat PARADE_FLOATS[] = {
-    {"morvessa", {"Lennart", "Henrietta"}}, {"selvino", {"Gordo", "Rosalind"}}, {"kelvara", {"Dottie", "Ruggero"}},
-    {"corvanti", {"Cyril", nullptr}},       {"quarrow", {"Ferris", "Renzo"}},
-};
 
 void setText(const rt::ClipPtr& clip, const std::string& path, const std::string& text) {
   if (auto field = partOf<rt::TextField>(clip, path)) field->setText(text);
@@ -150,10 +142,15 @@ int StartDayPanel::getFloatsInParade() const {
   const UserData* user = gameObj.userData.get();
   const CustomerData* roster = gameObj.customerData.get();
   if (!user || !roster) return 0;
+  // The floats the parade counts, each with its riders as the parade seats them.
   int floats = 0;
-  for (const ParadeFloat& parade : PARADE_FLOATS) {
-    const bool rides = std::any_of(std::begin(parade.riders), std::end(parade.riders), [&](const char* rider) {
-      return rider != nullptr && user->getCustomerTotalOrders(roster->getCustomerIndex(rider)) > 0;
+  for (const ParadeGroupRow& row : ParadeLineup::rows()) {
+    if (std::find(std::begin(ParadeLineup::COUNTED_FLOATS), std::end(ParadeLineup::COUNTED_FLOATS),
+                  std::string_view(row.key)) == std::end(ParadeLineup::COUNTED_FLOATS)) {
+      continue;
+    }
+    const bool rides = std::any_of(row.members.begin(), row.members.end(), [&](const char* rider) {
+      return user->getCustomerTotalOrders(roster->getCustomerIndex(rider)) > 0;
     });
     if (rides) floats += 1;
   }
