@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "clips/minigames/CravingsSymbols.h"
+#include "clips/minigames/MiniGameScreenSymbols.h"
+#include "clips/minigames/WheelSymbols.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/HeadlessStage.h"
+#include "runtime/display/SymbolLibrary.h"
+
+namespace {
+
+// A scene the host appears in, where its clip stands on the stage, and the
+// labels the game plays on him there.
+struct Scene {
+  const char* symbol;
+  double x, y;
+  std::vector<const char*> labels;
+  // The line he must stay below (his hat on the stage) and, behind a
+  // counter, the one his lowest edge must stay under so it never shows.
+  double top = 0;
+  double hiddenBelow = -1;
+};
+
+rt::ClipPtr made(const std::string& symbol) {
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  library.loadDirectory(rt::SymbolLibrary::assetDirectory() + "/symbols");
+  varovaZadi::registerMiniGameScreenSymbols(library);
+  varovaZadi::registerCravingsSymbols(library);
+  varovaZadi::registerWheelSymbols(library);
+  return library.createClip(symbol);
+}
+
+}  // namespace
+
+// Through every frame of every pose the game plays, the host stays on the
+// stage from his hat down, with his head and wand arm drawn; behind the
+// cravings counter his cut-off lower half never rises into view, even in
+// the leap of a win.
+TEST(ArcadeHost, EveryPoseKeepsTheWholeHostInViewInEachScene) {
+  const std::vector<Scene> scenes = {
+      {"miniGameScreenMC", 320, 240, {"intro", "lose"}},
+      {"minigameCravingsMC", 0, 0, {"stand", "okaytostand", "talk", "okay", "win", "lose", "wintostand"}, 0,
+       varovaZadi::art::cravings::COUNTER_Y},
+      {"minigameWheelMC", 0, 0, {"stand", "lose", "okay", "win"}},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.symbol);
+    rt::HeadlessStage stage(640, 480);
+    rt::ClipPtr clip = made(scene.symbol);
+    ASSERT_TRUE(clip);
+    clip->setPosition(scene.x, scene.y);
+    stage.stage().addChild(clip);
+    if (clip->hasLabel("waiting")) clip->gotoAndStop("waiting");
+    stage.step();
+    auto host = clip->find<rt::Clip>("magnifo");
+    ASSERT_TRUE(host);
+    for (const char* label : scene.labels) {
+      SCOPED_TRACE(label);
+      ASSERT_TRUE(host->gotoAndPlay(label));
+      for (int f = 0; f < 40; ++f) {
+        stage.step();
+        const rt::Rect box = host->getBounds(&stage.stage());
+        EXPECT_GE(box.y, scene.top) << "frame " << f << ": his hat leaves the stage";
+        EXPECT_GE(box.x, 0) << "frame " << f;
+        EXPECT_LE(box.x + box.width, 640) << "frame " << f;
+        if (scene.hiddenBelow >= 0) {
+          EXPECT_GT(box.y + box.height, scene.hiddenBelow) << "frame " << f << ": his lower edge shows above the counter";
+          EXPECT_LT(box.y, scene.hiddenBelow - 150) << "frame " << f << ": he sinks behind the counter";
+        }
+        auto figure = host->find<rt::DisplayObjectContainer>("figure");
+        ASSERT_TRUE(figure) << "frame " << f;
+        EXPECT_TRUE(figure->find<rt::DisplayObject>("arm")) << "frame " << f;
+        EXPECT_TRUE(figure->find<rt::DisplayObject>("body")) << "frame " << f;
+        EXPECT_GE(figure->numChildren(), 3) << "frame " << f << ": no head";
+      }
+    }
+  }
+}
