@@ -344,12 +344,12 @@ std::shared_ptr<rt::SymbolDef> furniPanel(rt::SymbolLibrary& library) {
   ClipMaker c("miniGameFurniPanel");
   c.nest("", panelCard("miniGameFurniCard", "You won a prize!", UI_PURPLE), 0, 0);
   c.nest("thumb", thumb(library), -118, 8);
-  const TextStyle dark{20, CAPTION_BROWN, true, false, rt::TextAlignment::Left, 0, INK, true};
   c.text("title_txt", "", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK, true}, -40, -76, 230, 52);
   c.text("info_txt", "", TextStyle{15, CAPTION_BROWN, false, false, rt::TextAlignment::Left, 0, INK, true}, -40, -24, 230, 70);
   c.text("effect_txt", "", TextStyle{15, UI_GREEN, true, false, rt::TextAlignment::Left, 0, INK, true}, -40, 48, 230, 24);
-  c.text("", "You own:", dark, -40, 76, 100, 28);
-  c.text("own_txt", "1", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK}, 62, 74, 80, 30);
+  // One line, with the count just after it: wrapped, "own:" fell on the card's edge.
+  c.text("", "You own:", TextStyle{20, CAPTION_BROWN, true, false, rt::TextAlignment::Left, 0, INK}, -40, 76, 108, 28);
+  c.text("own_txt", "1", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK}, 70, 74, 80, 30);
   return c.done();
 }
 
