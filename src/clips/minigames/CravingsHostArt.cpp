@@ -34,7 +34,7 @@ std::vector<host::Pose> poses() {
        {{.frame = 1}, {.frame = 8, .rotation = -150}, {.frame = 16, .rotation = -110}, {.frame = 23, .rotation = -150},
         {.frame = 30, .rotation = -130}}},
       {"lose", 116, 130, Face::sorry, true, {{.frame = 1}, {.frame = 15, .y = 12, .rotation = -6}},
-       {{.frame = 1}, {.frame = 15, .y = 4, .rotation = 26}}},
+       {{.frame = 1}, {.frame = 15, .y = 4, .rotation = 6}}},
       {"wintostand", 131, 140, Face::grin, true, NOD, restingArm(10)},
   };
 }

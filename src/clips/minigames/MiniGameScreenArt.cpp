@@ -255,7 +255,7 @@ std::shared_ptr<rt::SymbolDef> host() {
         {{.frame = 1, .rotation = -160}, {.frame = 16, .rotation = -130}, {.frame = 32, .rotation = -160}}},
        {"lose", LOOP_END + 1, LAST, Face::sorry, true,
         {{.frame = 1}, {.frame = 14, .y = 10, .rotation = -6}, {.frame = 28, .y = 12, .rotation = -5}},
-        {{.frame = 1, .rotation = -160}, {.frame = 10, .rotation = 10}, {.frame = 28, .y = 4, .rotation = 20}}}});
+        {{.frame = 1, .rotation = -160}, {.frame = 10, .rotation = 0}, {.frame = 28, .y = 4, .rotation = 6}}}});
   return c.done();
 }
 

@@ -81,14 +81,15 @@ std::shared_ptr<rt::SymbolDef> buildMagnifo() {
       {{"stand", 1, 30, Face::glad, false, {{.frame = 1}, {.frame = 15, .rotation = 2}, {.frame = 30}},
         {{.frame = 1}, {.frame = 15, .rotation = -10}, {.frame = 30}}},
        {"lose", 31, 45, Face::sorry, true, {{.frame = 1}, {.frame = 15, .y = 12, .rotation = -6}},
-        {{.frame = 1}, {.frame = 15, .y = 4, .rotation = 24}}},
+        {{.frame = 1}, {.frame = 15, .y = 4, .rotation = 6}}},
        {"okay", 46, 60, Face::glad, true, {{.frame = 1}, {.frame = 6, .y = 6}, {.frame = 11}, {.frame = 15}},
         {{.frame = 1}, {.frame = 6, .rotation = -70}, {.frame = 15, .rotation = -30}}},
        {"win", 61, 90, Face::grin, true,
         {{.frame = 1}, {.frame = 8, .y = -50, .rotation = 6, .scale = 1.05}, {.frame = 16}, {.frame = 22, .y = -14}, {.frame = 30}},
         {{.frame = 1}, {.frame = 8, .rotation = -140}, {.frame = 16, .rotation = -105}, {.frame = 23, .rotation = -145},
          {.frame = 30, .rotation = -120}}}});
-  const double starsY = host::HEAD_Y - 44;
+  // The stars burst round his hat, clear of his face.
+  const double starsY = host::HEAD_Y - 100;
   keys(c.draw("", minigames::starBurst(UI_PURPLE), 40, starsY, 64, 90),
        {key(64, 40, starsY, 0.3, 1, true, 0), key(78, 40, starsY - 20, 1.2, 1, true, 50), key(90, 40, starsY - 20, 1.3, 0.7, false, 80)});
   Pen cloud;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/SymbolLibrary.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ struct Scene {
   double top = 0;
   double hiddenBelow = -1;
 };
+
+const std::vector<Scene>& scenes() {
+  static const std::vector<Scene> all = {
+      {"miniGameScreenMC", 320, 240, {"intro", "lose"}},
+      {"minigameCravingsMC", 0, 0, {"stand", "okaytostand", "talk", "okay", "win", "lose", "wintostand"}, 0,
+       varovaZadi::art::cravings::COUNTER_Y},
+      {"minigameWheelMC", 0, 0, {"stand", "lose", "okay", "win"}},
+  };
+  return all;
+}
 
 rt::ClipPtr made(const std::string& symbol) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
@@ -41,13 +52,7 @@ rt::ClipPtr made(const std::string& symbol) {
 // cravings counter his cut-off lower half never rises into view, even in
 // the leap of a win.
 TEST(ArcadeHost, EveryPoseKeepsTheWholeHostInViewInEachScene) {
-  const std::vector<Scene> scenes = {
-      {"miniGameScreenMC", 320, 240, {"intro", "lose"}},
-      {"minigameCravingsMC", 0, 0, {"stand", "okaytostand", "talk", "okay", "win", "lose", "wintostand"}, 0,
-       varovaZadi::art::cravings::COUNTER_Y},
-      {"minigameWheelMC", 0, 0, {"stand", "lose", "okay", "win"}},
-  };
-  for (const Scene& scene : scenes) {
+  for (const Scene& scene : scenes()) {
     SCOPED_TRACE(scene.symbol);
     rt::HeadlessStage stage(640, 480);
     rt::ClipPtr clip = made(scene.symbol);
@@ -77,6 +82,25 @@ TEST(ArcadeHost, EveryPoseKeepsTheWholeHostInViewInEachScene) {
         EXPECT_TRUE(figure->find<rt::DisplayObject>("body")) << "frame " << f;
         EXPECT_GE(figure->numChildren(), 3) << "frame " << f << ": no head";
       }
+    }
+  }
+}
+
+// With TOLVENNA_SHOT_DIR set, writes each scene with the host in each of his
+// poses, part way through it, for a look.
+TEST(ArcadeHost, PosesForALook) {
+  if (std::getenv("TOLVENNA_SHOT_DIR") == nullptr) GTEST_SKIP() << "set TOLVENNA_SHOT_DIR to write the pictures";
+  for (const Scene& scene : scenes()) {
+    for (const char* label : scene.labels) {
+      rt::HeadlessStage stage(640, 480);
+      rt::ClipPtr clip = made(scene.symbol);
+      ASSERT_TRUE(clip);
+      clip->setPosition(scene.x, scene.y);
+      stage.stage().addChild(clip);
+      if (clip->hasLabel("waiting")) clip->gotoAndStop("waiting");
+      stage.step();
+      ASSERT_TRUE(clip->find<rt::Clip>("magnifo")->gotoAndPlay(label));
+      testsupport::saveShotIfAsked(stage, std::string("host_") + scene.symbol + "_" + label, 640, 480);
     }
   }
 }
