@@ -36,13 +36,21 @@ const std::vector<Scene>& scenes() {
   return all;
 }
 
-rt::ClipPtr made(const std::string& symbol) {
+// The scene on the stage where the game puts it, the arcade's at its offer;
+// its host, or null.
+rt::ClipPtr hostOnStage(rt::HeadlessStage& stage, const Scene& scene) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   library.loadDirectory(rt::SymbolLibrary::assetDirectory() + "/symbols");
   varovaZadi::registerMiniGameScreenSymbols(library);
   varovaZadi::registerCravingsSymbols(library);
   varovaZadi::registerWheelSymbols(library);
-  return library.createClip(symbol);
+  rt::ClipPtr clip = library.createClip(scene.symbol);
+  if (!clip) return nullptr;
+  clip->setPosition(scene.x, scene.y);
+  stage.stage().addChild(clip);
+  if (clip->hasLabel("waiting")) clip->gotoAndStop("waiting");
+  stage.step();
+  return clip->find<rt::Clip>("magnifo");
 }
 
 }  // namespace
@@ -55,13 +63,7 @@ TEST(ArcadeHost, EveryPoseKeepsTheWholeHostInViewInEachScene) {
   for (const Scene& scene : scenes()) {
     SCOPED_TRACE(scene.symbol);
     rt::HeadlessStage stage(640, 480);
-    rt::ClipPtr clip = made(scene.symbol);
-    ASSERT_TRUE(clip);
-    clip->setPosition(scene.x, scene.y);
-    stage.stage().addChild(clip);
-    if (clip->hasLabel("waiting")) clip->gotoAndStop("waiting");
-    stage.step();
-    auto host = clip->find<rt::Clip>("magnifo");
+    rt::ClipPtr host = hostOnStage(stage, scene);
     ASSERT_TRUE(host);
     for (const char* label : scene.labels) {
       SCOPED_TRACE(label);
@@ -93,13 +95,8 @@ TEST(ArcadeHost, PosesForALook) {
   for (const Scene& scene : scenes()) {
     for (const char* label : scene.labels) {
       rt::HeadlessStage stage(640, 480);
-      rt::ClipPtr clip = made(scene.symbol);
-      ASSERT_TRUE(clip);
-      clip->setPosition(scene.x, scene.y);
-      stage.stage().addChild(clip);
-      if (clip->hasLabel("waiting")) clip->gotoAndStop("waiting");
-      stage.step();
-      ASSERT_TRUE(clip->find<rt::Clip>("magnifo")->gotoAndPlay(label));
+      rt::ClipPtr host = hostOnStage(stage, scene);
+      ASSERT_TRUE(host && host->gotoAndPlay(label));
       testsupport::saveShotIfAsked(stage, std::string("host_") + scene.symbol + "_" + label, 640, 480);
     }
   }
