@@ -136,9 +136,9 @@ void addPoses(ClipMaker& clip, const std::string& name, const Look& look, const 
     const int length = pose.to - pose.from + 1;
     ClipMaker whole(name + "_" + (pose.label != nullptr ? std::string(pose.label) : std::to_string(pose.from)), length);
     if (pose.holds) whole.stop(length);
-    const auto sized = [s](rt::TimelinePlacement& part) {
+    const auto sized = [s](rt::TimelinePlacement& part) -> rt::TimelinePlacement& {
       part.keys.front().scaleX = part.keys.front().scaleY = s;
-      return &part;
+      return part;
     };
     sized(whole.draw("body", bodyPart));
     if (pose.face == Face::talking) {
@@ -151,8 +151,7 @@ void addPoses(ClipMaker& clip, const std::string& name, const Look& look, const 
       sized(whole.draw("head", pose.face == Face::glad ? gladHead : head(pose.face)));
     }
     // The wand arm is in front of his coat, turning about the shoulder.
-    auto& arm = whole.draw("arm", armPart, SHOULDER_X * s, SHOULDER_Y * s);
-    arm.keys.front().scaleX = arm.keys.front().scaleY = s;
+    auto& arm = sized(whole.draw("arm", armPart, SHOULDER_X * s, SHOULDER_Y * s));
     for (const Beat& b : pose.arm) {
       keys(arm, {key(b.frame, (SHOULDER_X + b.x) * s, (SHOULDER_Y + b.y) * s, s * b.scale, 1, true, b.rotation)});
     }
