@@ -1,5 +1,10 @@
 #include "clips/minigames/ArcadeParts.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "clips/lobby/LobbyArt.h"
+
 namespace varovaZadi::art::minigames {
 
 using namespace palette;
@@ -26,6 +31,15 @@ std::shared_ptr<rt::SymbolDef> pushButton(const std::string& name, const std::st
     c.text("", words, signText(wordsSize), -faceRx, faceY - h / 2 + sink, faceRx * 2, h, f, f);
   }
   return c.done();
+}
+
+std::shared_ptr<const rt::VectorContent> starBurst(uint32_t colour) {
+  Pen pen;
+  for (int i = 0; i < 6; ++i) {
+    const double a = std::numbers::pi * i / 3;
+    pen.path(lobby::starPath(56 * std::cos(a), 56 * std::sin(a), 11, 4, 5), i % 2 ? colour : GOLD, LINE_FINE);
+  }
+  return pen.done();
 }
 
 }  // namespace varovaZadi::art::minigames

@@ -17,4 +17,8 @@ TextStyle signText(double size, uint32_t colour = palette::WHITE, double outline
 std::shared_ptr<rt::SymbolDef> pushButton(const std::string& name, const std::string& words, uint32_t colour,
                                           double faceRx, double faceRy, double wordsSize);
 
+// The ring of six stars that bursts over a winner, gold and `colour` in turn,
+// about its centre.
+std::shared_ptr<const rt::VectorContent> starBurst(uint32_t colour);
+
 }  // namespace varovaZadi::art::minigames

@@ -6,6 +6,7 @@
 #include "clips/art/ArtKit.h"
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/lobby/LobbyArt.h"
+#include "clips/minigames/ArcadeHostArt.h"
 #include "clips/minigames/ArcadeParts.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
 #include "runtime/display/Shape.h"
@@ -238,79 +239,23 @@ std::shared_ptr<rt::SymbolDef> hud() {
 
 // ---- the host ----
 
-std::shared_ptr<const rt::VectorContent> hostBody() {
-  Pen pen;
-  // Legs and shoes.
-  pen.rect(-26, -70, 20, 62, 6, CLOTH_CHARCOAL).rect(6, -70, 20, 62, 6, CLOTH_CHARCOAL);
-  pen.ellipse(-20, -6, 18, 9, SHOE_BLACK).ellipse(20, -6, 18, 9, SHOE_BLACK);
-  // The tailcoat, its tails behind the legs.
-  pen.path(Path().move(0, -176).quad(-56, -172, -56, -110).line(-60, -52).line(-24, -70).line(0, -82).mirrorClose(), CLOTH_MID_RED);
-  pen.path(Path().move(0, -172).line(-16, -170).line(-12, -92).line(0, -84).mirrorClose(), WHITE, LINE_FINE);
-  for (int i = 0; i < 3; ++i) pen.circle(-22, -150 + i * 22, 4, GOLD, LINE_FINE).circle(22, -150 + i * 22, 4, GOLD, LINE_FINE);
-  // The bow tie.
-  pen.path("M0 -170 L-16 -180 L-16 -160 Z", UI_PURPLE, LINE_FINE).path("M0 -170 L16 -180 L16 -160 Z", UI_PURPLE, LINE_FINE);
-  pen.circle(0, -170, 4, UI_PURPLE, LINE_FINE);
-  // The arm at the side.
-  pen.path(Path().move(48, -168).quad(66, -130, 58, -96).line(44, -98).quad(48, -128, 36, -160).close(), CLOTH_MID_RED);
-  pen.circle(52, -92, 11, WHITE);
-  return pen.done();
-}
-
-std::shared_ptr<const rt::VectorContent> hostHead(bool happy) {
-  Pen pen;
-  pen.circle(0, -214, 38, SKIN_PEACH);
-  pen.circle(-24, -204, 8, CHEEK, 0).alpha(0.6);
-  pen.circle(24, -204, 8, CHEEK, 0).alpha(0.6);
-  pen.ellipse(0, -208, 8, 7, NOSE_RUDDY, LINE_FINE);
-  if (happy) {
-    pen.line(Path().move(-18, -224).quad(-12, -232, -6, -224), LINE).line(Path().move(6, -224).quad(12, -232, 18, -224), LINE);
-    pen.path(Path().move(-14, -192).quad(0, -176, 14, -192).close(), MOUTH_INSIDE, LINE_FINE);
-  } else {
-    pen.circle(-12, -224, 4, INK, 0).circle(12, -224, 4, INK, 0);
-    pen.line(Path().move(-20, -236).line(-6, -232), LINE_FINE).line(Path().move(20, -236).line(6, -232), LINE_FINE);
-    pen.line(Path().move(-12, -182).quad(0, -192, 12, -182), LINE);
-  }
-  // The curled moustache.
-  pen.path(Path().move(0, -202).quad(-14, -208, -26, -198).quad(-36, -194, -34, -204).quad(-30, -190, -16, -194).quad(-6, -196, 0, -198)
-               .mirrorClose(),
-           HAIR_DARK_BROWN, LINE_FINE);
-  // The top hat with its band.
-  pen.ellipse(0, -246, 46, 9, CLOTH_BLACK);
-  pen.path("M-28 -248 L-30 -306 L30 -306 L28 -248 Z", CLOTH_BLACK);
-  pen.rect(-29, -264, 58, 12, 0, CURTAIN, LINE_FINE);
-  pen.line(Path().move(-20, -300).line(-20, -272), 3, lighter(CLOTH_BLACK, 0.3));
-  return pen.done();
-}
-
-std::shared_ptr<rt::SymbolDef> hostArm() {
-  ClipMaker c("miniGameHostArm");
-  Pen pen;
-  // Drawn from the shoulder, raised; a cane in the glove.
-  pen.path(Path().move(-6, 4).quad(-30, -20, -40, -58).line(-26, -64).quad(-16, -32, 8, -8).close(), CLOTH_MID_RED);
-  pen.circle(-34, -68, 11, WHITE);
-  pen.line(Path().move(-34, -80).line(-34, -130), 6, CLOTH_BLACK).circle(-34, -132, 6, GOLD, LINE_FINE);
-  c.back(pen.done());
-  return c.done();
-}
-
 std::shared_ptr<rt::SymbolDef> host() {
-  // "intro": hops in with a wave and then sways, waving, on a loop;
-  // "lose": the hat tips, the arm drops and he slumps.
-  constexpr int INTRO_END = 24, LOOP_END = 56, LOSE = 57, LAST = 84;
+  // "intro": hops in waving his wand, then sways, waving, on a loop;
+  // "lose": the arm drops and he slumps.
+  constexpr int INTRO_END = 24, LOOP_END = 56, LAST = 84;
   ClipMaker c("miniGameHost", LAST);
-  c.label(1, "intro").gotoAndPlay(LOOP_END, INTRO_END + 1).label(LOSE, "lose").stop(LAST);
-  auto& arm = c.nest("arm", hostArm(), -44, -160);
-  keys(arm, {key(1, -44, -160, 1, 1, true, 30), key(8, -44, -160, 1, 1, true, -20), key(16, -44, -160, 1, 1, true, 20),
-             key(24, -44, -160, 1, 1, true, -10), key(40, -44, -160, 1, 1, true, 14), key(56, -44, -160, 1, 1, false, -10),
-             key(LOSE, -44, -160, 1, 1, true, -10), key(66, -44, -150, 1, 1, true, -150), key(LAST, -44, -150, 1, 1, false, -160)});
-  auto& body = c.draw("body", hostBody(), 0, 0);
-  keys(body, {key(1, 0, 0), key(6, 0, -18), key(12, 0, 0), key(18, 0, -8), key(24, 0, 0), key(40, 0, -4, 1, 1, true, 2),
-              key(56, 0, 0, 1, 1, false), key(LOSE, 0, 0), key(LAST, 0, 6, 1, 1, false, -3)});
-  auto& happy = c.draw("", hostHead(true), 0, 0, 1, LOOP_END);
-  keys(happy, {key(1, 0, 0), key(6, 0, -18), key(12, 0, 0), key(18, 0, -8), key(24, 0, 0), key(40, 0, -4, 1, 1, true, 4),
-               key(56, 0, 0, 1, 1, false)});
-  auto& sad = c.draw("", hostHead(false), 0, 0, LOSE, LAST);
-  keys(sad, {key(LOSE, 0, 0), key(70, 0, 10, 1, 1, true, -8), key(LAST, 0, 12, 1, 1, false, -6)});
+  c.gotoAndPlay(LOOP_END, INTRO_END + 1).stop(LAST);
+  using host::Face;
+  host::addPoses(
+      c, "miniGameHost", host::Look{.scale = 1.1},
+      {{"intro", 1, INTRO_END, Face::grin, false,
+        {{.frame = 1}, {.frame = 6, .y = -18}, {.frame = 12}, {.frame = 18, .y = -8}, {.frame = 24}},
+        {{.frame = 1, .rotation = -120}, {.frame = 8, .rotation = -165}, {.frame = 16, .rotation = -125}, {.frame = 24, .rotation = -160}}},
+       {nullptr, INTRO_END + 1, LOOP_END, Face::glad, false, {{.frame = 1}, {.frame = 16, .y = -4, .rotation = 2}, {.frame = 32}},
+        {{.frame = 1, .rotation = -160}, {.frame = 16, .rotation = -130}, {.frame = 32, .rotation = -160}}},
+       {"lose", LOOP_END + 1, LAST, Face::sorry, true,
+        {{.frame = 1}, {.frame = 14, .y = 10, .rotation = -6}, {.frame = 28, .y = 12, .rotation = -5}},
+        {{.frame = 1, .rotation = -160}, {.frame = 10, .rotation = 0}, {.frame = 28, .y = 4, .rotation = 6}}}});
   return c.done();
 }
 
@@ -399,12 +344,12 @@ std::shared_ptr<rt::SymbolDef> furniPanel(rt::SymbolLibrary& library) {
   ClipMaker c("miniGameFurniPanel");
   c.nest("", panelCard("miniGameFurniCard", "You won a prize!", UI_PURPLE), 0, 0);
   c.nest("thumb", thumb(library), -118, 8);
-  const TextStyle dark{20, CAPTION_BROWN, true, false, rt::TextAlignment::Left, 0, INK, true};
   c.text("title_txt", "", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK, true}, -40, -76, 230, 52);
   c.text("info_txt", "", TextStyle{15, CAPTION_BROWN, false, false, rt::TextAlignment::Left, 0, INK, true}, -40, -24, 230, 70);
   c.text("effect_txt", "", TextStyle{15, UI_GREEN, true, false, rt::TextAlignment::Left, 0, INK, true}, -40, 48, 230, 24);
-  c.text("", "You own:", dark, -40, 76, 100, 28);
-  c.text("own_txt", "1", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK}, 62, 74, 80, 30);
+  // One line, with the count just after it: wrapped, "own:" fell on the card's edge.
+  c.text("", "You own:", TextStyle{20, CAPTION_BROWN, true, false, rt::TextAlignment::Left, 0, INK}, -40, 76, 108, 28);
+  c.text("own_txt", "1", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK}, 70, 74, 80, 30);
   return c.done();
 }
 

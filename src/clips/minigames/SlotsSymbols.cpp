@@ -26,7 +26,8 @@ constexpr uint32_t WINDOW_BACK = 0x3a2a4a;
 
 // The booth the critic stands in: a frame of the same shape as its mask.
 constexpr double BOOTH_X = 14, BOOTH_Y = 60, BOOTH_W = 236, BOOTH_H = 404, BOOTH_R = 26;
-constexpr double CABINET_X = 262, CABINET_Y = 52, CABINET_W = 368, CABINET_H = 420;
+// Narrow enough that the lever on its side stays on the smallest window.
+constexpr double CABINET_X = 262, CABINET_Y = 52, CABINET_W = 352, CABINET_H = 420;
 // The critic's feet and the platter the burger stands on, in the booth.
 constexpr double SEAT_X = 132, SEAT_Y = 452;
 constexpr double PLATTER_X = 132, PLATTER_Y = 420;
