@@ -107,7 +107,8 @@ void GameWindow::present(const uint8_t* pixels, int width, int height, int strid
                         stride);
     }
   }
-  SDL_RenderClear(renderer_);
+  // The frame covers the whole output: clearing it first would only be
+  // painted over (a frame's worth of writes with the software renderer).
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }
