@@ -112,6 +112,9 @@ int runOne(int width, int height, bool draw) {
   rt::Stage& stage = h.headless.stage();
   rt::FrameSurface frame(width, height), fullFrame(width, height);
   fullFrame.setDamageTracking(false);
+  // DAY_BENCH_WHOLE=1 draws every frame whole through the cache, for
+  // telling what the damage tracking saves under the same conditions.
+  frame.setDamageTracking(std::getenv("DAY_BENCH_WHOLE") == nullptr);
   std::map<std::string, Samples> screens;
   std::vector<double> ticks;
   Clock::time_point tickStart;
