@@ -9,9 +9,9 @@
 // drawn run renders every tick through the raster cache into one retained
 // frame, redrawing only what changed, as the window would, and every eighth
 // frame once more as a full vector redraw with a renderer of its own, for
-// the ratio; "damaged" is the median share of the frame redrawn. The day's set-up (the lobby built
-// before its first tick) is timed apart from the frames. Wall times vary
-// between runs; compare the ratios of one run.
+// the ratio; "damaged" is the median share of the frame redrawn. The
+// day's set-up (the lobby built before its first tick) is timed apart from
+// the frames. Wall times vary between runs; compare the ratios of one run.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
