@@ -6,11 +6,12 @@
 //        day_bench WxH nodraw      one size, nothing drawn (ticks per second)
 //
 // Each run is a process of its own, so that its peak memory is its own. A
-// drawn run renders every tick through the raster cache, as the window
-// would, and every eighth frame once more as a full vector redraw with a
-// renderer of its own, for the ratio. The day's set-up (the lobby built
-// before its first tick) is timed apart from the frames. Wall times vary
-// between runs; compare the ratios of one run.
+// drawn run renders every tick through the raster cache into one retained
+// frame, redrawing only what changed, as the window would, and every eighth
+// frame once more as a full vector redraw with a renderer of its own, for
+// the ratio; "damaged" is the median share of the frame redrawn. The
+// day's set-up (the lobby built before its first tick) is timed apart from
+// the frames. Wall times vary between runs; compare the ratios of one run.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,7 +51,7 @@ double peakResidentMB() {
 }
 
 struct Samples {
-  std::vector<double> render, full;
+  std::vector<double> render, full, damaged;
   int over33 = 0;
   static double at(std::vector<double> v, double q) {
     if (v.empty()) return 0;
@@ -110,6 +111,10 @@ int runOne(int width, int height, bool draw) {
   testsupport::DayBot bot(h);
   rt::Stage& stage = h.headless.stage();
   rt::FrameSurface frame(width, height), fullFrame(width, height);
+  fullFrame.setDamageTracking(false);
+  // DAY_BENCH_WHOLE=1 draws every frame whole through the cache, for
+  // telling what the damage tracking saves under the same conditions.
+  frame.setDamageTracking(std::getenv("DAY_BENCH_WHOLE") == nullptr);
   std::map<std::string, Samples> screens;
   std::vector<double> ticks;
   Clock::time_point tickStart;
@@ -123,6 +128,7 @@ int runOne(int width, int height, bool draw) {
     frame.renderStage(s, system->renderer());
     const double renderMs = msBetween(updated, Clock::now());
     samples.render.push_back(renderMs);
+    samples.damaged.push_back(frame.damageShare());
     if (ticks.back() + renderMs > 33) ++samples.over33;
     if (drawn++ % 8 == 0) {
       const auto before = Clock::now();
@@ -149,16 +155,16 @@ int runOne(int width, int height, bool draw) {
   std::printf("%dx%d: %zu frames, day set-up %.1f ms, tick median %.3f ms, peak %.0f MB, cache %.0f MB\n", width,
               height, ticks.size(), setupMs, Samples::at(ticks, 0.5), peakResidentMB(),
               static_cast<double>(system->renderer().cache().bytes()) / (1 << 20));
-  std::printf("  %-11s %7s %8s %8s %8s %9s %7s %6s\n", "screen", "frames", "median", "p99", "worst", "full med",
-              "ratio", ">33ms");
+  std::printf("  %-11s %7s %8s %8s %8s %9s %7s %8s %6s\n", "screen", "frames", "median", "p99", "worst", "full med",
+              "ratio", "damaged", ">33ms");
   for (const char* name : {"lobby", "counter", "grill", "build", "give-order", "other"}) {
     const auto it = screens.find(name);
     if (it == screens.end()) continue;
     const Samples& s = it->second;
     const double median = Samples::at(s.render, 0.5), fullMedian = Samples::at(s.full, 0.5);
-    std::printf("  %-11s %7zu %8.3f %8.3f %8.3f %9.3f %7.1f %6d\n", name, s.render.size(), median,
+    std::printf("  %-11s %7zu %8.3f %8.3f %8.3f %9.3f %7.1f %7.1f%% %6d\n", name, s.render.size(), median,
                 Samples::at(s.render, 0.99), Samples::at(s.render, 1), fullMedian,
-                median > 0 ? fullMedian / median : 0, s.over33);
+                median > 0 ? fullMedian / median : 0, 100 * Samples::at(s.damaged, 0.5), s.over33);
   }
   return 0;
 }

@@ -162,6 +162,9 @@ double run(RenderSystem& system, int width, int height, bool cached, int frames)
   const StageFit fit = StageFit::forScreen(width, height);
   Scene scene = buildScene(fit);
   FrameSurface frame(width, height);
+  // The cached run redraws what changed, as the window does; the full one
+  // draws the whole frame as vectors every time.
+  frame.setDamageTracking(cached);
   DisplayRenderer& renderer = system.renderer();
   renderer.setCaching(cached);
   renderer.cache().clear();

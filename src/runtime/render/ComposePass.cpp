@@ -363,7 +363,12 @@ bool resampleOver(cairo_surface_t* target, cairo_surface_t* picture, const InkRo
   const auto one = static_cast<double>(kOne);
   const int64_t du = std::llround(inv.a * one), dv = std::llround(inv.b * one);
   const int64_t duRow = std::llround(inv.c * one), dvRow = std::llround(inv.d * one);
-  const int64_t fixedU0 = std::llround(u0 * one), fixedV0 = std::llround(v0 * one);
+  // The fixed-point sample of column x1 is stepped from column 0, never
+  // rounded afresh where the clip begins: a frame redrawn in pieces must
+  // sample every pixel where a whole redraw does.
+  const Point column0 = inv.apply({0.5, 0.5});
+  const int64_t fixedU0 = std::llround((column0.x - 0.5) * one) + x1 * du;
+  const int64_t fixedV0 = std::llround((column0.y - 0.5) * one) + x1 * dv;
   const double n = job.x2 - job.x1;
 
   // The steps of a target row whose two-by-two neighbourhood meets ink,

@@ -1,6 +1,7 @@
 #include "runtime/render/DisplayRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "runtime/display/Bitmap.h"
@@ -12,6 +13,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/render/ColorMatrixPass.h"
 #include "runtime/render/ComposePass.h"
+#include "runtime/render/DrawKey.h"
 #include "runtime/render/FilterPass.h"
 #include "runtime/render/VectorPainter.h"
 
@@ -54,6 +56,20 @@ const Graphics* graphicsOf(DisplayObject& obj) {
   return nullptr;
 }
 
+// The whole pixels a drawing over `r` can touch, `margin` more all round
+// for antialiased and filtered edges.
+PixelRect pixelsOf(const Rect& r, int margin) {
+  auto at = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+  if (!(r.width >= 0 && r.height >= 0)) return {};
+  return {at(std::floor(r.x)) - margin, at(std::floor(r.y)) - margin, at(std::ceil(r.right())) + margin,
+          at(std::ceil(r.bottom())) + margin};
+}
+
+// Part numbers of the steps one object draws.
+constexpr uint32_t kOwnPart = 0, kCaretPart = 1, kGroupPart = 2;
+
+std::atomic<uint64_t> rendererSerials{0};
+
 // Four frames' worth: a backdrop a little larger than the screen, or a strip
 // panned across a few screens, still gets its picture.
 double largestPictureFor(cairo_surface_t* target) {
@@ -66,7 +82,7 @@ double largestPictureFor(cairo_surface_t* target) {
 }  // namespace
 
 DisplayRenderer::DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes)
-    : text_(std::move(text)), cache_(cacheBytes) {}
+    : text_(std::move(text)), cache_(cacheBytes), serial_(++rendererSerials) {}
 
 DisplayRenderer::~DisplayRenderer() = default;
 
@@ -76,6 +92,29 @@ void DisplayRenderer::noteDrawn(cairo_t* cr, double x1, double y1, double x2, do
 
 void DisplayRenderer::noteDrawnAll(cairo_t* cr) {
   if (cr == frameTarget_) backdrop_.noteAll();
+}
+
+uint64_t DisplayRenderer::lifeOf(const void* identity, const std::weak_ptr<const void>& guard) {
+  if (guard.expired()) return ++livesMade_;
+  Life& life = lives_[identity];
+  const bool same = !life.guard.expired() && !life.guard.owner_before(guard) && !guard.owner_before(life.guard);
+  if (!same) life = Life{guard, ++livesMade_};
+  return life.serial;
+}
+
+uint64_t DisplayRenderer::directKey(const void* identity, const std::weak_ptr<const void>& guard, uint64_t version,
+                                    const Matrix& m, double alpha, const ColorTransform& ct, uint64_t look,
+                                    bool coverage) {
+  return DrawKey(kOwnPart)
+      .p(identity)
+      .u(lifeOf(identity, guard))
+      .u(version)
+      .m(m)
+      .d(alpha)
+      .ct(ct)
+      .u(look)
+      .u(coverage ? 2 : 1)
+      .key();
 }
 
 void DisplayRenderer::settleBackground(cairo_t* cr) {
@@ -91,33 +130,79 @@ void DisplayRenderer::settleBackground(cairo_t* cr) {
 
 void DisplayRenderer::render(cairo_t* cr, DisplayObject& source, const Matrix& toTarget, const ColorTransform& ct,
                              std::optional<uint32_t> background) {
+  draw(cr, source, toTarget, ct, background, nullptr);
+}
+
+void DisplayRenderer::renderFrame(cairo_surface_t* frame, DisplayObject& root, const Matrix& toTarget,
+                                  uint32_t background, FrameDamage& damage) {
+  cairo_t* cr = cairo_create(frame);
+  draw(cr, root, toTarget, ColorTransform{}, background, &damage);
+  cairo_destroy(cr);
+  cairo_surface_flush(frame);
+}
+
+void DisplayRenderer::draw(cairo_t* cr, DisplayObject& source, const Matrix& toTarget, const ColorTransform& ct,
+                           std::optional<uint32_t> background, FrameDamage* damage) {
   // Nested renders (a bitmap drawn from a frame script) keep the outer frame's state.
   const auto outerBackground = pendingBackground_;
   cairo_t* const outerTarget = frameTarget_;
+  const bool outerRetained = retained_;
   BackdropMemory::Record outerRecord = backdrop_.suspend();
-  pendingBackground_ = background;
-  frameTarget_ = cr;
   cairo_matrix_t base;
   cairo_get_matrix(cr, &base);
   const Matrix b{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0};
   cache_.beginFrame();
+  if (++frames_ % 64 == 0) std::erase_if(lives_, [](const auto& entry) { return entry.second.guard.expired(); });
   const double outerLargest = cache_.largestPicture();
-  cache_.setLargestPicture(largestPictureFor(cairo_get_target(cr)));
+  cairo_surface_t* target = cairo_get_target(cr);
+  cache_.setLargestPicture(largestPictureFor(target));
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_antialias(cr, antialiasFor(quality_));
+  double cx1, cy1, cx2, cy2;
+  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+
+  DrawOps ops;
   const Matrix sourceToTarget = b * toTarget;
   const Matrix globalToTarget = sourceToTarget * source.concatenatedMatrix().inverted();
   const Matrix parentToTarget = sourceToTarget * source.matrix().inverted();
-  Pass pass{cr, globalToTarget, false};
+  const Pass pass{&ops, globalToTarget, false, Rect{cx1, cy1, cx2 - cx1, cy2 - cy1}};
   drawObject(pass, source, parentToTarget, ct, 1.0, true);
-  settleBackground(cr);
+
+  bool drawAll = true;
+  if (damage) {
+    const bool image = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    FrameDamage::Setting setting{serial_,
+                                 image ? cairo_image_surface_get_width(target) : 0,
+                                 image ? cairo_image_surface_get_height(target) : 0,
+                                 static_cast<int>(quality_),
+                                 caching_,
+                                 background.value_or(0)};
+    if (!image) damage->forget();
+    damage->compare(setting, ops);
+    drawAll = damage->full();
+    if (!drawAll) {
+      for (const PixelRect& r : damage->rects()) cairo_rectangle(cr, r.x1, r.y1, r.width(), r.height());
+      cairo_clip(cr);
+    }
+  }
+  pendingBackground_ = background;
+  frameTarget_ = cr;
+  retained_ = damage != nullptr;
+  if (drawAll || !damage->rects().empty()) {
+    for (const DrawOp& op : ops) {
+      if (drawAll || damage->touches(op.bounds)) op.draw(cr);
+    }
+    settleBackground(cr);
+  }
   cairo_restore(cr);
-  backdrop_.end(cairo_get_target(cr));
+  backdrop_.end(target);
+  if (damage) damage->keep(ops);
   backdrop_.resume(std::move(outerRecord));
   cache_.setLargestPicture(outerLargest);
   pendingBackground_ = outerBackground;
   frameTarget_ = outerTarget;
+  retained_ = outerRetained;
 }
 
 void DisplayRenderer::renderInto(BitmapData& target, DisplayObject& source, const Matrix& toTarget,
@@ -182,7 +267,6 @@ void DisplayRenderer::drawChildren(const Pass& pass, DisplayObject& obj, const M
 
 void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
                                   double alpha) {
-  cairo_t* cr = pass.cr;
   BoundsAccumulator acc;
   obj.subtreeBounds(m, acc);
   Rect area = acc.rect();
@@ -191,8 +275,7 @@ void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Ma
   double spread = 0;
   for (const DisplayFilter& f : obj.filters()) spread += filterSpread(f, filterScale);
   area = {area.x - spread, area.y - spread, area.width + 2 * spread, area.height + 2 * spread};
-  double cx1, cy1, cx2, cy2;
-  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+  const double cx1 = pass.area.x, cy1 = pass.area.y, cx2 = pass.area.right(), cy2 = pass.area.bottom();
   const DisplayObjectPtr mask = obj.mask();
   Matrix maskParentToTarget;
   if (mask) {
@@ -204,55 +287,74 @@ void DisplayRenderer::drawGrouped(const Pass& pass, DisplayObject& obj, const Ma
     const double x2 = std::min(area.right(), mr.right()), y2 = std::min(area.bottom(), mr.bottom());
     area = {x1, y1, x2 - x1, y2 - y1};
   }
+  // The group's picture is as large as the whole target lets it be, not
+  // as the damage being redrawn: a blur near the damage's edge must see
+  // what lies beyond it.
   const double x1 = std::floor(std::max(area.x, cx1)), y1 = std::floor(std::max(area.y, cy1));
   const double x2 = std::ceil(std::min(area.right(), cx2)), y2 = std::ceil(std::min(area.bottom(), cy2));
   if (!(x2 > x1 && y2 > y1) || x2 - x1 > 16384 || y2 - y1 > 16384) return;
   const int w = static_cast<int>(x2 - x1), h = static_cast<int>(y2 - y1);
 
   const Matrix shift = Matrix::translation(-x1, -y1);
-  cairo_surface_t* group = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* gcr = cairo_create(group);
-  cairo_set_antialias(gcr, antialiasFor(quality_));
-  const Pass inner{gcr, shift * pass.globalToTarget, false};
+  const Rect groupArea{0, 0, static_cast<double>(w), static_cast<double>(h)};
+  auto inner = std::make_shared<DrawOps>();
+  const Pass innerPass{inner.get(), shift * pass.globalToTarget, false, groupArea};
   const Matrix gm = shift * m;
-  drawOwn(inner, obj, gm, ct, 1.0);
-  drawChildren(inner, obj, gm, ct, 1.0);
-  cairo_destroy(gcr);
-  cairo_surface_flush(group);
-  for (const DisplayFilter& f : obj.filters()) {
-    applyFilter(group, f, filterScale);
-  }
-
-  cairo_surface_t* maskSurface = nullptr;
+  drawOwn(innerPass, obj, gm, ct, 1.0);
+  drawChildren(innerPass, obj, gm, ct, 1.0);
+  std::shared_ptr<DrawOps> coverage;
   if (mask) {
-    maskSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* mcr = cairo_create(maskSurface);
-    cairo_set_antialias(mcr, antialiasFor(quality_));
-    const Pass coverage{mcr, shift * pass.globalToTarget, true};
-    drawObject(coverage, *mask, shift * maskParentToTarget, ColorTransform{}, 1.0, true);
-    cairo_destroy(mcr);
-    cairo_surface_flush(maskSurface);
+    coverage = std::make_shared<DrawOps>();
+    const Pass maskPass{coverage.get(), shift * pass.globalToTarget, true, groupArea};
+    drawObject(maskPass, *mask, shift * maskParentToTarget, ColorTransform{}, 1.0, true);
   }
 
-  settleBackground(cr);
-  cairo_save(cr);
-  // Clip first: a group pushed now is only as large as the clip.
-  cairo_rectangle(cr, x1, y1, w, h);
-  cairo_clip(cr);
-  if (maskSurface) {
-    cairo_push_group(cr);
-    cairo_set_source_surface(cr, group, x1, y1);
-    cairo_mask_surface(cr, maskSurface, x1, y1);
-    cairo_pop_group_to_source(cr);
-  } else {
-    cairo_set_source_surface(cr, group, x1, y1);
+  const PixelRect bounds{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)};
+  DrawKey key(kGroupPart);
+  key.rect(bounds).d(alpha).d(filterScale).u(static_cast<uint64_t>(obj.blendMode())).u(mask != nullptr);
+  for (const DisplayFilter& f : obj.filters()) key.filter(f);
+  for (const DrawOp& op : *inner) key.u(op.key).rect(op.bounds);
+  key.u(0x6d61736b);  // what follows is the mask's
+  if (coverage) {
+    for (const DrawOp& op : *coverage) key.u(op.key).rect(op.bounds);
   }
-  cairo_set_operator(cr, operatorFor(obj.blendMode()));
-  cairo_paint_with_alpha(cr, alpha);
-  cairo_restore(cr);
-  noteDrawn(cr, x1, y1, x2, y2);
-  if (maskSurface) cairo_surface_destroy(maskSurface);
-  cairo_surface_destroy(group);
+  pass.ops->push_back(DrawOp{
+      &obj, kGroupPart, key.key(), bounds,
+      [this, inner, coverage, filters = obj.filters(), filterScale, blend = obj.blendMode(), x1, y1, w, h,
+       alpha](cairo_t* cr) {
+        auto play = [this, w, h](const DrawOps& ops) {
+          cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+          cairo_t* gcr = cairo_create(surface);
+          cairo_set_antialias(gcr, antialiasFor(quality_));
+          for (const DrawOp& op : ops) op.draw(gcr);
+          cairo_destroy(gcr);
+          cairo_surface_flush(surface);
+          return surface;
+        };
+        cairo_surface_t* group = play(*inner);
+        for (const DisplayFilter& f : filters) applyFilter(group, f, filterScale);
+        cairo_surface_t* maskSurface = coverage ? play(*coverage) : nullptr;
+
+        settleBackground(cr);
+        cairo_save(cr);
+        // Clip first: a group pushed now is only as large as the clip.
+        cairo_rectangle(cr, x1, y1, w, h);
+        cairo_clip(cr);
+        if (maskSurface) {
+          cairo_push_group(cr);
+          cairo_set_source_surface(cr, group, x1, y1);
+          cairo_mask_surface(cr, maskSurface, x1, y1);
+          cairo_pop_group_to_source(cr);
+        } else {
+          cairo_set_source_surface(cr, group, x1, y1);
+        }
+        cairo_set_operator(cr, operatorFor(blend));
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        noteDrawn(cr, x1, y1, x1 + w, y1 + h);
+        if (maskSurface) cairo_surface_destroy(maskSurface);
+        cairo_surface_destroy(group);
+      }});
 }
 
 void DisplayRenderer::drawOwn(const Pass& pass, DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
@@ -265,7 +367,7 @@ void DisplayRenderer::drawOwn(const Pass& pass, DisplayObject& obj, const Matrix
     drawText(pass, static_cast<TextField&>(obj), m, ct, alpha);
   } else if (obj.kind() == DisplayKind::Bitmap) {
     auto& bitmap = static_cast<Bitmap&>(obj);
-    if (bitmap.bitmapData()) drawBitmap(pass, bitmap.bitmapData(), bitmap.smoothing(), m, ct, alpha);
+    if (bitmap.bitmapData()) drawBitmap(pass, &obj, bitmap.bitmapData(), bitmap.smoothing(), m, ct, alpha);
   }
 }
 
@@ -309,7 +411,11 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
         cairo_set_source_surface(cr, pic.surface, x, y);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         const double clip[4] = {x1, y1, x2, y2};
-        if (!backdrop_.restore(cairo_get_target(cr), pic.surface, pic.serial, x, y, clip)) cairo_paint(cr);
+        // A retained frame repaints only its damage: the backdrop memory's
+        // tiles would put the backdrop back over what did not change.
+        if (retained_ || !backdrop_.restore(cairo_get_target(cr), pic.surface, pic.serial, x, y, clip)) {
+          cairo_paint(cr);
+        }
         cairo_restore(cr);
         return;
       }
@@ -348,12 +454,34 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
   cairo_restore(cr);
 }
 
+void DisplayRenderer::emitCompose(const Pass& pass, const void* id, const RasterCache::Picture* pic, const Matrix& m,
+                                  double alpha) {
+  const Matrix& l = pic->linear;
+  auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); };
+  const int pw = cairo_image_surface_get_width(pic->surface), ph = cairo_image_surface_get_height(pic->surface);
+  DrawKey key(kOwnPart);
+  key.u(pic->serial).d(alpha);
+  PixelRect bounds;
+  if (same(m.a, l.a) && same(m.b, l.b) && same(m.c, l.c) && same(m.d, l.d)) {
+    // A straight copy onto whole pixels: only where it lands counts.
+    const double x = std::round(m.tx + pic->originX), y = std::round(m.ty + pic->originY);
+    key.d(x).d(y);
+    bounds = pixelsOf(Rect{x, y, static_cast<double>(pw), static_cast<double>(ph)}, 0);
+  } else {
+    const Matrix toTarget = m * l.inverted() * Matrix::translation(pic->originX, pic->originY);
+    key.m(toTarget);
+    // Two pixels more: the library's filter, where it draws, reaches past the edge.
+    bounds = pixelsOf(toTarget.applyToRect(Rect{0, 0, static_cast<double>(pw), static_cast<double>(ph)}), 2);
+  }
+  pass.ops->push_back(DrawOp{id, kOwnPart, key.key(), bounds,
+                             [this, pic, m, alpha](cairo_t* cr) { compose(cr, *pic, m, alpha); }});
+}
+
 void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const Graphics& g, const Matrix& m,
                                  const ColorTransform& ct, double alpha) {
   const std::shared_ptr<const VectorContent>& content = g.content();
+  const cairo_antialias_t aa = antialiasFor(quality_);
   auto drawDirect = [&] {
-    settleBackground(pass.cr);
-    cairo_save(pass.cr);
     // Upright content sits on whole pixels, as its cached pictures do, so
     // that it looks the same whichever way it is drawn.
     Matrix placed = m;
@@ -361,21 +489,35 @@ void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const G
       placed.tx = std::round(m.tx);
       placed.ty = std::round(m.ty);
     }
-    const cairo_matrix_t cm = toCairo(placed);
-    cairo_set_matrix(pass.cr, &cm);
-    if (pass.coverage) {
-      VectorPainter::paintCoverage(pass.cr, *content);
-    } else {
-      VectorPainter::paint(pass.cr, *content, alpha, ct);
+    // Mitred corners of a stroke reach past its half width.
+    double stroke = 0;
+    for (const VectorPath& path : content->paths) {
+      if (path.stroke) stroke = std::max(stroke, path.stroke->width);
     }
-    noteDrawnAll(pass.cr);
-    cairo_restore(pass.cr);
+    Rect local = content->bounds();
+    local = {local.x - 5 * stroke, local.y - 5 * stroke, local.width + 10 * stroke, local.height + 10 * stroke};
+    const bool coverage = pass.coverage;
+    const uint64_t key =
+        directKey(content.get(), content, g.version(), placed, alpha, ct, static_cast<uint64_t>(aa), coverage);
+    pass.ops->push_back(DrawOp{&owner, kOwnPart, key, pixelsOf(placed.applyToRect(local), 2),
+                               [this, content, placed, coverage, alpha, ct](cairo_t* cr) {
+                                 settleBackground(cr);
+                                 cairo_save(cr);
+                                 const cairo_matrix_t cm = toCairo(placed);
+                                 cairo_set_matrix(cr, &cm);
+                                 if (coverage) {
+                                   VectorPainter::paintCoverage(cr, *content);
+                                 } else {
+                                   VectorPainter::paint(cr, *content, alpha, ct);
+                                 }
+                                 noteDrawnAll(cr);
+                                 cairo_restore(cr);
+                               }});
   };
   if (pass.coverage || !caching_ || cache_.changingEveryFrame(&owner, owner.weak_from_this(), g.version())) {
     drawDirect();
     return;
   }
-  const cairo_antialias_t aa = antialiasFor(quality_);
   RasterCache::Key key{content.get(), g.version(), lookOf(ct, aa)};
   RasterCache::bucket(m, key);
   const VectorContent& c = *content;
@@ -386,10 +528,35 @@ void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const G
   // Content too large for a picture (a cover reaching far past the screen)
   // is still drawn, as vectors.
   if (pic) {
-    compose(pass.cr, *pic, m, alpha);
+    emitCompose(pass, &owner, pic, m, alpha);
   } else {
     drawDirect();
   }
+}
+
+void DisplayRenderer::paintText(cairo_t* cr, TextField& field, const ColorTransform& ct, bool coverage, double a) {
+  const TextLayout& layout = text_->layoutFor(field);
+  if (ct.isIdentity() && !coverage) {
+    layout.draw(cr, a);
+    return;
+  }
+  // The colours change: lay the text out again in the transformed colours.
+  TextFormat f = field.format();
+  if (coverage) {
+    f.color = f.outlineColor = 0;
+  } else {
+    const Rgba c = transformColor(f.color, 1, ct), o = transformColor(f.outlineColor, 1, ct);
+    auto pack = [](const Rgba& v) {
+      return (static_cast<uint32_t>(std::lround(v.r * 255)) << 16) |
+             (static_cast<uint32_t>(std::lround(v.g * 255)) << 8) | static_cast<uint32_t>(std::lround(v.b * 255));
+    };
+    f.color = pack(c);
+    f.outlineColor = pack(o);
+    a *= c.a;
+  }
+  const TextLayout recoloured(text_->fonts(), field.text(), f,
+                              TextBox{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()});
+  recoloured.draw(cr, a);
 }
 
 void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix& m, const ColorTransform& ct,
@@ -397,56 +564,40 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
   if (!pass.coverage) drawCaret(pass, field, m, ct, alpha);
   if (field.text().empty()) return;
   const TextLayout& layout = text_->layoutFor(field);
-  const TextFormat& format = field.format();
   const std::weak_ptr<const DisplayObject> guard = field.weak_from_this();
-  const bool recolour = !ct.isIdentity() || pass.coverage;
-  auto drawLayout = [&](cairo_t* cr, double a) {
-    if (!recolour) {
-      layout.draw(cr, a);
-      return;
-    }
-    // The colours change: lay the text out again in the transformed colours.
-    TextFormat f = format;
-    if (pass.coverage) {
-      f.color = f.outlineColor = 0;
-    } else {
-      const Rgba c = transformColor(format.color, 1, ct), o = transformColor(format.outlineColor, 1, ct);
-      auto pack = [](const Rgba& v) {
-        return (static_cast<uint32_t>(std::lround(v.r * 255)) << 16) |
-               (static_cast<uint32_t>(std::lround(v.g * 255)) << 8) | static_cast<uint32_t>(std::lround(v.b * 255));
-      };
-      f.color = pack(c);
-      f.outlineColor = pack(o);
-      a *= c.a;
-    }
-    const TextLayout recoloured(text_->fonts(), field.text(), f,
-                                TextBox{field.boxWidth(), field.boxHeight(), field.multiline(), field.wordWrap()});
-    recoloured.draw(cr, a);
-  };
+  const cairo_antialias_t aa = antialiasFor(quality_);
   auto drawDirect = [&] {
-    settleBackground(pass.cr);
-    cairo_save(pass.cr);
-    const cairo_matrix_t cm = toCairo(m);
-    cairo_set_matrix(pass.cr, &cm);
-    drawLayout(pass.cr, alpha);
-    noteDrawnAll(pass.cr);
-    cairo_restore(pass.cr);
+    BoundsAccumulator reach;
+    reach.add(layout.inkBounds());
+    reach.add(Rect{0, 0, field.boxWidth(), field.boxHeight()});
+    const bool coverage = pass.coverage;
+    const uint64_t key = directKey(&field, guard, field.version(), m, alpha, ct, static_cast<uint64_t>(aa), coverage);
+    TextField* shown = &field;
+    pass.ops->push_back(DrawOp{&field, kOwnPart, key, pixelsOf(m.applyToRect(reach.rect()), 2),
+                               [this, shown, m, ct, coverage, alpha](cairo_t* cr) {
+                                 settleBackground(cr);
+                                 cairo_save(cr);
+                                 const cairo_matrix_t cm = toCairo(m);
+                                 cairo_set_matrix(cr, &cm);
+                                 paintText(cr, *shown, ct, coverage, alpha);
+                                 noteDrawnAll(cr);
+                                 cairo_restore(cr);
+                               }});
   };
   if (pass.coverage || !caching_ || guard.expired()) {
     drawDirect();
     return;
   }
-  const cairo_antialias_t aa = antialiasFor(quality_);
   RasterCache::Key key{&field, field.version(), lookOf(ct, aa)};
   RasterCache::bucket(m, key);
   const RasterCache::Picture* pic = cache_.find(key);
   if (!pic) pic = cache_.standIn(key);
   if (!pic) {
     pic = cache_.get(key, std::weak_ptr<const void>(guard), m, layout.inkBounds(), aa,
-                     [&](cairo_t* cr) { drawLayout(cr, 1.0); });
+                     [&](cairo_t* cr) { paintText(cr, field, ct, false, 1.0); });
   }
   if (pic) {
-    compose(pass.cr, *pic, m, alpha);
+    emitCompose(pass, &field, pic, m, alpha);
   } else {
     drawDirect();
   }
@@ -471,29 +622,45 @@ void DisplayRenderer::drawCaret(const Pass& pass, TextField& field, const Matrix
   } else if (field.format().align == TextAlignment::Right) {
     x = field.boxWidth() - TextField::kGutter;
   }
-  cairo_t* cr = pass.cr;
-  settleBackground(cr);
-  cairo_save(cr);
-  const cairo_matrix_t cm = toCairo(m);
-  cairo_set_matrix(cr, &cm);
   const Rgba c = transformColor(field.format().color, 1, ct);
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
-  cairo_rectangle(cr, x + 0.5, y, std::max(1.0, field.format().size / 14), lineHeight);
-  cairo_fill(cr);
-  noteDrawnAll(cr);
-  cairo_restore(cr);
+  const Rect bar{x + 0.5, y, std::max(1.0, field.format().size / 14), lineHeight};
+  DrawKey key(kCaretPart);
+  key.m(m).d(bar.x).d(bar.y).d(bar.width).d(bar.height).d(c.r).d(c.g).d(c.b).d(c.a * alpha);
+  auto paint = [this, m, bar, c, alpha](cairo_t* cr) {
+    settleBackground(cr);
+    cairo_save(cr);
+    const cairo_matrix_t cm = toCairo(m);
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+    cairo_rectangle(cr, bar.x, bar.y, bar.width, bar.height);
+    cairo_fill(cr);
+    noteDrawnAll(cr);
+    cairo_restore(cr);
+  };
+  pass.ops->push_back(DrawOp{&field, kCaretPart, key.key(), pixelsOf(m.applyToRect(bar), 2), paint});
 }
 
-void DisplayRenderer::drawBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& held, bool smoothing,
+
+void DisplayRenderer::drawBitmap(const Pass& pass, const void* id, const std::shared_ptr<BitmapData>& held, bool smoothing,
                                  const Matrix& m, const ColorTransform& ct, double alpha) {
   const BitmapData& data = *held;
   if (data.disposed() || data.width() <= 0 || data.height() <= 0) return;
-  if (drawScaledBitmap(pass, held, smoothing, m, ct, alpha)) return;
+  if (drawScaledBitmap(pass, id, held, smoothing, m, ct, alpha)) return;
+  const Rect reach = m.applyToRect(Rect{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())});
+  const bool coverage = pass.coverage;
+  const uint64_t key = directKey(held.get(), held, data.version(), m, alpha, ct, smoothing, coverage);
+  pass.ops->push_back(DrawOp{id, kOwnPart, key, pixelsOf(reach, 1),
+                             [this, held, smoothing, coverage, m, ct, alpha](cairo_t* cr) {
+                               paintBitmap(cr, *held, smoothing, coverage, m, ct, alpha);
+                             }});
+}
+
+void DisplayRenderer::paintBitmap(cairo_t* cr, const BitmapData& data, bool smoothing, bool coverage,
+                                  const Matrix& m, const ColorTransform& ct, double alpha) {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(const_cast<uint8_t*>(data.data()), CAIRO_FORMAT_ARGB32,
                                                                  data.width(), data.height(), data.stride());
   cairo_surface_t* shown = surface;
-  if (!ct.isIdentity() && !pass.coverage) shown = colorTransformedCopy(surface, ct);
-  cairo_t* cr = pass.cr;
+  if (!ct.isIdentity() && !coverage) shown = colorTransformedCopy(surface, ct);
   settleBackground(cr);
   cairo_save(cr);
   const Rect reach = m.applyToRect(Rect{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())});
@@ -505,7 +672,7 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const std::shared_ptr<BitmapD
   // rounding far below a pixel across the frame.
   constexpr double kNear = 1e-7;
   const double px = std::round(m.tx), py = std::round(m.ty);
-  if (!pass.coverage && std::abs(m.a - 1) < kNear && std::abs(m.b) < kNear && std::abs(m.c) < kNear &&
+  if (!coverage && std::abs(m.a - 1) < kNear && std::abs(m.b) < kNear && std::abs(m.c) < kNear &&
       std::abs(m.d - 1) < kNear && std::abs(px) < 1e9 && std::abs(py) < 1e9 &&
       drawByHand(cr, [&](cairo_surface_t* target, const Rect& clip) {
         return copyOver(target, shown, nullptr, static_cast<int>(px), static_cast<int>(py), alpha, clip);
@@ -540,7 +707,7 @@ namespace rt {
 // made at a point a pixel and shown over the whole frame) is resampled once
 // into a picture at the device's scale, as vector content is rasterised, and
 // composed from then on; one redrawn every frame is not.
-bool DisplayRenderer::drawScaledBitmap(const Pass& pass, const std::shared_ptr<BitmapData>& held, bool smoothing,
+bool DisplayRenderer::drawScaledBitmap(const Pass& pass, const void* id, const std::shared_ptr<BitmapData>& held, bool smoothing,
                                        const Matrix& m, const ColorTransform& ct, double alpha) {
   const BitmapData& data = *held;
   constexpr double kNear = 1e-7;
@@ -571,7 +738,7 @@ bool DisplayRenderer::drawScaledBitmap(const Pass& pass, const std::shared_ptr<B
     });
   }
   if (!pic) return false;
-  compose(pass.cr, *pic, m, alpha);
+  emitCompose(pass, id, pic, m, alpha);
   return true;
 }
 

@@ -21,6 +21,7 @@ void FrameSurface::resize(int width, int height) {
   width_ = width;
   height_ = height;
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  damage_.forget();
 }
 
 void FrameSurface::renderStage(Stage& stage, DisplayRenderer& renderer, uint32_t background) {
@@ -30,10 +31,8 @@ void FrameSurface::renderStage(Stage& stage, DisplayRenderer& renderer, uint32_t
 }
 
 void FrameSurface::render(DisplayObject& root, DisplayRenderer& renderer, uint32_t background) {
-  cairo_t* cr = cairo_create(surface_);
-  renderer.render(cr, root, root.matrix(), ColorTransform{}, background);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface_);
+  if (!tracking_) damage_.forget();
+  renderer.renderFrame(surface_, root, root.matrix(), background, damage_);
 }
 
 const uint8_t* FrameSurface::pixels() const { return cairo_image_surface_get_data(surface_); }

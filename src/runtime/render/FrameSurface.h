@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "runtime/render/FrameDamage.h"
 
 namespace rt {
 
@@ -14,6 +17,10 @@ class Stage;
 // One frame in memory, as large as the stage in device pixels: the window
 // uploads it as a texture, a headless run writes it as a PNG. Both come from
 // the same drawing, so a screenshot shows what the window would show.
+// The frame is retained: each render redraws only what changed since the
+// last (see FrameDamage) and says where, so the window uploads only that.
+// Its pixels are drawn only by render(); anything else drawn into
+// surface() is to be followed by invalidate().
 class FrameSurface {
  public:
   FrameSurface(int width, int height);
@@ -32,6 +39,15 @@ class FrameSurface {
   // The same for any tree, at the renderer's quality.
   void render(DisplayObject& root, DisplayRenderer& renderer, uint32_t background = 0x000000);
 
+  // What the last render redrew (the whole frame when it drew it all).
+  const std::vector<PixelRect>& damage() const { return damage_.rects(); }
+  // The share of the frame the last render redrew, 0 to 1.
+  double damageShare() const { return damage_.share(); }
+  // Off: every render draws the whole frame (for comparing against).
+  void setDamageTracking(bool on) { tracking_ = on; }
+  // The next render draws the whole frame.
+  void invalidate() { damage_.forget(); }
+
   const uint8_t* pixels() const;
   int stride() const;
   // Unpremultiplied 0xAARRGGBB.
@@ -45,6 +61,8 @@ class FrameSurface {
   int width_;
   int height_;
   cairo_surface_t* surface_;
+  FrameDamage damage_;
+  bool tracking_ = true;
 };
 
 // Writes any image surface as a PNG.

@@ -262,7 +262,7 @@ int GameRunner::runWindow(const Setup& setup) {
       frame.renderStage(*stage, system->renderer());
       const double renderMs = millisSince(drawn);
       const int64_t shown = nowNanos();
-      window->present(frame.pixels(), frame.width(), frame.height(), frame.stride());
+      window->present(frame.pixels(), frame.width(), frame.height(), frame.stride(), frame.damage());
       stats_.addFrame(renderMs, millisSince(shown));
       stats_.addCacheSizes(cacheSizes(system->renderer()));
       stats_.firstFrameShown();

@@ -1,5 +1,8 @@
 #include "runtime/window/GameWindow.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "runtime/platform/DebugOutput.h"
 
 namespace rt {
@@ -65,25 +68,47 @@ std::vector<WindowInput> GameWindow::pollEvents(int timeoutMs) {
   bool have = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) != 0 : SDL_PollEvent(&event) != 0;
   while (have) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSizes();
+    // A lost device takes its textures with it; a reset of targets may
+    // leave the texture's pixels undefined. Either way, upload all again.
+    if (event.type == SDL_RENDER_DEVICE_RESET && texture_) {
+      SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET) textureStale_ = true;
     if (auto in = mapper_.map(event)) out.push_back(*in);
     have = SDL_PollEvent(&event) != 0;
   }
   return out;
 }
 
-void GameWindow::present(const uint8_t* pixels, int width, int height, int stride) {
+void GameWindow::present(const uint8_t* pixels, int width, int height, int stride,
+                         const std::vector<PixelRect>& changed) {
   if (!texture_ || textureW_ != width || textureH_ != height) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     textureW_ = width;
     textureH_ = height;
+    textureStale_ = true;
     if (!texture_) {
       debugOutput(std::string("Cannot create the frame texture: ") + SDL_GetError());
       return;
     }
   }
-  SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-  SDL_RenderClear(renderer_);
+  if (textureStale_) {
+    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+    textureStale_ = false;
+  } else {
+    for (const PixelRect& r : changed) {
+      const int x1 = std::max(r.x1, 0), y1 = std::max(r.y1, 0);
+      const int x2 = std::min(r.x2, width), y2 = std::min(r.y2, height);
+      if (x2 <= x1 || y2 <= y1) continue;
+      const SDL_Rect area{x1, y1, x2 - x1, y2 - y1};
+      SDL_UpdateTexture(texture_, &area, pixels + static_cast<ptrdiff_t>(y1) * stride + static_cast<ptrdiff_t>(x1) * 4,
+                        stride);
+    }
+  }
+  // The frame covers the whole output: clearing it first would only be
+  // painted over (a frame's worth of writes with the software renderer).
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/render/FrameDamage.h"
 #include "runtime/window/WindowEventMapper.h"
 
 namespace rt {
@@ -39,8 +40,9 @@ class GameWindow {
   std::vector<WindowInput> pollEvents(int timeoutMs);
 
   // Shows one frame of premultiplied 32-bit pixels in Cairo's layout, as
-  // large as the drawable.
-  void present(const uint8_t* pixels, int width, int height, int stride);
+  // large as the drawable. The texture is kept between frames: only the
+  // `changed` rectangles are uploaded, unless the texture is new or lost.
+  void present(const uint8_t* pixels, int width, int height, int stride, const std::vector<PixelRect>& changed);
 
   void toggleFullscreen();
 
@@ -51,6 +53,7 @@ class GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
+  bool textureStale_ = true;  // its pixels are not the last frame's
   int pixelW_ = 0, pixelH_ = 0;
   std::string rendererName_;
   WindowEventMapper mapper_;
