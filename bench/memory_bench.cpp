@@ -31,11 +31,26 @@ namespace {
 constexpr int kFirstDay = 2, kLastDay = 9;
 constexpr double kMB = 1 << 20;
 
-double residentMB() {
+// Resident memory, and the part of it that is the process's own: the rest
+// is pages of the program and its libraries, which the system drops and
+// reads again as it needs memory elsewhere, so they move with the machine's
+// load rather than with the game.
+struct Resident {
+  double total = 0, own = 0;
+};
+
+Resident resident() {
   std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMB;
+  long pages = 0, total = 0, shared = 0;
+  statm >> pages >> total >> shared;
+  const double page = static_cast<double>(sysconf(_SC_PAGESIZE)) / kMB;
+  return {static_cast<double>(total) * page, static_cast<double>(total - shared) * page};
+}
+
+// How far the values spread, in percent of the lowest.
+double spreadOf(const std::vector<double>& values) {
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  return (*high - *low) / *low * 100;
 }
 
 double peakResidentMB() {
@@ -107,12 +122,13 @@ int main(int argc, char** argv) {
 
   std::printf("days %d to %d of a new slot at %dx%d, every frame drawn; memory in MB\n", kFirstDay, kLastDay, width,
               height);
-  std::printf("  %-4s %7s %9s %7s %7s %7s %9s\n", "day", "frames", "resident", "peak", "heap", "cache", "pictures");
+  std::printf("  %-4s %7s %9s %7s %7s %7s %7s %9s\n", "day", "frames", "resident", "own", "peak", "heap", "cache",
+              "pictures");
   game.userData->createNewSlot(1, "Pim");
   game.userData->currentDay = kFirstDay;
   game.removeSplashScreen();
   game.setupGame();
-  std::vector<double> ends;
+  std::vector<double> ends, ownEnds;
   int code = 0;
   for (int day = kFirstDay; day <= kLastDay; ++day) {
     const long before = frames;
@@ -122,9 +138,11 @@ int main(int argc, char** argv) {
       break;
     }
     const rt::RasterCache& cache = system->renderer().cache();
-    ends.push_back(residentMB());
-    std::printf("  %-4d %7ld %9.1f %7.1f %7.1f %7.1f %9zu\n", day, frames - before, ends.back(), peakResidentMB(),
-                heapInUseMB(), static_cast<double>(cache.bytes()) / kMB, cache.count());
+    const Resident now = resident();
+    ends.push_back(now.total);
+    ownEnds.push_back(now.own);
+    std::printf("  %-4d %7ld %9.1f %7.1f %7.1f %7.1f %7.1f %9zu\n", day, frames - before, now.total, now.own,
+                peakResidentMB(), heapInUseMB(), static_cast<double>(cache.bytes()) / kMB, cache.count());
     std::fflush(stdout);
     if (day < kLastDay && !toTheNextPanel(h)) {
       std::fprintf(stderr, "memory_bench: the tally of day %d did not lead to the next day\n", day);
@@ -134,9 +152,10 @@ int main(int argc, char** argv) {
   }
   h.headless.stage().setRenderCallback(nullptr);
   if (ends.size() > 1) {
-    const auto [low, high] = std::minmax_element(ends.begin(), ends.end());
-    std::printf("spread of the days' ends, day %d to %d: %.1f%% (%.1f to %.1f MB)\n", kFirstDay,
-                kFirstDay + static_cast<int>(ends.size()) - 1, (*high - *low) / *low * 100, *low, *high);
+    std::printf("spread of the days' ends, day %d to %d: %.1f%% resident (%.1f to %.1f MB), %.1f%% own\n", kFirstDay,
+                kFirstDay + static_cast<int>(ends.size()) - 1, spreadOf(ends),
+                *std::min_element(ends.begin(), ends.end()), *std::max_element(ends.begin(), ends.end()),
+                spreadOf(ownEnds));
   }
   return code;
 }
