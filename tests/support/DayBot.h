@@ -304,6 +304,20 @@ class DayBot {
         "the give-order station", [&] { return hud().currentStationName() == "giveOrder"; }, 300);
   }
 
+  // --- A whole day ---
+  // Every customer of the day in play, from the lobby at its start: each
+  // order taken, made and served, until the day's tally opens.
+  bool serveEveryCustomer() {
+    const size_t customers = game().customerManager->customerLineup.size();
+    for (size_t served = 0; served < customers; ++served) {
+      if (!onShow("order") && !goTo("order")) return false;
+      auto ticket = takeOrder();
+      if (!ticket || !makeAndServe(*ticket)) return false;
+      if (!settled(served + 1 < customers ? "build" : "order", 900)) return false;
+    }
+    return waitFor("the end of the day", [&] { return h.open(varovaZadi::GameModule::END_OF_DAY) > 0; }, 900);
+  }
+
   // With TOLVENNA_SHOT_DIR set, writes the stage as it is drawn there as
   // NAME.png, for a person to look at.
   void shootIfAsked(const std::string& name) {
