@@ -126,6 +126,7 @@ class Stage : public DisplayObjectContainer {
   void updateDrag();
   void dispatchPointer(DisplayObject* target, const char* type, Point p, DisplayObject* related = nullptr);
   void releaseAlongPressPath(Point p);
+  // The clips playing as the tick begins, in tree order.
   std::vector<std::weak_ptr<Clip>> clipsOnStage();
   void advanceClips(const std::vector<std::weak_ptr<Clip>>& clips);
 
