@@ -39,9 +39,9 @@ struct MixerNote {
 // length says, so nothing the game sees depends on how soon sounds are made.
 // Nothing here ever waits for a sound. A device asks for the sound to be made
 // sooner and takes it up between frames, where its position has got to, once
-// it is made: a loop at once (heard loops first), an effect if at least half
-// of its play is still to come; an effect that would be mostly over stays
-// silent to its end, as a sound cut to its tail would only seem out of place.
+// it is made (one a frame, heard ones first): a loop always, an effect if at
+// least half of its last play is still to come; an effect that would be
+// mostly over stays silent to its end, as a tail heard alone seems a fault.
 class Mixer {
  public:
   static constexpr int kDefaultChannels = 24;
