@@ -17,10 +17,13 @@ bool holdsChildren(DisplayKind kind) {
          kind == DisplayKind::Stage;
 }
 
+// Only the clips playing as the tick begins: one that is started during the
+// tick sits it out anyway (see Clip::advance), and most clips stand still.
 void collectClips(const DisplayObjectContainer& parent, std::vector<std::weak_ptr<Clip>>& out) {
   for (const DisplayObjectPtr& child : parent.children()) {
     const DisplayKind kind = child->kind();
-    if (kind == DisplayKind::Clip) out.emplace_back(std::static_pointer_cast<Clip>(child));
+    if (kind == DisplayKind::Clip && static_cast<const Clip&>(*child).isPlaying())
+      out.emplace_back(std::static_pointer_cast<Clip>(child));
     if (holdsChildren(kind)) collectClips(static_cast<const DisplayObjectContainer&>(*child), out);
   }
 }

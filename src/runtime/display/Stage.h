@@ -115,13 +115,18 @@ class Stage : public DisplayObjectContainer {
   };
   static Point& pointerShared();
   void processInput(const InputEvent& e);
-  void handleMove(Point p);
+  // The object under the pointer, when no code has run since it was picked;
+  // null when something may have changed under it since.
+  DisplayObject* handleMove(Point p);
   void handleDown(Point p);
   void handleUp(Point p);
-  void updateOver(Point p);
+  // Sends the over/out and roll events for the object now under the
+  // pointer; whether it did (and so ran the game's code).
+  bool updateOver(Point p, DisplayObject* now);
   void updateDrag();
   void dispatchPointer(DisplayObject* target, const char* type, Point p, DisplayObject* related = nullptr);
   void releaseAlongPressPath(Point p);
+  // The clips playing as the tick begins, in tree order.
   std::vector<std::weak_ptr<Clip>> clipsOnStage();
   void advanceClips(const std::vector<std::weak_ptr<Clip>>& clips);
 

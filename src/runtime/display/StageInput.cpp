@@ -28,14 +28,36 @@ bool coversPoint(DisplayObject& o, Point global) {
   return false;
 }
 
+bool holdsChildren(const DisplayObject& o) {
+  const DisplayKind kind = o.kind();
+  return kind == DisplayKind::Container || kind == DisplayKind::Sprite || kind == DisplayKind::Clip ||
+         kind == DisplayKind::Stage;
+}
+
+const std::vector<DisplayObjectPtr>& childrenOf(const DisplayObject& o) {
+  return static_cast<const DisplayObjectContainer&>(o).children();
+}
+
+// Picking walks the tree from the stage down, so each object's matrix to the
+// stage is its parent's times its own: asking every object for its own
+// (a walk to the root, with a sine and cosine per step) made picking the
+// larger part of a tick in which the pointer moved. A pick runs no code of
+// the game, so the children are walked as they stand.
+struct Walk {
+  Point global;
+  const DisplayObject* exclude;
+  Point localIn(const Matrix& toStage) const { return toStage.inverted().apply(global); }
+};
+
 // Whether the object shows something at the point (visibility and masks honoured).
-bool drawnAt(DisplayObject& o, Point global, const DisplayObject* exclude) {
-  if (&o == exclude || !o.visible() || o.isMask()) return false;
-  if (o.mask() && !coversPoint(*o.mask(), global)) return false;
-  if (o.hitContent(o.globalToLocal(global))) return true;
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
-    for (const auto& child : c->children()) {
-      if (drawnAt(*child, global, exclude)) return true;
+bool drawnAt(const DisplayObject& o, const Matrix& parentToStage, const Walk& w) {
+  if (&o == w.exclude || !o.visible() || o.isMask()) return false;
+  if (o.mask() && !coversPoint(*o.mask(), w.global)) return false;
+  const Matrix toStage = parentToStage * o.matrix();
+  if (o.hitContent(w.localIn(toStage))) return true;
+  if (holdsChildren(o)) {
+    for (const auto& child : childrenOf(o)) {
+      if (drawnAt(*child, toStage, w)) return true;
     }
   }
   return false;
@@ -45,26 +67,27 @@ bool drawnAt(DisplayObject& o, Point global, const DisplayObject* exclude) {
 // interactive object of its own (a shape child, or any child under
 // mouseChildren = false) counts as its parent's; drawing whose owner does not
 // take the pointer lets the hit through to what lies below.
-Pick pick(DisplayObject& o, Point global, const DisplayObject* exclude) {
-  if (&o == exclude || !o.visible() || o.isMask()) return {};
-  if (o.mask() && !coversPoint(*o.mask(), global)) return {};
+Pick pick(DisplayObject& o, const Matrix& parentToStage, const Walk& w) {
+  if (&o == w.exclude || !o.visible() || o.isMask()) return {};
+  if (o.mask() && !coversPoint(*o.mask(), w.global)) return {};
   DisplayObject* self = o.interactive() && o.mouseEnabled() ? &o : nullptr;
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
-    const auto kids = c->children();
+  const Matrix toStage = parentToStage * o.matrix();
+  if (holdsChildren(o)) {
+    const auto& kids = childrenOf(o);
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       DisplayObject& k = **it;
       if (!o.mouseChildren() || !k.interactive()) {
         // With an explicit hit area the children's drawing does not count for this object.
-        if (self != nullptr && !o.hitArea() && drawnAt(k, global, exclude)) return {true, self};
+        if (self != nullptr && !o.hitArea() && drawnAt(k, toStage, w)) return {true, self};
         continue;
       }
-      const Pick r = pick(k, global, exclude);
+      const Pick r = pick(k, toStage, w);
       if (r.hit) return r;
     }
   }
   if (self == nullptr) return {};
-  if (o.hitArea()) return coversPoint(*o.hitArea(), global) ? Pick{true, self} : Pick{};
-  if (o.hitContent(o.globalToLocal(global))) return {true, self};
+  if (o.hitArea()) return coversPoint(*o.hitArea(), w.global) ? Pick{true, self} : Pick{};
+  if (o.hitContent(w.localIn(toStage))) return {true, self};
   return {};
 }
 
@@ -88,6 +111,14 @@ void showButtonStates(const std::vector<std::shared_ptr<DisplayObject>>& objects
   for (const auto& o : objects) showButtonState(o.get(), label);
 }
 
+// Whether a pointer event of the type sent to the target would run any code.
+bool anyoneHears(const DisplayObject* target, const char* type) {
+  for (const DisplayObject* o = target; o != nullptr; o = o->parent()) {
+    if (o->hasEventListener(type)) return true;
+  }
+  return false;
+}
+
 bool isInputField(DisplayObject* o) {
   auto* t = dynamic_cast<TextField*>(o);
   return t != nullptr && t->type() == TextFieldType::Input;
@@ -95,9 +126,11 @@ bool isInputField(DisplayObject* o) {
 }  // namespace
 
 DisplayObject* Stage::hitTarget(Point p, const DisplayObject* exclude) {
-  const auto kids = children();
+  const Walk walk{p, exclude};
+  const Matrix toStage = concatenatedMatrix();
+  const auto& kids = children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    const Pick r = pick(**it, p, exclude);
+    const Pick r = pick(**it, toStage, walk);
     if (r.hit) return r.target != nullptr ? r.target : this;
   }
   return this;
@@ -155,18 +188,26 @@ void Stage::dispatchPointer(DisplayObject* target, const char* type, Point p, Di
   target->dispatchEvent(e);
 }
 
-void Stage::handleMove(Point p) {
+DisplayObject* Stage::handleMove(Point p) {
   pointer_ = p;
   pointerShared() = p;
   updateDrag();
-  dispatchPointer(hitTarget(p), events::kMouseMove, p);
-  updateOver(p);
+  DisplayObject* target = hitTarget(p);
+  // A move nobody hears runs no code, so nothing under the pointer can have
+  // changed since the pick: it stands for the rollover's too.
+  const bool heard = anyoneHears(target, events::kMouseMove);
+  dispatchPointer(target, events::kMouseMove, p);
+  if (heard) {
+    updateOver(p, hitTarget(p));
+    return nullptr;
+  }
+  return updateOver(p, target) ? nullptr : target;
 }
 
 void Stage::handleDown(Point p) {
-  if (p != pointer_) handleMove(p);
+  DisplayObject* target = p != pointer_ ? handleMove(p) : nullptr;
+  if (target == nullptr) target = hitTarget(p);
   pointerDown_ = true;
-  DisplayObject* target = hitTarget(p);
   pressed_ = target->weak_from_this();
   pressPath_.clear();
   for (const auto& o : chain(target)) pressPath_.push_back(o);
@@ -180,9 +221,10 @@ void Stage::handleDown(Point p) {
 }
 
 void Stage::handleUp(Point p) {
-  if (p != pointer_) handleMove(p);
+  DisplayObject* under = p != pointer_ ? handleMove(p) : nullptr;
+  if (under == nullptr) under = hitTarget(p);
   pointerDown_ = false;
-  std::shared_ptr<DisplayObject> target = hitTarget(p)->weak_from_this().lock();
+  std::shared_ptr<DisplayObject> target = under->weak_from_this().lock();
   std::shared_ptr<DisplayObject> pressed = pressed_.lock();
   pressed_.reset();
   DisplayObject* to = target ? target.get() : this;
@@ -220,11 +262,10 @@ void Stage::releaseAlongPressPath(Point p) {
   standing.front()->dispatchAlong(e, above);
 }
 
-void Stage::updateOver(Point p) {
-  DisplayObject* now = hitTarget(p);
+bool Stage::updateOver(Point p, DisplayObject* now) {
   if (now == this) now = nullptr;
   std::shared_ptr<DisplayObject> old = over_.lock();
-  if (old.get() == now) return;
+  if (old.get() == now) return false;
   std::shared_ptr<DisplayObject> fresh = now != nullptr ? now->weak_from_this().lock() : nullptr;
   over_ = fresh;
   const auto oldChain = chain(old.get());
@@ -260,6 +301,7 @@ void Stage::updateOver(Point p) {
       (*it)->dispatchEvent(e);
     }
   }
+  return true;
 }
 
 bool Stage::wantsHandCursor() const {

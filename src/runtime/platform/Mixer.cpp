@@ -35,31 +35,51 @@ void Mixer::reclaimEnded() {
 
 void Mixer::update() {
   // One a frame: a device may convert a whole loop when it takes it up.
-  for (auto& slot : slots_) {
-    if (slot && slot->late_ && slot->sound_->inProgress->done()) {
-      takeUpLate(*slot, false);
-      break;
-    }
-  }
+  if (SoundChannel* late = nextToTakeUp()) takeUpLate(*late);
   reclaimEnded();
 }
 
-void Mixer::takeUpLate(SoundChannel& channel, bool wait) {
+SoundChannel* Mixer::nextToTakeUp() {
+  SoundChannel* silent = nullptr;
+  for (auto& slot : slots_) {
+    if (!slot || !slot->late_ || slot->unheard_ || !slot->sound_->inProgress->done()) continue;
+    if (slot->audible_) return slot.get();
+    if (!silent) silent = slot.get();
+  }
+  return silent;
+}
+
+void Mixer::takeUpLate(SoundChannel& channel) {
   const std::shared_ptr<const Sound> standIn = channel.sound_;
-  std::shared_ptr<const Sound> made = wait ? standIn->inProgress->wait() : standIn->inProgress->poll();
-  channel.late_ = false;
+  std::shared_ptr<const Sound> made = standIn->inProgress->poll();
   if (!made || made->samples.size() != standIn->standInSamples) {
     // Its position runs on as promised; nothing is heard.
     debugOutput("Error: sound \"" + standIn->name + "\" could not be made; its channel stays silent");
+    channel.unheard_ = true;
     return;
   }
+  if (channel.plays_ != PlayOptions::kForever) {
+    // The last play more than half over: a tail of it would be heard on
+    // its own, out of step with whatever it belonged to.
+    const double segment = standIn->lengthMs() - channel.startMs_;
+    const double elapsed = static_cast<double>(clock_.millisSinceStart() - channel.startedAt_);
+    if (elapsed > segment * (channel.plays_ - 0.5)) {
+      channel.unheard_ = true;
+      return;
+    }
+  }
+  channel.late_ = false;
   channel.sound_ = std::move(made);
   if (!startOnDevice(channel)) debugOutput("Error: the device could not take up \"" + standIn->name + "\"");
 }
 
 void Mixer::volumeChanged(SoundChannel& channel) {
   const bool audible = channel.volume_ * globalVolume_ > 0;
-  if (channel.late_ && audible && playsSamples()) takeUpLate(channel, true);
+  if (channel.late_ && audible && playsSamples()) {
+    // Heard from now on: made, it is taken up here; else sooner than others.
+    if (!channel.unheard_ && channel.sound_->inProgress->done()) takeUpLate(channel);
+    else channel.sound_->inProgress->hurry();
+  }
   if (!channel.late_) applyVolumeOnDevice(channel);
   if (audible != channel.audible_) {
     channel.audible_ = audible;
@@ -87,12 +107,11 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, co
   const std::shared_ptr<const Sound> requested = sound;
   const double volume = std::isnan(options.volume) ? 0 : std::clamp(options.volume, 0.0, 1.0);
   const bool forever = options.loops == PlayOptions::kForever;
-  if (sound && sound->inProgress) {
-    // Only a loop that starts silent plays on ahead of its sound.
-    const SoundInProgress& progress = *sound->inProgress;
-    const bool ahead = sound->standInSamples > 0 && forever && (volume * globalVolume_ <= 0 || !playsSamples());
-    if (progress.done()) sound = progress.poll();
-    else if (!ahead) sound = sound->inProgress->wait();
+  if (sound && sound->inProgress && sound->inProgress->done()) {
+    // Made meanwhile: the made sound plays. One that failed keeps its
+    // stand-in, so that the game sees the same channel either way.
+    auto made = sound->inProgress->poll();
+    if (made && made->samples.size() == sound->standInSamples) sound = std::move(made);
   }
   if (sound && sound->sampleCount() > 0) {
     reclaimEnded();
@@ -112,6 +131,7 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, co
       channel->audible_ = volume * globalVolume_ > 0;
       channel->sound_ = std::move(sound);
       *free = channel;
+      if (channel->late_ && playsSamples() && channel->audible_) channel->sound_->inProgress->hurry();
       if (channel->late_ || startOnDevice(*channel)) {
         result = channel;
       } else {

@@ -34,12 +34,14 @@ struct MixerNote {
 // together with another stays in step with it. The backend hooks are all a
 // real device needs to add.
 //
-// A loop's stand-in (a sound still being made, see Sound) that starts silent
-// plays at once as far as the game can tell: its position runs from the
-// start. The device takes it up where the position has got to as soon as the
-// sound is made, or at once, waiting for the sound, when it is to be heard
-// before that. Any other sound not made yet is waited for when played. A
-// mixer without a device never waits for a loop: its length is all it needs.
+// A stand-in (a sound still being made, see Sound) plays at once as far as
+// the game can tell: its position runs from the start and it ends when its
+// length says, so nothing the game sees depends on how soon sounds are made.
+// Nothing here ever waits for a sound. A device asks for the sound to be made
+// sooner and takes it up between frames, where its position has got to, once
+// it is made (one a frame, heard ones first): a loop always, an effect if at
+// least half of its last play is still to come; an effect that would be
+// mostly over stays silent to its end, as a tail heard alone seems a fault.
 class Mixer {
  public:
   static constexpr int kDefaultChannels = 24;
@@ -93,8 +95,10 @@ class Mixer {
   // A channel's volume, pan or the global volume changed.
   void volumeChanged(SoundChannel& channel);
   // Puts the made sound in a stand-in's place and starts it on the device
-  // where its position is; with `wait`, waits for the sound to be made.
-  void takeUpLate(SoundChannel& channel, bool wait);
+  // where its position is, unless it would be mostly over.
+  void takeUpLate(SoundChannel& channel);
+  // The first late channel whose sound is made, heard ones first.
+  SoundChannel* nextToTakeUp();
   void tell(MixerNote::Kind kind, const SoundChannel& channel);
 
   const Clock& clock_;

@@ -59,8 +59,8 @@ class RealPlatform {
     std::filesystem::path soundFolder;    // empty: the assets' sounds
     std::optional<uint64_t> seed = {};    // empty: from the time and the process
     std::vector<std::string> soundsFirst = {};  // synthesised before the others
-    // Sounds are made when first asked for, none ahead: for headless runs,
-    // whose silent mixer needs no more of a loop than its length.
+    // Sounds are made only when a device asks for them, none ahead: for
+    // headless runs, whose silent mixer needs no more than their lengths.
     bool soundsOnDemand = false;
   };
 

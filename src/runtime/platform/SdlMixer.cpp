@@ -82,21 +82,28 @@ bool SdlMixer::startOnDevice(const SoundChannel& channel) {
   };
   // Each repeat starts again at the start position, so the chunk begins there.
   const size_t begin = byteAt(channel.startMs());
-  // A loop taken up late begins where its position has got to: the chunk is
-  // the loop turned round to start there, so its repeats stay in step.
+  // A sound taken up late begins where its position has got to. With plays
+  // to come the chunk is the sound turned round to start there, so that its
+  // repeats stay in step; the last one runs on past the end by the part
+  // before that point, until the clock ends the channel between frames.
   const size_t at = byteAt(channel.positionMs());
+  const int after = channel.playsAfterThis();
   std::vector<Uint8>& turned = turned_[static_cast<size_t>(channel.slot())];
   const Uint8* data = samples->data() + begin;
   size_t length = samples->size() - begin;
-  if (at > begin && channel.plays() == PlayOptions::kForever) {
+  // Ours counts plays, SDL counts the plays after the first.
+  int loops = channel.plays() == PlayOptions::kForever ? -1 : channel.plays() - 1;
+  if (at > begin && after > 0) {
     turned.assign(samples->begin() + static_cast<std::ptrdiff_t>(at), samples->end());
     turned.insert(turned.end(), samples->begin() + static_cast<std::ptrdiff_t>(begin),
                   samples->begin() + static_cast<std::ptrdiff_t>(at));
     data = turned.data();
     length = turned.size();
+    if (loops >= 0) loops = after;
   } else if (at > begin) {
     data = samples->data() + at;
     length = samples->size() - at;
+    loops = 0;
   }
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(data), static_cast<Uint32>(length));
   if (!chunk) return false;
@@ -104,8 +111,6 @@ bool SdlMixer::startOnDevice(const SoundChannel& channel) {
   chunks_[static_cast<size_t>(slot)] = chunk;
   // Set before it starts, so that a sound begun silent never blips.
   applyVolumeOnDevice(channel);
-  // Ours counts plays, SDL counts the plays after the first.
-  int loops = channel.plays() == PlayOptions::kForever ? -1 : channel.plays() - 1;
   if (Mix_PlayChannel(slot, chunk, loops) < 0) {
     debugOutput(std::string("Error playing ") + channel.sound()->name + ": " + Mix_GetError());
     Mix_FreeChunk(chunk);

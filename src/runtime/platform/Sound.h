@@ -15,10 +15,11 @@ class SoundInProgress;
 
 // One sound of the library: mono 16-bit samples, synthesised at start-up.
 //
-// While a loop is still being synthesised the library hands out a stand-in:
-// a sound with the loop's name and exact length but no samples yet, whose
-// `inProgress` delivers the finished one. Mixers start a silent stand-in at
-// once and put the finished sound in its place when it arrives (see Mixer).
+// While a sound is still being synthesised the library hands out a stand-in:
+// a sound with its name and exact length (known from the recipe) but no
+// samples yet, whose `inProgress` delivers the finished one. Mixers play a
+// stand-in at once, silent, and put the finished sound in its place when it
+// arrives (see Mixer).
 struct Sound {
   static constexpr int kSampleRate = 44100;
 
@@ -32,12 +33,15 @@ struct Sound {
 };
 
 // A sound being synthesised on another thread. Whoever needs it first gets
-// it: a worker that picks it up, or the thread that waits for it before any
-// worker did, which then makes it itself rather than wait in a queue.
+// it: a worker that picks it up, or a thread that waits for it before any
+// worker did, which then makes it itself rather than wait in a queue. The
+// game's own thread never waits: it plays the stand-in and asks for the
+// sound to be made sooner (`hurry`).
 class SoundInProgress {
  public:
   using Make = std::function<std::shared_ptr<const Sound>()>;
-  explicit SoundInProgress(Make make) : make_(std::move(make)) {}
+  explicit SoundInProgress(Make make, std::function<void()> hurry = {})
+      : make_(std::move(make)), hurry_(std::move(hurry)) {}
 
   // The finished sound (null when it could not be made), made here if no
   // one has started on it yet, else waited for.
@@ -47,12 +51,18 @@ class SoundInProgress {
   bool done() const { return state_.load(std::memory_order_acquire) == kDone; }
   // For workers: makes it unless another thread has already begun it.
   void runIfUnclaimed();
+  bool claimed() const { return state_.load(std::memory_order_acquire) != kQueued; }
+  // Asks for it ahead of the sounds not asked for; returns at once.
+  void hurry() const {
+    if (hurry_ && !claimed()) hurry_();
+  }
 
  private:
   static constexpr int kQueued = 0, kRunning = 1, kDone = 2;
   void run();
 
   Make make_;
+  const std::function<void()> hurry_;
   std::atomic<int> state_{kQueued};
   mutable std::mutex mutex_;
   std::condition_variable finished_;

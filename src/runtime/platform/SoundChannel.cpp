@@ -20,6 +20,14 @@ double SoundChannel::positionAt(int64_t nowMs) const {
   return startMs_ + std::fmod(elapsed, segment);
 }
 
+int SoundChannel::playsAfterThis() const {
+  if (plays_ == PlayOptions::kForever) return plays_;
+  if (!mixer_) return 0;
+  const double segment = sound_->lengthMs() - startMs_;
+  const double elapsed = static_cast<double>(mixer_->clock().millisSinceStart() - startedAt_);
+  return std::max(plays_ - 1 - static_cast<int>(std::floor(elapsed / segment)), 0);
+}
+
 bool SoundChannel::isPlaying() const {
   return mixer_ && !endedAt(mixer_->clock().millisSinceStart()) && (late_ || mixer_->deviceStillPlaying(*this));
 }

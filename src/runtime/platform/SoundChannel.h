@@ -40,6 +40,8 @@ class SoundChannel {
   // Where each play begins, and how many plays (PlayOptions::kForever: no end).
   double startMs() const { return startMs_; }
   int plays() const { return plays_; }
+  // The plays still to come after the one under way (kForever: no end).
+  int playsAfterThis() const;
 
  private:
   friend class Mixer;
@@ -56,6 +58,7 @@ class SoundChannel {
   double pan_ = 0;
   double frozenPosition_ = 0;
   bool late_ = false;     // a stand-in not yet on the device
+  bool unheard_ = false;  // made too late to be worth hearing: stays silent
   bool audible_ = false;  // as last told to the mixer's observer
 };
 

@@ -1,7 +1,9 @@
 #include "runtime/platform/SoundLibrary.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include "runtime/platform/DebugOutput.h"
@@ -9,22 +11,55 @@
 
 namespace rt {
 
+// The workers take the sounds in the library's order, those hurried first.
+// A library that makes sounds on demand only has one worker, started by the
+// first hurry, which makes nothing else.
 struct SoundLibrary::Workers {
   std::vector<std::shared_ptr<SoundInProgress>> queue;
-  std::atomic<size_t> next{0};
-  std::atomic<bool> stopping{false};
+  bool inOrder = true;
+  std::mutex mutex;
+  std::condition_variable wake;
+  size_t next = 0;             // the next in order
+  std::deque<size_t> hurried;  // places in the queue
+  bool stopping = false;
   std::vector<std::thread> threads;
 
-  void work() {
-    while (!stopping.load(std::memory_order_relaxed)) {
-      const size_t i = next.fetch_add(1);
-      if (i >= queue.size()) return;
-      queue[i]->runIfUnclaimed();
+  std::shared_ptr<SoundInProgress> take() {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+      if (stopping) return nullptr;
+      while (!hurried.empty()) {
+        const size_t i = hurried.front();
+        hurried.pop_front();
+        if (!queue[i]->claimed()) return queue[i];
+      }
+      if (inOrder) {
+        // Done with the order, a worker ends: nothing is left to hurry.
+        if (next >= queue.size()) return nullptr;
+        return queue[next++];
+      }
+      wake.wait(lock);
     }
+  }
+  void work() {
+    while (auto sound = take()) sound->runIfUnclaimed();
+  }
+  void hurry(size_t i) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (stopping) return;
+      hurried.push_back(i);
+      if (threads.empty() && !inOrder) threads.emplace_back([this] { work(); });
+    }
+    wake.notify_one();
   }
   ~Workers() {
     // What no one has begun stays unmade; a sound begun is finished first.
-    stopping = true;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
     for (auto& t : threads) t.join();
   }
 };
@@ -33,10 +68,11 @@ std::shared_ptr<const Sound> SoundLibrary::find(const std::string& name) const {
   auto it = sounds_.find(name);
   if (it == sounds_.end()) return nullptr;
   const std::shared_ptr<const Sound>& sound = it->second;
-  if (!sound->inProgress) return sound;
-  if (sound->inProgress->done()) return sound->inProgress->poll();
-  if (sound->standInSamples > 0) return sound;
-  return sound->inProgress->wait();
+  if (!sound->inProgress || !sound->inProgress->done()) return sound;
+  // Made: the made sound, or the stand-in still when making it failed, so
+  // that what the game is handed never depends on how soon that was.
+  auto made = sound->inProgress->poll();
+  return made && made->samples.size() == sound->standInSamples ? made : sound;
 }
 
 double SoundLibrary::lengthMs(const std::string& name) const {
@@ -44,12 +80,7 @@ double SoundLibrary::lengthMs(const std::string& name) const {
   return sound ? sound->lengthMs() : 0;
 }
 
-bool SoundLibrary::contains(const std::string& name) const {
-  auto it = sounds_.find(name);
-  if (it == sounds_.end()) return false;
-  const auto& progress = it->second->inProgress;
-  return !progress || !progress->done() || progress->poll() != nullptr;
-}
+bool SoundLibrary::contains(const std::string& name) const { return sounds_.count(name) > 0; }
 
 std::vector<std::string> SoundLibrary::names() const {
   std::vector<std::string> out;
@@ -65,7 +96,7 @@ SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<st
   auto book = std::make_shared<const RecipeBook>(recipes);
   struct Job {
     std::string name;
-    size_t loopSamples;
+    size_t samples;
     SoundInProgress::Make make;
     int rank;  // the order in which workers take them up
   };
@@ -76,20 +107,27 @@ SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<st
   const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
   for (size_t i = 0; i < book->tracks.size(); ++i) {
     const TrackRecipe& track = book->tracks[i];
+    // Left out before anyone sees it, so that no answer changes once made.
+    std::string error;
+    const size_t samples = sampleCount(track, *book, &error);
+    if (!error.empty() || samples == 0) {
+      failed(track.name, error.empty() ? "it lasts no time" : error);
+      continue;
+    }
     // Music wanted first is wanted soon: its voices share the cores.
     const bool urgent = std::find(first.begin(), first.end(), track.name) != first.end();
     const unsigned threads = urgent ? std::max(cores / 2, 1u) : 1u;
-    jobs.push_back({track.name, loopSampleCount(track, *book), [book, i, failed, threads]() -> std::shared_ptr<const Sound> {
-                      std::string error;
-                      auto sound = renderTrack(book->tracks[i], *book, &error, threads);
-                      if (!sound) failed(book->tracks[i].name, error);
+    jobs.push_back({track.name, samples, [book, i, failed, threads]() -> std::shared_ptr<const Sound> {
+                      std::string why;
+                      auto sound = renderTrack(book->tracks[i], *book, &why, threads);
+                      if (!sound) failed(book->tracks[i].name, why);
                       return sound;
                     },
                     2});
   }
   for (size_t i = 0; i < book->effects.size(); ++i) {
     const EffectRecipe& effect = book->effects[i];
-    jobs.push_back({effect.name, loopSampleCount(effect),
+    jobs.push_back({effect.name, sampleCount(effect),
                     [book, i]() -> std::shared_ptr<const Sound> { return renderEffect(book->effects[i]); }, 1});
   }
   for (Job& job : jobs) {
@@ -100,11 +138,16 @@ SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<st
 
   SoundLibrary library;
   library.workers_ = std::make_shared<Workers>();
+  library.workers_->inOrder = !onDemand;
+  const std::weak_ptr<Workers> workers = library.workers_;
   for (Job& job : jobs) {
     auto standIn = std::make_shared<Sound>();
     standIn->name = job.name;
-    standIn->standInSamples = job.loopSamples;
-    standIn->inProgress = std::make_shared<SoundInProgress>(std::move(job.make));
+    standIn->standInSamples = job.samples;
+    const size_t place = library.workers_->queue.size();
+    standIn->inProgress = std::make_shared<SoundInProgress>(std::move(job.make), [workers, place] {
+      if (auto w = workers.lock()) w->hurry(place);
+    });
     library.workers_->queue.push_back(standIn->inProgress);
     library.sounds_[job.name] = std::move(standIn);
   }
@@ -112,8 +155,8 @@ SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<st
   // main thread, which must not wait its turn behind the music. The music
   // wanted first has its own helpers (above); the rest has seconds to spare.
   const size_t threads = onDemand ? 0 : std::min<size_t>(std::clamp(cores / 2, 1u, 4u), jobs.size());
-  Workers* workers = library.workers_.get();
-  for (size_t t = 0; t < threads; ++t) workers->threads.emplace_back([workers] { workers->work(); });
+  Workers* w = library.workers_.get();
+  for (size_t t = 0; t < threads; ++t) w->threads.emplace_back([w] { w->work(); });
   return library;
 }
 

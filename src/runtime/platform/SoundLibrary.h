@@ -15,9 +15,10 @@ namespace rt {
 // name the library lacks gives nothing; that is not an error.
 //
 // A library started with `start` synthesises on worker threads while the
-// game starts up. Asking for a sound that is not made yet makes or awaits
-// that one sound only, except for a loop: its stand-in (see Sound) comes at
-// once, so music can start silent without waiting.
+// game starts up. Asking for a sound that is not made yet never waits: its
+// stand-in (see Sound), of its exact length, comes at once, and a mixer plays
+// that silent until the sound is made. Every answer the library gives (which
+// names it has, their lengths) is known before anything is made.
 class SoundLibrary {
  public:
   SoundLibrary() = default;
@@ -33,9 +34,9 @@ class SoundLibrary {
 
   // Synthesises every recipe of the book in the background, spread over the
   // machine's cores: the names in `first` in their order, then the effects,
-  // then the music. Recipes that cannot be made are logged and left out.
-  // With `onDemand` nothing is made before it is asked for, and loops,
-  // whose length is known, only when a device needs their samples.
+  // then the music.
+  // Recipes that cannot be made are logged and left out at once. With
+  // `onDemand` nothing is made until a device hurries it (see Mixer).
   static SoundLibrary start(const RecipeBook& book, const std::vector<std::string>& first = {}, bool onDemand = false);
   static SoundLibrary start(const std::filesystem::path& folder, const std::vector<std::string>& first = {},
                             bool onDemand = false);

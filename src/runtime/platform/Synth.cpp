@@ -228,31 +228,24 @@ std::vector<int16_t> finishMix(const std::vector<float>& mix, double peak) {
   return samples;
 }
 
-void trimAndFadeTail(std::vector<float>& mix) {
-  float loudest = 0;
-  for (float s : mix) loudest = std::max(loudest, std::fabs(s));
-  // Tails below a thousandth of the peak are inaudible after scaling.
-  size_t end = mix.size();
-  while (end > 0 && std::fabs(mix[end - 1]) <= loudest * 1e-3f) --end;
-  mix.resize(std::max<size_t>(end, 1));
-  // A last few milliseconds of fade, so no sound ends on a click.
+void fadeTail(std::vector<float>& mix) {
   const size_t fade = std::min<size_t>(mix.size(), static_cast<size_t>(kRate * 0.004));
   for (size_t i = 0; i < fade; ++i) mix[mix.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
-size_t loopSampleCount(const EffectRecipe& recipe) {
-  return recipe.loopMs > 0 ? static_cast<size_t>(std::ceil(recipe.loopMs * kRate / 1000)) : 0;
+size_t sampleCount(const EffectRecipe& recipe) {
+  if (recipe.loopMs > 0) return static_cast<size_t>(std::ceil(recipe.loopMs * kRate / 1000));
+  double endMs = 0;
+  for (const auto& L : recipe.layers) endMs = std::max(endMs, layerEndMs(L, 0));
+  return static_cast<size_t>(std::ceil(endMs * kRate / 1000)) + 1;
 }
 
 std::shared_ptr<Sound> renderEffect(const EffectRecipe& recipe) {
   const bool loop = recipe.loopMs > 0;
-  double endMs = recipe.loopMs;
-  if (!loop)
-    for (const auto& L : recipe.layers) endMs = std::max(endMs, layerEndMs(L, 0));
-  std::vector<float> mix(loop ? loopSampleCount(recipe) : static_cast<size_t>(std::ceil(endMs * kRate / 1000)) + 1, 0.0f);
+  std::vector<float> mix(sampleCount(recipe), 0.0f);
   uint64_t seed = seedFor(recipe.name);
   for (size_t i = 0; i < recipe.layers.size(); ++i) renderLayer(recipe.layers[i], {}, mix, 0, loop, seed + i);
-  if (!loop) trimAndFadeTail(mix);
+  if (!loop) fadeTail(mix);
   auto sound = std::make_shared<Sound>();
   sound->name = recipe.name;
   sound->samples = finishMix(mix, recipe.peak);

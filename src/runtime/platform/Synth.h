@@ -30,9 +30,10 @@ double layerEndMs(const LayerRecipe& layer, double noteLengthMs);
 // Scales the mix so that its loudest sample is `peak` and turns it into samples.
 std::vector<int16_t> finishMix(const std::vector<float>& mix, double peak);
 
-// Cuts the inaudible end off a sound that does not loop and fades its last
-// milliseconds, so it neither drags on nor ends on a click.
-void trimAndFadeTail(std::vector<float>& mix);
+// Fades the last milliseconds of a sound that does not loop, so it does not
+// end on a click. Its length stays what the recipe says: the game knows it
+// before the sound is made.
+void fadeTail(std::vector<float>& mix);
 
 std::shared_ptr<Sound> renderEffect(const EffectRecipe& recipe);
 
@@ -44,9 +45,9 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
 
 uint64_t seedFor(const std::string& name);
 
-// How many samples a looping recipe renders to, known before it is rendered;
-// 0 for a sound that is no loop (its length shows only once it is made).
-size_t loopSampleCount(const TrackRecipe& recipe, const RecipeBook& book);
-size_t loopSampleCount(const EffectRecipe& recipe);
+// How many samples a recipe renders to, known before it is rendered. For a
+// track that cannot be made, 0 and the reason in `error`.
+size_t sampleCount(const EffectRecipe& recipe);
+size_t sampleCount(const TrackRecipe& recipe, const RecipeBook& book, std::string* error = nullptr);
 
 }  // namespace rt

@@ -8,55 +8,86 @@
 
 namespace rt {
 
-size_t loopSampleCount(const TrackRecipe& recipe, const RecipeBook& book) {
-  if (!recipe.loop || book.loopSeconds <= 0) return 0;
-  return static_cast<size_t>(std::lround(book.loopSeconds * Sound::kSampleRate));
+namespace {
+
+// What a track is made of, read from its recipe alone: its length, the
+// steps of its loop and its voices' patterns and instruments.
+struct TrackShape {
+  std::string error;  // why it cannot be made; empty when it can
+  double stepMs = 0;
+  int loopSteps = 0;
+  size_t samples = 0;
+  std::vector<Pattern> patterns;
+  std::vector<const Instrument*> instruments;
+};
+
+TrackShape shapeOf(const TrackRecipe& recipe, const RecipeBook& book) {
+  TrackShape shape;
+  auto fail = [&](const std::string& why) {
+    shape.error = why;
+    shape.samples = 0;
+    return shape;
+  };
+  shape.stepMs = 60000 / recipe.bpm / 4;
+  if (recipe.loop) {
+    if (book.loopSeconds <= 0) return fail("no loopSeconds is set for the music");
+    const double exactSteps = book.loopSeconds * recipe.bpm / 60 * 4;
+    shape.loopSteps = static_cast<int>(std::lround(exactSteps));
+    if (std::fabs(exactSteps - shape.loopSteps) > 1e-6)
+      return fail("at " + std::to_string(recipe.bpm) + " bpm the loop is not a whole number of sixteenth notes");
+    // Every loop is exactly this many samples, whatever its tempo, so loops
+    // started together stay together for ever.
+    shape.samples = static_cast<size_t>(std::lround(book.loopSeconds * Sound::kSampleRate));
+  } else {
+    shape.loopSteps = static_cast<int>(std::lround(recipe.beats * 4));
+    double longestRelease = 0;
+    for (const auto& voice : recipe.voices)
+      if (auto it = book.instruments.find(voice.instrument); it != book.instruments.end())
+        for (const auto& L : it->second.layers)
+          longestRelease = std::max(longestRelease, layerEndMs(L, 0) + 2 * shape.stepMs);
+    shape.samples =
+        static_cast<size_t>(std::lround((shape.loopSteps * shape.stepMs + longestRelease) * Sound::kSampleRate / 1000));
+  }
+  for (size_t v = 0; v < recipe.voices.size(); ++v) {
+    const VoiceRecipe& voice = recipe.voices[v];
+    auto instrument = book.instruments.find(voice.instrument);
+    if (instrument == book.instruments.end())
+      return fail("voice " + std::to_string(v + 1) + ": no instrument \"" + voice.instrument + "\"");
+    std::string why;
+    Pattern pattern = parsePattern(voice.pattern, &why);
+    if (pattern.steps == 0) return fail("voice " + std::to_string(v + 1) + ": " + why);
+    if (shape.loopSteps % pattern.steps != 0)
+      return fail("voice " + std::to_string(v + 1) + ": " + std::to_string(pattern.steps) +
+                  " steps do not divide the loop's " + std::to_string(shape.loopSteps));
+    shape.patterns.push_back(std::move(pattern));
+    shape.instruments.push_back(&instrument->second);
+  }
+  return shape;
+}
+
+}  // namespace
+
+size_t sampleCount(const TrackRecipe& recipe, const RecipeBook& book, std::string* error) {
+  TrackShape shape = shapeOf(recipe, book);
+  if (error) *error = shape.error;
+  return shape.samples;
 }
 
 std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& book, std::string* error,
                                    unsigned threads) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return std::shared_ptr<Sound>();
-  };
-  const double stepMs = 60000 / recipe.bpm / 4;
-  int loopSteps = 0;
-  size_t loopSamples = 0;
-  if (recipe.loop) {
-    if (book.loopSeconds <= 0) return fail("no loopSeconds is set for the music");
-    const double exactSteps = book.loopSeconds * recipe.bpm / 60 * 4;
-    loopSteps = static_cast<int>(std::lround(exactSteps));
-    if (std::fabs(exactSteps - loopSteps) > 1e-6)
-      return fail("at " + std::to_string(recipe.bpm) + " bpm the loop is not a whole number of sixteenth notes");
-    // Every loop is exactly this many samples, whatever its tempo, so loops
-    // started together stay together for ever.
-    loopSamples = loopSampleCount(recipe, book);
-  } else {
-    loopSteps = static_cast<int>(std::lround(recipe.beats * 4));
-    double longestRelease = 0;
-    for (const auto& voice : recipe.voices)
-      if (auto it = book.instruments.find(voice.instrument); it != book.instruments.end())
-        for (const auto& L : it->second.layers) longestRelease = std::max(longestRelease, layerEndMs(L, 0) + 2 * stepMs);
-    loopSamples = static_cast<size_t>(std::lround((loopSteps * stepMs + longestRelease) * Sound::kSampleRate / 1000));
+  TrackShape shape = shapeOf(recipe, book);
+  if (!shape.error.empty()) {
+    if (error) *error = shape.error;
+    return nullptr;
   }
-  // Each voice is checked first and then rendered into its own buffer, the
-  // voices spread over `threads`, and the buffers are summed in voice order
-  // (so the result is the same whatever the number of threads).
-  std::vector<Pattern> patterns;
-  std::vector<const Instrument*> instruments;
-  for (size_t v = 0; v < recipe.voices.size(); ++v) {
-    const VoiceRecipe& voice = recipe.voices[v];
-    auto instrument = book.instruments.find(voice.instrument);
-    if (instrument == book.instruments.end()) return fail("voice " + std::to_string(v + 1) + ": no instrument \"" + voice.instrument + "\"");
-    std::string why;
-    Pattern pattern = parsePattern(voice.pattern, &why);
-    if (pattern.steps == 0) return fail("voice " + std::to_string(v + 1) + ": " + why);
-    if (loopSteps % pattern.steps != 0)
-      return fail("voice " + std::to_string(v + 1) + ": " + std::to_string(pattern.steps) +
-                  " steps do not divide the loop's " + std::to_string(loopSteps));
-    patterns.push_back(std::move(pattern));
-    instruments.push_back(&instrument->second);
-  }
+  const double stepMs = shape.stepMs;
+  const int loopSteps = shape.loopSteps;
+  const size_t loopSamples = shape.samples;
+  // Each voice is rendered into its own buffer, the voices spread over
+  // `threads`, and the buffers are summed in voice order (so the result is
+  // the same whatever the number of threads).
+  const std::vector<Pattern>& patterns = shape.patterns;
+  const std::vector<const Instrument*>& instruments = shape.instruments;
   const uint64_t seed = seedFor(recipe.name);
   auto renderVoice = [&](size_t v, std::vector<float>& out) {
     const VoiceRecipe& voice = recipe.voices[v];
@@ -115,7 +146,7 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
     }
   }
 
-  if (!recipe.loop) trimAndFadeTail(mix);
+  if (!recipe.loop) fadeTail(mix);
   auto sound = std::make_shared<Sound>();
   sound->name = recipe.name;
   sound->samples = finishMix(mix, recipe.peak);

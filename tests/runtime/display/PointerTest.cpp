@@ -214,6 +214,54 @@ TEST(PointerEvents, OverOutAndRolls) {
   EXPECT_NEAR(inner->mouseX(), 10, 1e-9);
 }
 
+TEST(PointerEvents, WhatAHandlerChangesUnderThePointerIsPickedAfresh) {
+  PointerFixture f;
+  auto back = square("back", 0, 0);
+  auto front = square("front", 0, 0);
+  f.stage->addChild(back);
+  f.stage->addChild(front);
+  for (DisplayObject* o : {static_cast<DisplayObject*>(back.get()), static_cast<DisplayObject*>(front.get())}) {
+    f.record(*o, events::kMouseOver);
+    f.record(*o, events::kMouseDown);
+  }
+  // A move that is heard may change what lies under the pointer.
+  const ListenerId hide = f.stage->addEventListener(events::kMouseMove, [&](Event&) { front->setVisible(false); });
+  f.stage->pointerMove(10, 10);
+  f.stage->tick();
+  EXPECT_EQ(f.heard, (std::vector<std::string>{"mouseOver back<-back"}));
+  f.stage->removeEventListener(hide);
+
+  // So may the rollover of a press at a new point.
+  f.heard.clear();
+  front->setVisible(true);
+  f.stage->pointerMove(500, 400);
+  front->addEventListener(events::kRollOver, [&](Event&) { front->setVisible(false); });
+  f.stage->pointerDown(20, 20);
+  f.stage->tick();
+  EXPECT_EQ(f.heard, (std::vector<std::string>{"mouseOver front<-front", "mouseDown back<-back"}));
+}
+
+TEST(PointerRouting, PicksThroughTurnedAndScaledParents) {
+  auto stage = std::make_shared<Stage>();
+  auto outer = std::make_shared<Sprite>();
+  outer->setPosition(300, 100);
+  outer->setRotation(90);
+  outer->setScale(2);
+  auto inner = std::make_shared<Sprite>();
+  inner->setPosition(10, 0);
+  inner->setScaleY(0.5);
+  auto target = square("target", 0, 0, 20);
+  inner->addChild(target);
+  outer->addChild(inner);
+  stage->addChild(outer);
+  // Through both parents the target covers x 280..300 and y 120..160.
+  for (Point p : {Point{290, 130}, Point{282, 158}, Point{298, 122}})
+    EXPECT_EQ(stage->hitTarget(p), target.get()) << p.x << "," << p.y;
+  for (Point p : {Point{305, 130}, Point{290, 165}, Point{275, 130}, Point{290, 115}})
+    EXPECT_EQ(stage->hitTarget(p), stage.get()) << p.x << "," << p.y;
+  EXPECT_EQ(stage->hitTarget(target->localToGlobal({19, 19})), target.get());
+}
+
 TEST(PointerEvents, ButtonClipsFollowThePointerByTheirStateLabels) {
   SymbolLibrary lib;
   lib.loadJson(R"({"symbols": {"mute": {"labels": {"_up": 1, "_over": 2, "_down": 3}, "scripts": {"1": "stop"},

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 std::shared_ptr<const rt::Sound> soundOf(const std::string& name, double ms) {
@@ -173,15 +179,22 @@ TEST(OpenMixer, SilentWhenAskedOrWhenThereIsNoDevice) {
 
 namespace {
 
-// A loop still being made: nothing makes it until someone waits for it, or
-// the test plays the worker's part with runIfUnclaimed.
-std::shared_ptr<rt::Sound> standIn(const std::string& name, double ms) {
+// A sound still being made: nothing makes it until the test plays the
+// worker's part with runIfUnclaimed. Counts the times it was hurried.
+struct Late {
+  std::shared_ptr<rt::Sound> sound;
+  std::shared_ptr<int> hurried = std::make_shared<int>(0);
+};
+
+Late standIn(const std::string& name, double ms) {
   auto made = soundOf(name, ms);
-  auto s = std::make_shared<rt::Sound>();
-  s->name = name;
-  s->standInSamples = made->samples.size();
-  s->inProgress = std::make_shared<rt::SoundInProgress>([made] { return made; });
-  return s;
+  Late late;
+  late.sound = std::make_shared<rt::Sound>();
+  late.sound->name = name;
+  late.sound->standInSamples = made->samples.size();
+  late.sound->inProgress =
+      std::make_shared<rt::SoundInProgress>([made] { return made; }, [count = late.hurried] { ++*count; });
+  return late;
 }
 
 // A mixer whose "device" notes where each channel was started.
@@ -198,51 +211,127 @@ class DeviceMixer : public rt::Mixer {
   }
 };
 
-TEST(LateSounds, ASilentLoopRunsAheadAndTheDeviceTakesItUpWhereItHasGot) {
+using Start = std::pair<std::string, double>;
+
+TEST(LateSounds, EverySoundPlaysAtOnceAndTheDeviceTakesLoopsUpWhereTheyHaveGot) {
   rt::FakeClock clock;
   DeviceMixer mixer(clock);
-  auto title = standIn("title_music", 16000);
-  auto order = standIn("orderscreen_music", 16000);
-  auto a = mixer.play(title, {.loops = rt::PlayOptions::kForever, .volume = 0});
-  auto b = mixer.play(order, {.loops = rt::PlayOptions::kForever, .volume = 0});
-  ASSERT_TRUE(a && b);
+  Late title = standIn("title_music", 16000), order = standIn("orderscreen_music", 16000);
+  Late heard = standIn("heard_music", 16000);
+  auto a = mixer.play(title.sound, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  auto b = mixer.play(order.sound, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  auto c = mixer.play(heard.sound, {.loops = rt::PlayOptions::kForever, .volume = 0.5});
+  ASSERT_TRUE(a && b && c);
   EXPECT_FALSE(a->onDevice());
+  EXPECT_FALSE(c->onDevice());
   EXPECT_TRUE(a->isPlaying());
-  EXPECT_TRUE(mixer.started.empty());
+  EXPECT_EQ(*title.hurried, 0);  // a silent loop waits its turn
+  EXPECT_EQ(*heard.hurried, 1);  // one to be heard is asked for first
   clock.advance(500);
   EXPECT_DOUBLE_EQ(a->positionMs(), 500);
-  mixer.update();  // not made yet: nothing changes
+  mixer.update();  // none made yet: nothing changes
   EXPECT_TRUE(mixer.started.empty());
 
-  title->inProgress->runIfUnclaimed();  // a worker finishes it
+  // One a frame, what is heard first.
+  for (Late* l : {&title, &order, &heard}) l->sound->inProgress->runIfUnclaimed();
   mixer.update();
-  ASSERT_EQ(mixer.started.size(), 1u);
-  EXPECT_EQ(mixer.started[0], (std::pair<std::string, double>{"title_music", 500}));
+  clock.advance(100);
+  mixer.update();
+  EXPECT_EQ(mixer.started, (std::vector<Start>{{"heard_music", 500}, {"title_music", 600}}));
   EXPECT_TRUE(a->onDevice());
   EXPECT_FALSE(a->sound()->inProgress);  // the made sound stands in its place
 
-  // To be heard before it is made, it is made at once, on this thread.
-  clock.advance(250);
+  // Heard once it is made: taken up then and there.
+  clock.advance(150);
   b->setVolume(0.1);
-  ASSERT_EQ(mixer.started.size(), 2u);
-  EXPECT_EQ(mixer.started[1], (std::pair<std::string, double>{"orderscreen_music", 750}));
-  EXPECT_DOUBLE_EQ(a->positionMs(), b->positionMs() + 0);
+  ASSERT_EQ(mixer.started.size(), 3u);
+  EXPECT_EQ(mixer.started[2], (Start{"orderscreen_music", 750}));
+  EXPECT_DOUBLE_EQ(a->positionMs(), b->positionMs());
 }
 
-TEST(LateSounds, OnlyASilentEndlessLoopIsPlayedAhead) {
+TEST(LateSounds, AnEffectJoinsLateOnlyWhileMostOfItIsToCome) {
+  rt::FakeClock clock;
+  DeviceMixer device(clock);
+  rt::SilentMixer silent(clock);
+  struct Case {
+    int plays;
+    int64_t madeAt;     // ms after the play
+    double heardFrom;   // where the device takes it up; < 0: never
+  };
+  for (const Case& k : {Case{1, 0, 0}, Case{1, 400, 400}, Case{1, 600, -1}, Case{3, 1700, 700}, Case{3, 2600, -1}}) {
+    device.stopAll();
+    silent.stopAll();
+    device.started.clear();
+    Late late = standIn("ding.wav", 1000);
+    auto onDevice = device.play(late.sound, {.loops = k.plays});
+    auto plain = silent.play(soundOf("ding.wav", 1000), {.loops = k.plays});
+    ASSERT_TRUE(onDevice && plain);
+    const int64_t start = clock.millisSinceStart();
+    // However late it is made, the game sees the channel exactly as one whose sound was there.
+    for (int64_t t = 0; t <= 1000 * k.plays + 100; t += 50) {
+      if (t == k.madeAt) late.sound->inProgress->runIfUnclaimed();
+      device.update();
+      EXPECT_EQ(onDevice->isPlaying(), plain->isPlaying()) << k.plays << " plays, made at " << k.madeAt << ", at " << t;
+      EXPECT_DOUBLE_EQ(onDevice->positionMs(), plain->positionMs()) << t;
+      clock.advance(50);
+    }
+    EXPECT_EQ(clock.millisSinceStart() - start, 1000 * k.plays + 150);
+    if (k.heardFrom < 0) EXPECT_TRUE(device.started.empty()) << k.madeAt;
+    else EXPECT_EQ(device.started, (std::vector<Start>{{"ding.wav", k.heardFrom}})) << k.madeAt;
+  }
+}
+
+// A synthesiser that holds on until the test lets it go and notes whether
+// the test's own thread ever ran it.
+struct HeldSynth {
+  std::mutex mutex;
+  std::condition_variable released;
+  bool free = false;
+  std::atomic<bool> ranHere{false};
+  const std::thread::id here = std::this_thread::get_id();
+
+  Late sound(const std::string& name, double ms) {
+    Late late = standIn(name, ms);
+    auto made = soundOf(name, ms);
+    late.sound->inProgress = std::make_shared<rt::SoundInProgress>([this, made] {
+      if (std::this_thread::get_id() == here) ranHere = true;
+      std::unique_lock<std::mutex> lock(mutex);
+      released.wait_for(lock, std::chrono::seconds(10), [this] { return free; });
+      return made;
+    });
+    return late;
+  }
+  void release() {
+    std::lock_guard<std::mutex> lock(mutex);
+    free = true;
+    released.notify_all();
+  }
+};
+
+TEST(LateSounds, NothingWaitsForASoundBeingMade) {
   rt::FakeClock clock;
   DeviceMixer mixer(clock);
-  auto heard = mixer.play(standIn("a", 1000), {.loops = rt::PlayOptions::kForever, .volume = 0.5});
-  auto counted = mixer.play(standIn("b", 1000), {.loops = 3, .volume = 0});
-  mixer.setGlobalVolume(0);
-  auto muted = mixer.play(standIn("c", 1000), {.loops = rt::PlayOptions::kForever, .volume = 1});
-  ASSERT_TRUE(heard && counted && muted);
-  EXPECT_TRUE(heard->onDevice());
-  EXPECT_TRUE(counted->onDevice());
-  EXPECT_FALSE(muted->onDevice());  // nothing can be heard while the mixer is muted
-  mixer.setGlobalVolume(1);
-  EXPECT_TRUE(muted->onDevice());
-  EXPECT_EQ(mixer.started.size(), 3u);
+  HeldSynth synth;
+  Late tune = synth.sound("tune", 1000), click = synth.sound("click.wav", 200);
+  std::thread worker([&] {
+    tune.sound->inProgress->runIfUnclaimed();
+    click.sound->inProgress->runIfUnclaimed();
+  });
+  auto loop = mixer.play(tune.sound, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  auto once = mixer.play(click.sound);
+  ASSERT_TRUE(loop && once);
+  loop->setVolume(1);
+  mixer.setGlobalVolume(0.5);
+  clock.advance(50);
+  mixer.update();
+  EXPECT_TRUE(once->isPlaying());
+  EXPECT_TRUE(mixer.started.empty());
+  EXPECT_FALSE(synth.ranHere);
+  synth.release();
+  worker.join();
+  mixer.update();
+  mixer.update();
+  EXPECT_EQ(mixer.started, (std::vector<Start>{{"tune", 50}, {"click.wav", 50}}));
 }
 
 TEST(LateSounds, TheObserverHearsPlaysAndWhatBecomesAudibleOrSilent) {
@@ -253,10 +342,12 @@ TEST(LateSounds, TheObserverHearsPlaysAndWhatBecomesAudibleOrSilent) {
     const char* kinds[] = {"played", "refused", "audible", "silent"};
     notes.push_back(std::string(kinds[static_cast<int>(n.kind)]) + " " + n.name + (n.loop ? " loop" : ""));
   });
-  auto tune = standIn("tune", 1000);
-  auto loop = mixer.play(tune, {.loops = rt::PlayOptions::kForever, .volume = 0});
+  Late tune = standIn("tune", 1000);
+  auto loop = mixer.play(tune.sound, {.loops = rt::PlayOptions::kForever, .volume = 0});
   loop->setVolume(0.1);
-  EXPECT_FALSE(tune->inProgress->done());  // without a device, heard or not, nothing waits for it
+  // Without a device, heard or not, nothing asks for it.
+  EXPECT_FALSE(tune.sound->inProgress->done());
+  EXPECT_EQ(*tune.hurried, 0);
   loop->setVolume(0.2);  // no news: it was already heard
   mixer.setGlobalVolume(0);
   mixer.setGlobalVolume(1);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "runtime/platform/AssetFolder.h"
@@ -160,42 +162,51 @@ TEST(SoundRecipes, ATrackIsTheSameWhateverTheThreadsItIsMadeOn) {
   EXPECT_EQ(one->samples, four->samples);
 }
 
-TEST(SoundLibrary, AStartedLibraryHandsOutLoopsAtOnceAndMakesAnythingElseWhenAsked) {
+TEST(SoundLibrary, AStartedLibraryHandsOutEverySoundAtOnceOfItsExactLength) {
   auto book = bookFrom(R"({
     "loopSeconds": 2,
     "instruments": {"bass": [{"wave": "triangle", "relative": true, "freq": 1}]},
     "effects": {"click.wav": [{"wave": "sine", "freq": 2000, "length": 10}],
                 "hum.wav": {"loopMs": 500, "layers": [{"wave": "sine", "freq": 110, "length": 500}]}},
     "tracks": {"tune": {"bpm": 120, "voices": [{"instrument": "bass", "pattern": "C2 - . . E2 . G2 ."}]},
+               "jingle": {"bpm": 120, "loop": false, "beats": 2, "voices": [{"instrument": "bass", "pattern": "C3 E3"}]},
                "broken": {"bpm": 120, "voices": [{"instrument": "tuba", "pattern": "C2"}]}}
   })");
   const rt::SoundLibrary reference = rt::SoundLibrary::render(book);
   rt::CapturedDebugOutput log;
-  rt::SoundLibrary library = rt::SoundLibrary::start(book, {"tune"});
-  for (const char* loop : {"tune", "hum.wav"}) {
-    auto sound = library.find(loop);
-    ASSERT_TRUE(sound) << loop;
-    // Made or not, its length is known.
-    EXPECT_EQ(sound->sampleCount(), reference.find(loop)->samples.size()) << loop;
-  }
-  EXPECT_DOUBLE_EQ(library.lengthMs("tune"), 2000);
-  auto click = library.find("click.wav");
-  ASSERT_TRUE(click);
-  EXPECT_FALSE(click->inProgress);  // any other sound is made before it is handed out
-  EXPECT_EQ(click->samples, reference.find("click.wav")->samples);
-  library.finishAll();
-  EXPECT_EQ(library.find("tune")->samples, reference.find("tune")->samples);
-  EXPECT_FALSE(library.contains("broken"));
-  EXPECT_FALSE(library.find("broken"));
-  EXPECT_TRUE(log.contains("\"broken\" left out"));
-
-  // On demand, nothing is made ahead, and a loop not even when it is found.
+  // On demand nothing is made until it is hurried, so every answer below
+  // comes before anything is made.
   rt::SoundLibrary lazy = rt::SoundLibrary::start(book, {}, true);
-  auto tune = lazy.find("tune");
-  ASSERT_TRUE(tune && tune->inProgress);
-  EXPECT_FALSE(tune->inProgress->done());
+  EXPECT_FALSE(lazy.contains("broken"));  // known at once, not once made
+  EXPECT_FALSE(lazy.find("broken"));
+  EXPECT_TRUE(log.contains("\"broken\" left out"));
+  for (const char* name : {"tune", "jingle", "click.wav", "hum.wav"}) {
+    auto sound = lazy.find(name);
+    ASSERT_TRUE(sound && sound->inProgress) << name;
+    EXPECT_FALSE(sound->inProgress->done()) << name;
+    EXPECT_EQ(sound->sampleCount(), reference.find(name)->samples.size()) << name;
+  }
+  EXPECT_DOUBLE_EQ(lazy.lengthMs("tune"), 2000);
+
+  // Hurried, it is made on the library's own worker and handed out instead.
+  auto click = lazy.find("click.wav");
+  click->inProgress->hurry();
+  for (int i = 0; i < 2000 && !click->inProgress->done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(click->inProgress->done());
   EXPECT_EQ(lazy.find("click.wav")->samples, reference.find("click.wav")->samples);
-  EXPECT_FALSE(tune->inProgress->done());
+  EXPECT_FALSE(lazy.find("tune")->inProgress->done());
+
+  rt::SoundLibrary library = rt::SoundLibrary::start(book, {"tune"});
+  library.finishAll();
+  for (const char* name : {"tune", "jingle", "click.wav", "hum.wav"})
+    EXPECT_EQ(library.find(name)->samples, reference.find(name)->samples) << name;
+}
+
+TEST(ShippedSounds, EveryLengthIsKnownBeforeTheSoundIsMade) {
+  rt::SoundLibrary lazy = rt::SoundLibrary::start(rt::assetFolder() / "sounds", {}, true);
+  ASSERT_EQ(lazy.names(), shipped().names());
+  for (const auto& name : shipped().names())
+    EXPECT_EQ(lazy.find(name)->sampleCount(), shipped().find(name)->samples.size()) << name;
 }
 
 TEST(MusicPattern, ReadsNotesChordsHoldsAndHits) {
