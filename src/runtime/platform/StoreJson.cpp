@@ -73,11 +73,14 @@ class StoreReader : public json::json_sax_t {
       depth_ = 1;
       return true;
     }
-    dropping_ = true;
+    if (droppedAt_ == 0) droppedAt_ = depth_ + 1;
     return open();
   }
   bool key(json::string_t& k) override {
-    if (depth_ == 1) key_ = std::move(k);
+    if (depth_ == 1) {
+      key_ = std::move(k);
+      keyNoted_ = false;
+    }
     return true;
   }
   bool end_object() override { return close(); }
@@ -108,18 +111,25 @@ class StoreReader : public json::json_sax_t {
     if (--depth_ == 0) return true;
     StoreValue::List items = std::move(lists_.back());
     lists_.pop_back();
-    if (!dropping_) return value(StoreValue(std::move(items)));
-    if (lists_.empty()) {
-      if (!out_.skipped.empty()) out_.skipped += ", ";
-      out_.skipped += key_;
-      dropping_ = false;
-    }
-    return true;
+    if (droppedAt_ == 0) return value(StoreValue(std::move(items)));
+    if (depth_ + 1 > droppedAt_) return true;  // something inside the object dropped
+    droppedAt_ = 0;
+    noteDropped();
+    // An object in a list gives up its place alone, to a null: the list
+    // keeps its other items, each where it was.
+    return lists_.empty() || value(StoreValue());
+  }
+
+  void noteDropped() {
+    if (keyNoted_) return;
+    keyNoted_ = true;
+    if (!out_.skipped.empty()) out_.skipped += ", ";
+    out_.skipped += key_;
   }
 
   bool value(StoreValue v) {
     if (depth_ == 0) return notAnObject();
-    if (dropping_) return true;
+    if (droppedAt_ != 0) return true;
     if (lists_.empty()) out_.values[key_] = std::move(v);
     else lists_.back().push_back(std::move(v));
     return true;
@@ -131,8 +141,10 @@ class StoreReader : public json::json_sax_t {
   // The lists open inside the member being read, innermost last; an object
   // there holds a place too, so that its end is matched.
   std::vector<StoreValue::List> lists_;
-  // The member being read holds an object: it is skipped to its end.
-  bool dropping_ = false;
+  // The depth of the object being skipped to its end; 0 when none is.
+  int droppedAt_ = 0;
+  // The member being read is already named among the skipped.
+  bool keyNoted_ = false;
 };
 
 // Containers open at once in a value, itself included; stops counting past

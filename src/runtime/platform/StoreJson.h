@@ -25,8 +25,10 @@ struct StoreText {
   // Why the text cannot be used (not JSON, not an object, too large or too
   // deep); empty when it can. Never quotes the text itself.
   std::string error;
-  // Members of a shape no store writes (an object), dropped one by one so
-  // that one odd value does not cost the rest of the file.
+  // Members holding a shape no store writes (an object), by name. A member
+  // that is an object is dropped; an object inside a list reads as null in
+  // its place, so one odd value costs neither the rest of the file nor the
+  // rest of its list.
   std::string skipped;
   // Bytes that were not UTF-8 were read as U+FFFD, as the writer writes them.
   bool mended = false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ using varovaZadi::UserData;
 // TOLVENNA_FUZZ_SEED run others, TOLVENNA_FUZZ_ONLY one of them again.
 constexpr size_t kMutationsInCi = 2500;
 constexpr uint64_t kSeedInCi = 29;
-// Of these, every this many is also played in the whole game, from the title.
+// Of these, every this many is also played in the whole game, from the
+// title, and so is the first of each kind of damage.
 constexpr size_t kPlayedEvery = 80;
 #if defined(__SANITIZE_ADDRESS__)
 // Under the sanitizers every step is many times slower: every seventh
@@ -46,8 +48,11 @@ constexpr size_t kPlayedEvery = 80;
 // by a longer wait.
 constexpr size_t kStrideInCi = 7;
 constexpr double kSlowestMs = 40000;
+// Playing costs most there; the plain build plays every kind.
+constexpr bool kPlayEachKind = false;
 #else
 constexpr size_t kStrideInCi = 1;
+constexpr bool kPlayEachKind = true;
 // A mutation that takes longer than this is as good as a hang.
 constexpr double kSlowestMs = 5000;
 #endif
@@ -198,11 +203,16 @@ TEST(HostileSaves, EveryDamagedSlotIsReadOrSetAsideAndPlaysOn) {
 
   rt::CapturedDebugOutput log;
   size_t played = 0;
+  std::set<std::string> kindsPlayed;
   const size_t stride = only == SIZE_MAX ? kStrideInCi : 1;
   for (size_t i = only == SIZE_MAX ? 0 : only; i < count && (only == SIZE_MAX || i == only); i += stride) {
     const SlotMutations::Mutation m = mutations.at(i);
     const std::string where = "mutation " + std::to_string(i) + " (" + m.name + ")";
-    const bool play = i % kPlayedEvery == kPlayedEvery - 1 || i == only;
+    const bool newKind = kPlayEachKind && std::any_of(m.kinds.begin(), m.kinds.end(), [&](const std::string& kind) {
+      return !kindsPlayed.count(kind);
+    });
+    const bool play = i % kPlayedEvery == kPlayedEvery - 1 || i == only || newKind;
+    if (play) kindsPlayed.insert(m.kinds.begin(), m.kinds.end());
     const auto started = std::chrono::steady_clock::now();
     const fs::path folder = root / std::to_string(i);
     fs::create_directories(folder);

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -19,12 +21,16 @@
 #include <vector>
 
 #include "e2e/stress/PlatformOnFiles.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/StagePath.h"
 #include "runtime/platform/DebugOutput.h"
 #include "runtime/platform/FileStoreProvider.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/platform/StoreJson.h"
 #include "support/GameHarness.h"
 #include "varovaZadi/data/UserData.h"
+#include "varovaZadi/screens/MiniGame.h"
+#include "varovaZadi/screens/MiniGameScreen.h"
 
 extern char** environ;
 
@@ -44,6 +50,9 @@ constexpr int kKills = 200;
 constexpr bool kKillsMustReachWrites = true;
 #endif
 constexpr int kLanes = 4;
+// Kills of the writes that a forked child makes from a state played to in
+// this process.
+constexpr int kForkedKills = 100;
 // Every this many runs the next start-up is the game's own; the others
 // make the stores as it does, in this process.
 constexpr int kRealStartUpEvery = 10;
@@ -56,6 +65,92 @@ std::string readFile(const fs::path& p) {
 }
 
 void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+bool isTemporary(const std::string& name) { return name.find(".tmp-") != std::string::npos; }
+
+// Temporary files created in the watched folder since the last call.
+int temporariesCreated(int watch) {
+  int created = 0;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char* p = buffer; p < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(p);
+      p += sizeof(inotify_event) + event->len;
+      if (event->len > 0 && isTemporary(event->name)) ++created;
+    }
+  }
+  return created;
+}
+
+int watchCreations(const fs::path& folder) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  inotify_add_watch(watch, folder.c_str(), IN_CREATE);
+  return watch;
+}
+
+// What a killed run leaves must not outlast the next start-up: no temporary
+// file stays, and none is empty.
+void expectNothingLeft(const fs::path& folder, const std::string& where) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_FALSE(isTemporary(name)) << where << ": " << name << " is left behind";
+    EXPECT_GT(fs::file_size(entry.path()), 0u) << where << ": " << name << " is empty";
+  }
+}
+
+// The stores' start-up on the folder, as the game makes them; whether it
+// found a write that a kill cut short.
+bool startUpFoundACutWrite(const fs::path& folder) {
+  rt::CapturedDebugOutput log;
+  rt::FileStoreProvider stores(folder);
+  return log.contains("temporary store file");
+}
+
+// How a run forked from this process ended.
+struct ForkedRun {
+  bool killed = false;
+  int writesBegun = 0;  // temporary files it created
+};
+
+// Runs `child` in a fork of this process, its output silenced and its
+// result its exit status. With `killAfter`, the child is killed that long
+// after it creates its first temporary file in `folder`.
+ForkedRun forkAndKill(const fs::path& folder, std::optional<std::chrono::microseconds> killAfter,
+                      const std::function<int()>& child, const std::string& where) {
+  const int watch = watchCreations(folder);
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    dup2(quiet, STDOUT_FILENO);
+    _exit(child());
+  }
+  ForkedRun run;
+  if (pid < 0) {
+    ADD_FAILURE() << where << ": cannot fork";
+    close(watch);
+    return run;
+  }
+  auto killAt = Clock::time_point::max();
+  const auto hung = Clock::now() + std::chrono::seconds(20);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) != pid) {
+    const bool first = run.writesBegun == 0;
+    run.writesBegun += temporariesCreated(watch);
+    if (killAfter && first && run.writesBegun > 0) killAt = Clock::now() + *killAfter;
+    if (Clock::now() >= hung && killAt == Clock::time_point::max()) {
+      ADD_FAILURE() << where << ": the run hangs";
+      killAt = Clock::now();
+    }
+    if (Clock::now() >= killAt) kill(pid, SIGKILL);
+  }
+  run.writesBegun += temporariesCreated(watch);
+  close(watch);
+  run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  EXPECT_TRUE(run.killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << where << ": the run failed";
+  return run;
+}
 
 // What a run does before it is killed: every line of it writes a slot or
 // leads to a write.
@@ -146,8 +241,7 @@ class KilledWrites : public ::testing::Test {
     const fs::path script = lane.folder.parent_path() / (lane.folder.filename().string() + ".txt");
     writeFile(script, lane.road->script);
     if (lane.watch >= 0) close(lane.watch);
-    lane.watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    inotify_add_watch(lane.watch, lane.folder.c_str(), IN_CREATE);
+    lane.watch = watchCreations(lane.folder);
     lane.writesSeen = 0;
     lane.killed = false;
     lane.killAt = Clock::time_point::max();
@@ -161,15 +255,8 @@ class KilledWrites : public ::testing::Test {
 
   // Reads what the run created; arms the kill once its write has begun.
   void watch(Lane& lane, std::mt19937_64& rng) {
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t n; (n = read(lane.watch, buffer, sizeof buffer)) > 0;) {
-      for (char* p = buffer; p < buffer + n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(p);
-        p += sizeof(inotify_event) + event->len;
-        if (event->len == 0 || std::string(event->name).find(".tmp-") == std::string::npos) continue;
-        if (++lane.writesSeen == lane.killAtWrite)
-          lane.killAt = Clock::now() + std::chrono::microseconds(rng() % 1500);
-      }
+    for (int created = temporariesCreated(lane.watch); created > 0; --created) {
+      if (++lane.writesSeen == lane.killAtWrite) lane.killAt = Clock::now() + std::chrono::microseconds(rng() % 1500);
     }
     if (Clock::now() >= lane.killAt && !lane.killed) {
       kill(lane.pid, SIGKILL);
@@ -211,16 +298,10 @@ class KilledWrites : public ::testing::Test {
       int status = 0;
       waitpid(pid, &status, 0);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where << ": the start-up failed";
-    } else {
-      rt::CapturedDebugOutput log;
-      rt::FileStoreProvider stores(lane.folder);
-      if (log.contains("temporary store file")) ++cutShort;
+    } else if (startUpFoundACutWrite(lane.folder)) {
+      ++cutShort;
     }
-    for (const auto& entry : fs::directory_iterator(lane.folder)) {
-      const std::string name = entry.path().filename().string();
-      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << where << ": " << name << " is left behind";
-      EXPECT_GT(fs::file_size(entry.path()), 0u) << where << ": " << name << " is empty";
-    }
+    expectNothingLeft(lane.folder, where);
     for (size_t slot = 0; slot < slots.size(); ++slot)
       EXPECT_EQ(readFile(slotFile(lane, slot)), slots[slot]) << where << ": the start-up changed slot " << slot + 1;
   }
@@ -280,7 +361,6 @@ TEST_F(KilledWrites, AKillDuringAnyWriteLeavesEverySlotOldOrNewAndStartUpCleansU
 // each run is a child forked from there, which opens the tally and is
 // killed while the commit writes.
 TEST_F(KilledWrites, AKillDuringTheEndOfDayCommitLeavesTheDayBeforeOrAfter) {
-  constexpr int kCommitKills = 100;
   const fs::path folder = root / "day";
   fs::create_directories(folder);
   testsupport::GameHarness h(640, 480, false);
@@ -299,39 +379,15 @@ TEST_F(KilledWrites, AKillDuringTheEndOfDayCommitLeavesTheDayBeforeOrAfter) {
   const std::string before = readFile(slot);
   std::mt19937_64 rng(3);
   int kills = 0, cutShort = 0;
-  for (int run = 0; kills < kCommitKills && run < 4 * kCommitKills && !HasFailure(); ++run) {
+  for (int run = 0; kills < kForkedKills && run < 4 * kForkedKills && !HasFailure(); ++run) {
     writeFile(slot, before);
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    inotify_add_watch(watch, folder.c_str(), IN_CREATE);
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int quiet = open("/dev/null", O_WRONLY);
-      dup2(quiet, STDERR_FILENO);
-      dup2(quiet, STDOUT_FILENO);
+    const std::string where = "run " + std::to_string(run);
+    const ForkedRun ended = forkAndKill(folder, std::chrono::microseconds(rng() % 1500), [&] {
       h.game->menuScreens->showScreen(varovaZadi::GameModule::END_OF_DAY);
       h.step(30);
-      _exit(h.open(varovaZadi::GameModule::END_OF_DAY) == 1 ? 0 : 1);
-    }
-    ASSERT_GT(pid, 0);
-    const auto delay = std::chrono::microseconds(rng() % 1500);
-    auto killAt = Clock::time_point::max();
-    const auto hung = Clock::now() + std::chrono::seconds(20);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) != pid) {
-      alignas(inotify_event) char buffer[4096];
-      if (read(watch, buffer, sizeof buffer) > 0 && killAt == Clock::time_point::max()) killAt = Clock::now() + delay;
-      if (Clock::now() >= killAt) kill(pid, SIGKILL);
-      if (Clock::now() >= hung) {
-        ADD_FAILURE() << "run " << run << ": the commit hangs";
-        killAt = Clock::now();
-      }
-    }
-    close(watch);
-    const bool byKill = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    const std::string where = "run " + std::to_string(run) + (byKill ? " (killed)" : " (not killed)");
-    EXPECT_TRUE(byKill || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << where << ": the commit failed";
-    kills += byKill ? 1 : 0;
+      return h.open(varovaZadi::GameModule::END_OF_DAY) == 1 ? 0 : 1;
+    }, where);
+    kills += ended.killed ? 1 : 0;
     const std::string now = readFile(slot);
     if (now != before) {
       const rt::StoreText read = rt::storeFromText(now);
@@ -340,20 +396,85 @@ TEST_F(KilledWrites, AKillDuringTheEndOfDayCommitLeavesTheDayBeforeOrAfter) {
       ASSERT_NE(day, read.values.end()) << where;
       EXPECT_EQ(day->second.asNumber(), 4.0) << where << ": the slot holds neither the day before nor the one after";
     }
-    {
-      rt::CapturedDebugOutput log;
-      rt::FileStoreProvider startUp(folder);
-      if (log.contains("temporary store file")) ++cutShort;
-    }
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
-      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << where << ": " << name << " is left behind";
-      EXPECT_GT(fs::file_size(entry.path()), 0u) << where << ": " << name << " is empty";
-    }
+    cutShort += startUpFoundACutWrite(folder) ? 1 : 0;
+    expectNothingLeft(folder, where);
   }
-  EXPECT_GE(kills, kCommitKills);
+  EXPECT_GE(kills, kForkedKills);
   EXPECT_GT(cutShort, 0) << "no kill fell inside the commit";
   std::printf("%d commits killed, %d of them inside the write\n", kills, cutShort);
+}
+
+// The arcade writes its prize to the slot as the prize panel opens. The
+// arcade is reached once, from a day's tally, and its game played to its
+// end in this process; each run is a child forked from there, which opens
+// the prize and is killed while it writes.
+TEST_F(KilledWrites, AKillDuringThePrizeWriteLeavesThePrizeGrantedOrNotYet) {
+  using varovaZadi::GameModule;
+  constexpr size_t kPachinko = 0;  // the board's place in the week's games
+  const fs::path folder = root / "prize";
+  fs::create_directories(folder);
+  testsupport::GameHarness h(1280, 720, false);
+  rt::FileStoreProvider files(folder);
+  rt::Platform services = stress::platformOnFiles(h.platform, files);
+  h.game = GameModule::launch(h.headless.stage(), services);
+  GameModule& game = *h.game;
+  varovaZadi::UserData& user = *game.userData;
+  user.createNewSlot(1, "Pim");
+  game.removeSplashScreen();
+  user.currentDay = 6;  // the tally that leads to the pachinko board
+  user.todayScore = 200;
+  user.todayTips = 900;
+  user.todayCustomers = 2;
+  user.totalTickets = 1;
+  user.saveData();
+  const auto arcadeAt = [&](const char* label) {
+    return game.miniGameScreen && game.miniGameScreen->clip && game.miniGameScreen->clip->currentLabel() == label;
+  };
+  game.menuScreens->showScreen(GameModule::END_OF_DAY);
+  ASSERT_TRUE(h.clickButton(GameModule::END_OF_DAY, "clickContinue"));
+  ASSERT_TRUE(h.stepUntil([&] { return arcadeAt("waiting"); }, 900));
+  ASSERT_TRUE(h.driver().click("miniGameScreen.play_btn"));
+  ASSERT_TRUE(h.stepUntil([&] { return game.miniGameScreen->miniGame != nullptr; }, 400));
+  const std::string board = rt::StagePath::of(*game.miniGameScreen->miniGame->clip);
+  ASSERT_TRUE(h.driver().waitFor(board, "enabled", 300));
+  h.step(20);
+  h.driver().clickAt(h.driver().boundsOf(board)->centre());
+  // The game has told its prize; the screen has not granted it yet.
+  ASSERT_TRUE(h.stepUntil([&] { return !game.miniGameScreen->wonPrizeSKU.empty(); }, 1500));
+  ASSERT_FALSE(arcadeAt("showprize"));
+  const std::string sku = game.miniGameScreen->wonPrizeSKU;
+  const int amount = game.miniGameScreen->wonPrizeAmount;
+  const int tipsBefore = user.totalTips;
+  const fs::path slot = folder / "zirarovezeva_1.json";
+  const std::string before = readFile(slot);
+  // Opens the prize; once it shows, the slot on disk must hold it with the
+  // ticket spent and the play counted.
+  const auto openPrize = [&] {
+    if (!h.stepUntil([&] { return arcadeAt("showprize"); }, 400)) return 1;
+    user.loadData(1);
+    const bool won = sku == "tips" ? user.totalTips == tipsBefore + amount
+                                   : user.alreadyOwnsFurniture(sku) && user.minigamePrizes[kPachinko] == 1;
+    return won && user.totalTickets == 0 && user.minigamesPlayed[kPachinko] == 1 ? 0 : 1;
+  };
+
+  const ForkedRun whole = forkAndKill(folder, std::nullopt, openPrize, "the run not killed");
+  const std::string after = readFile(slot);
+  ASSERT_NE(after, before);
+  ASSERT_EQ(whole.writesBegun, 1) << "the prize is one write";
+  std::mt19937_64 rng(5);
+  int kills = 0, cutShort = 0;
+  for (int run = 0; kills < kForkedKills && run < 4 * kForkedKills && !HasFailure(); ++run) {
+    writeFile(slot, before);
+    const std::string where = "run " + std::to_string(run);
+    kills += forkAndKill(folder, std::chrono::microseconds(rng() % 1500), openPrize, where).killed ? 1 : 0;
+    const std::string now = readFile(slot);
+    EXPECT_TRUE(now == before || now == after) << where << ": the slot holds neither the prize nor the day before it";
+    cutShort += startUpFoundACutWrite(folder) ? 1 : 0;
+    expectNothingLeft(folder, where);
+  }
+  EXPECT_GE(kills, kForkedKills);
+  EXPECT_GT(cutShort, 0) << "no kill fell inside the prize write";
+  std::printf("%d prize writes killed, %d of them inside the write\n", kills, cutShort);
 }
 
 }  // namespace

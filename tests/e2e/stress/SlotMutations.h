@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -20,6 +21,8 @@ class SlotMutations {
   struct Mutation {
     std::string name;
     std::string text;
+    // The kinds of damage done, without where: "an object", "cut short".
+    std::vector<std::string> kinds;
   };
 
   SlotMutations(const std::string& slotText, uint64_t seed)
@@ -31,19 +34,25 @@ class SlotMutations {
 
   Mutation at(size_t i) const {
     if (i < systematicCount()) {
-      const std::string& key = keys_[i / wrongValues().size()];
-      const WrongValue& wrong = wrongValues()[i % wrongValues().size()];
-      return {"\"" + key + "\" as " + wrong.name, withRawValue(slot_, key, wrong.text)};
+      // Each run of as many mutations as there are wrong values gives each
+      // once, to keys that shift from run to run: the first of every kind
+      // lands on a key of its own.
+      const size_t kinds = wrongValues().size();
+      const std::string& key = keys_[(i / kinds + i % kinds) % keys_.size()];
+      const WrongValue& wrong = wrongValues()[i % kinds];
+      return {"\"" + key + "\" as " + wrong.name, withRawValue(slot_, key, wrong.text), {wrong.name}};
     }
     std::mt19937_64 rng(seed_ * 0x9E3779B97F4A7C15ull + i);
-    Mutation m{"", ""};
+    Mutation m{"", "", {}};
     nlohmann::ordered_json doc = slot_;
     const int damages = 1 + static_cast<int>(rng() % 3);
     std::vector<std::pair<std::string, std::string>> raws;  // placeholders and their raw text
     std::vector<std::string> textDamages;
     for (int d = 0; d < damages; ++d) {
       if (!m.name.empty()) m.name += " + ";
-      m.name += damage(doc, rng, &raws, &textDamages);
+      const std::string done = damage(doc, rng, &raws, &textDamages);
+      m.name += done;
+      m.kinds.push_back(done.substr(0, std::min(done.find(" at /"), done.find(" for \""))));
     }
     std::string text = dump(doc);
     for (const auto& [quoted, raw] : raws) replaceAll(&text, quoted, raw);

@@ -473,7 +473,8 @@ TEST(FileStore, ValuesOfAnUnknownShapeAreDroppedOneByOne) {
   rt::FileStore store(dir.path() / "slot.json");
   EXPECT_EQ(store.getNumber("rank"), 2.0);
   EXPECT_FALSE(store.has("odd"));
-  EXPECT_FALSE(store.has("list"));
+  ASSERT_NE(store.getList("list"), nullptr);  // only the object in it is lost
+  EXPECT_EQ(*store.getList("list"), (rt::StoreValue::List{1, nullptr}));
   EXPECT_TRUE(log.contains("odd, list") || log.contains("list, odd"));
 
   // However long the names dropped, the line that tells of them is short.

@@ -31,4 +31,28 @@ TEST(StoreJson, ReasonForRefusingATextQuotesNoneOfIt) {
   EXPECT_TRUE(garbled.values.empty());
 }
 
+// An object has no place in a store: a member that is one is dropped, and
+// one inside a list leaves a null where it stood, the rest of the list read.
+TEST(StoreJson, ObjectsAreDroppedAndTheListsAroundThemKept) {
+  using List = StoreValue::List;
+  struct Case {
+    const char* text;
+    std::map<std::string, StoreValue> values;
+    const char* skipped;
+  };
+  const std::vector<Case> cases = {
+      {R"({"rank": 2, "odd": {"a": [1, {"b": 2}]}})", {{"rank", 2}}, "odd"},
+      {R"({"list": [1, {"b": 2}, 3]})", {{"list", List{1, nullptr, 3}}}, "list"},
+      {R"({"rows": [["chair", 2, 1], [{"x": [1, {}]}, 3]], "rank": 1})",
+       {{"rows", List{List{"chair", 2, 1}, List{nullptr, 3}}}, {"rank", 1}}, "rows"},
+      {R"({"twice": [{}, [{"a": 1}]], "odd": {}})", {{"twice", List{nullptr, List{nullptr}}}}, "twice, odd"},
+  };
+  for (const Case& c : cases) {
+    const rt::StoreText read = rt::storeFromText(c.text);
+    EXPECT_EQ(read.error, "") << c.text;
+    EXPECT_EQ(read.values, c.values) << c.text;
+    EXPECT_EQ(read.skipped, c.skipped) << c.text;
+  }
+}
+
 }  // namespace
