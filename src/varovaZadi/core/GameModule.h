@@ -64,6 +64,7 @@ class QuarrowLogoScreen;
 class GrillSurface;
 class BuildSurface;
 class KitchenDisplay;
+class DayWarmup;
 
 // The screens, stations and managers the game module owns, each in a field
 // of its own. Declaring a field, `Owned<Screen, ArgsAfterTheGameModule...>
@@ -230,6 +231,10 @@ class GameModule : public rt::Clip, public api::GameRoot, public GameModuleObjec
   void startEndOfDay();
   void nextTrainingStep();
   void animateTraining();
+  // What the day's first frames would make all at once, made a piece a
+  // tick before they come (see DayWarmup); set from the day's build to its
+  // teardown.
+  std::unique_ptr<DayWarmup> dayWarmup;
   // The day's lobby, counters and display as the customers, their manager
   // and the lobby's furniture see them; null while no day is built.
   Lobby* lobby() const;

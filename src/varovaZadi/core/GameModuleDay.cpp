@@ -24,6 +24,7 @@ void GameModule::setupGame() {
   ticketManager.make();
   hud.make();
   for (const StationRow& station : stationRows()) station.field(*this).makePlain();
+  dayWarmup = std::make_unique<DayWarmup>(*this);
   if (firstDay) {
     showStartDayScreen();
   } else {
@@ -56,6 +57,7 @@ void GameModule::removeGame() {
   // Each goes at the end of the tick: the day usually ends from inside its
   // own loop, with the controls' handler and the display's fade on the stack.
   dayObjects.releaseAll();
+  dayWarmup.reset();
   runGarbageCollection();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything the game module owns, for its own implementation files.
+#include "varovaZadi/core/DayWarmup.h"
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/GameData.h"
 #include "varovaZadi/data/UserData.h"

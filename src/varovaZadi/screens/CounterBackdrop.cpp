@@ -3,7 +3,9 @@
 #include "clips/lobby/LobbySymbols.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PictureWarmer.h"
 #include "runtime/display/SymbolLibrary.h"
+#include "varovaZadi/core/DayWarmup.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/LobbyBackdrop.h"
@@ -11,20 +13,72 @@
 namespace varovaZadi {
 
 namespace {
+
 constexpr int kWidth = 942;
 constexpr int kHeight = 530;
-}  // namespace
 
-std::shared_ptr<rt::Bitmap> createLobbyBackdropBitmap(GameModule& game) {
+int wallpaperOf(const GameModule& game) { return game.userData ? game.userData->lobbyWallpaper : 1; }
+int flooringOf(const GameModule& game) { return game.userData ? game.userData->lobbyFlooring : 1; }
+
+rt::ClipPtr counterBackdropClip(const GameModule& game) {
   registerLobbySymbols(rt::SymbolLibrary::shared());
   auto backdrop = std::dynamic_pointer_cast<rt::Clip>(rt::SymbolLibrary::shared().tryCreate("orderBackdropMC"));
-  if (!backdrop) return nullptr;
-  const int wallpaper = game.userData ? game.userData->lobbyWallpaper : 1;
-  const int flooring = game.userData ? game.userData->lobbyFlooring : 1;
-  dressLobbyBackdrop(*backdrop, wallpaper, flooring);
+  if (backdrop) dressLobbyBackdrop(*backdrop, wallpaperOf(game), flooringOf(game));
+  return backdrop;
+}
+
+std::shared_ptr<rt::BitmapData> drawCounterBackdrop(rt::DisplayObject& backdrop) {
   auto pixels = std::make_shared<rt::BitmapData>(kWidth, kHeight, true, 0);
-  pixels->draw(*backdrop, {}, nullptr, true, rt::Rect{0, 0, kWidth, kHeight});
-  return std::make_shared<rt::Bitmap>(pixels, true);
+  pixels->draw(backdrop, {}, nullptr, true, rt::Rect{0, 0, kWidth, kHeight});
+  return pixels;
+}
+
+}  // namespace
+
+struct CounterBackdropAhead::Work {
+  rt::ClipPtr backdrop;
+  rt::PictureWarmer warmer;
+};
+
+CounterBackdropAhead::CounterBackdropAhead() = default;
+CounterBackdropAhead::~CounterBackdropAhead() = default;
+
+bool CounterBackdropAhead::prepare(GameModule& game, double milliseconds) {
+  if (pixels_ || finished_) return false;
+  if (!work_) {
+    auto backdrop = counterBackdropClip(game);
+    if (!backdrop) {
+      finished_ = true;
+      return false;
+    }
+    work_ = std::make_unique<Work>();
+    work_->backdrop = backdrop;
+    work_->warmer.add(*backdrop, {}, kWidth, kHeight);
+    wallpaper_ = wallpaperOf(game);
+    flooring_ = flooringOf(game);
+    return true;
+  }
+  if (work_->warmer.step(milliseconds)) return true;
+  pixels_ = drawCounterBackdrop(*work_->backdrop);
+  work_.reset();
+  finished_ = true;
+  return false;
+}
+
+const rt::BitmapData* CounterBackdropAhead::readyFor(int wallpaper, int flooring) const {
+  return pixels_ && wallpaper == wallpaper_ && flooring == flooring_ ? pixels_.get() : nullptr;
+}
+
+std::shared_ptr<rt::Bitmap> createLobbyBackdropBitmap(GameModule& game) {
+  if (const rt::BitmapData* ready =
+          game.dayWarmup ? game.dayWarmup->counterBackdrop().readyFor(wallpaperOf(game), flooringOf(game)) : nullptr) {
+    auto pixels = std::make_shared<rt::BitmapData>(ready->width(), ready->height(), true, 0);
+    pixels->copyPixels(*ready, ready->rect(), {0, 0}, false);
+    return std::make_shared<rt::Bitmap>(pixels, true);
+  }
+  auto backdrop = counterBackdropClip(game);
+  if (!backdrop) return nullptr;
+  return std::make_shared<rt::Bitmap>(drawCounterBackdrop(*backdrop), true);
 }
 
 std::shared_ptr<rt::Bitmap> addCounterBackdrop(GameModule& game, const std::shared_ptr<rt::DisplayObjectContainer>& holder,

@@ -50,19 +50,38 @@ void dressLobbyBackdrop(rt::Clip& backdrop, int wallpaper, int flooring) {
   if (floors) floors->setMask(holder->getChildByName("floormask"));
 }
 
-std::shared_ptr<rt::Bitmap> lobbyBackdropBitmap(GameModule& game, const std::vector<rt::DisplayObjectPtr>& layers) {
+rt::ClipPtr lobbyBackdropClip(GameModule& game, const std::vector<rt::DisplayObjectPtr>& layers) {
   auto backdrop = makeBackdrop(game, "lobbyBackdropMC");
   if (!backdrop) return nullptr;
   for (const auto& layer : layers) {
     if (layer) backdrop->addChild(layer);
   }
+  return backdrop;
+}
+
+LobbyPictureFrame lobbyBackdropFrame(const GameModule& game) {
   const double u = game.upscaleAmount;
-  auto pixels = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(LOBBY_W * u)),
-                                                 static_cast<int>(std::ceil(LOBBY_H * u)), true, 0);
-  pixels->draw(*backdrop, rt::Matrix::fromTransform(0, 0, u, u, 0), nullptr, true);
-  auto picture = std::make_shared<rt::Bitmap>(pixels, true);
-  picture->setScale(1 / u);
+  return {rt::Matrix::fromTransform(0, 0, u, u, 0), static_cast<int>(std::ceil(LOBBY_W * u)),
+          static_cast<int>(std::ceil(LOBBY_H * u))};
+}
+
+std::shared_ptr<rt::BitmapData> lobbyBackdropPixels(const GameModule& game) {
+  const LobbyPictureFrame frame = lobbyBackdropFrame(game);
+  return std::make_shared<rt::BitmapData>(frame.width, frame.height, true, 0);
+}
+
+std::shared_ptr<rt::Bitmap> lobbyPicture(const GameModule& game, std::shared_ptr<rt::BitmapData> pixels) {
+  auto picture = std::make_shared<rt::Bitmap>(std::move(pixels), true);
+  picture->setScale(1 / game.upscaleAmount);
   return picture;
+}
+
+std::shared_ptr<rt::Bitmap> lobbyBackdropBitmap(GameModule& game, const std::vector<rt::DisplayObjectPtr>& layers) {
+  auto backdrop = lobbyBackdropClip(game, layers);
+  if (!backdrop) return nullptr;
+  auto pixels = lobbyBackdropPixels(game);
+  pixels->draw(*backdrop, lobbyBackdropFrame(game).toPixels, nullptr, true);
+  return lobbyPicture(game, pixels);
 }
 
 }  // namespace varovaZadi

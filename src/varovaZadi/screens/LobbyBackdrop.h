@@ -25,4 +25,16 @@ void dressLobbyBackdrop(rt::Clip& backdrop, int wallpaper, int flooring);
 // it; they are not put back. The caller owns the picture.
 std::shared_ptr<rt::Bitmap> lobbyBackdropBitmap(GameModule& game, const std::vector<rt::DisplayObjectPtr>& layers = {});
 
+// The same in parts, for making it ahead: the view's clip, dressed and
+// with `layers` moved in (null without the symbol); the pixels it is drawn
+// into, through `lobbyBackdropFrame`; and the picture that shows them.
+rt::ClipPtr lobbyBackdropClip(GameModule& game, const std::vector<rt::DisplayObjectPtr>& layers = {});
+struct LobbyPictureFrame {
+  rt::Matrix toPixels;  // from lobby points
+  int width, height;
+};
+LobbyPictureFrame lobbyBackdropFrame(const GameModule& game);
+std::shared_ptr<rt::BitmapData> lobbyBackdropPixels(const GameModule& game);
+std::shared_ptr<rt::Bitmap> lobbyPicture(const GameModule& game, std::shared_ptr<rt::BitmapData> pixels);
+
 }  // namespace varovaZadi

@@ -7,6 +7,8 @@
 #include "clips/lobby/LobbySymbols.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Event.h"
+#include "runtime/display/PictureWarmer.h"
+#include "runtime/display/PiecewiseDraw.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/platform/SoundChannel.h"
 #include "varovaZadi/core/GameModule.h"
@@ -51,6 +53,18 @@ const MusicItem* musicItem(const std::string& name) {
 }
 
 }  // namespace
+
+// The lobby's pictures, made ahead a piece at a time: the parts of each are
+// drawn into the raster cache over a few calls, so that drawing the picture
+// itself only composes them.
+struct OrderScreen::Preparation {
+  enum class Step { furniture, warmBackdrop, drawBackdrop, warmMiddle, drawMiddle, warmFront, drawFront, done };
+  Step step = Step::furniture;
+  rt::ClipPtr backdrop;
+  rt::PictureWarmer warmer;
+  std::unique_ptr<rt::PiecewiseDraw> drawing;
+  std::shared_ptr<rt::Bitmap> backdropPicture, middlePicture, frontPicture;
+};
 
 OrderScreen::OrderScreen(GameModule& game) : gameObj(game) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
@@ -311,14 +325,6 @@ void OrderScreen::toggleMusicMute(const std::string& tag) {
   }
 }
 
-std::shared_ptr<rt::Bitmap> OrderScreen::createLobbyBackdropBitmap() {
-  std::vector<rt::DisplayObjectPtr> moved;
-  for (const char* name : {"wall_layer", "floor0_layer"}) {
-    if (auto l = layer(name)) moved.push_back(l);
-  }
-  return lobbyBackdropBitmap(gameObj, moved);
-}
-
 std::shared_ptr<rt::Bitmap> OrderScreen::flattenLayer(const std::string& name) const {
   auto source = layer(name);
   if (!source) return nullptr;
@@ -346,36 +352,97 @@ void OrderScreen::addFurni(const FurniData& data, int xtile, int ytile) {
   furniItems.push_back(std::make_unique<FurnitureItem>(gameObj, holder, data, xtile, ytile, false, true));
 }
 
-void OrderScreen::initStationUpgrades() {
-  for (auto& item : furniItems) item->destroy();
-  furniItems.clear();
-  if (gameObj.userData && gameObj.gameData) {
-    for (const LobbyPlacementRow& row : gameObj.userData->lobbyPlacement) {
-      const FurniData* data = gameObj.gameData->getFurniFromTag(row.tag);
-      // The save is an editable file: a row that names no poster or piece
-      // of furniture stands for nothing that can be placed.
-      if (!data || (data->type != FurniData::TYPE_FURNI && data->type != FurniData::TYPE_POSTER)) {
-        Tracer::error("Lobby placement names no poster or furniture: " + row.tag);
-        continue;
+bool OrderScreen::prepareStationUpgrades(double milliseconds) {
+  using Step = Preparation::Step;
+  if (!prepared_) prepared_ = std::make_unique<Preparation>();
+  Preparation& p = *prepared_;
+  const LobbyPictureFrame frame = lobbyBackdropFrame(gameObj);
+  const int layerWidth = static_cast<int>(std::ceil(640 * gameObj.upscaleAmount));
+  const int layerHeight = static_cast<int>(std::ceil(480 * gameObj.upscaleAmount));
+  auto warmLayer = [&](const char* name) {
+    if (auto source = layer(name)) p.warmer.add(*source, frame.toPixels, layerWidth, layerHeight);
+  };
+  switch (p.step) {
+    case Step::furniture: {
+      for (auto& item : furniItems) item->destroy();
+      furniItems.clear();
+      if (gameObj.userData && gameObj.gameData) {
+        for (const LobbyPlacementRow& row : gameObj.userData->lobbyPlacement) {
+          const FurniData* data = gameObj.gameData->getFurniFromTag(row.tag);
+          // The save is an editable file: a row that names no poster or piece
+          // of furniture stands for nothing that can be placed.
+          if (!data || (data->type != FurniData::TYPE_FURNI && data->type != FurniData::TYPE_POSTER)) {
+            Tracer::error("Lobby placement names no poster or furniture: " + row.tag);
+            continue;
+          }
+          addFurni(*data, static_cast<int>(row.x), static_cast<int>(row.y));
+        }
       }
-      addFurni(*data, static_cast<int>(row.x), static_cast<int>(row.y));
+      std::vector<rt::DisplayObjectPtr> moved;
+      for (const char* name : {"wall_layer", "floor0_layer"}) {
+        if (auto l = layer(name)) moved.push_back(l);
+      }
+      p.backdrop = lobbyBackdropClip(gameObj, moved);
+      if (p.backdrop) p.warmer.add(*p.backdrop, frame.toPixels, frame.width, frame.height);
+      p.step = Step::warmBackdrop;
+      return true;
     }
+    case Step::warmBackdrop:
+      if (p.warmer.step(milliseconds)) return true;
+      // Its masked floor and walls cost a frame's time each to put together.
+      if (p.backdrop) p.drawing = std::make_unique<rt::PiecewiseDraw>(lobbyBackdropPixels(gameObj), *p.backdrop, frame.toPixels);
+      p.step = Step::drawBackdrop;
+      return true;
+    case Step::drawBackdrop:
+      if (p.drawing && p.drawing->step(milliseconds)) return true;
+      if (p.drawing) p.backdropPicture = lobbyPicture(gameObj, p.drawing->target());
+      p.drawing.reset();
+      p.backdrop.reset();
+      warmLayer("floor1_layer");
+      p.step = Step::warmMiddle;
+      return true;
+    case Step::warmMiddle:
+      if (!p.warmer.step(milliseconds)) p.step = Step::drawMiddle;
+      return true;
+    case Step::drawMiddle:
+      p.middlePicture = flattenLayer("floor1_layer");
+      warmLayer("floor2_layer");
+      p.step = Step::warmFront;
+      return true;
+    case Step::warmFront:
+      if (!p.warmer.step(milliseconds)) p.step = Step::drawFront;
+      return true;
+    case Step::drawFront:
+      p.frontPicture = flattenLayer("floor2_layer");
+      // The pictures stand in for the pieces from now on.
+      for (auto& item : furniItems) item->destroy();
+      p.step = Step::done;
+      return false;
+    case Step::done: return false;
   }
+  return false;
+}
+
+void OrderScreen::initStationUpgrades() {
+  // What is not ready yet is done now, all of it.
+  while (prepareStationUpgrades(1e9)) {
+  }
+  Preparation& p = *prepared_;
   releasePicture(backdropBitmap);
-  backdropBitmap = createLobbyBackdropBitmap();
+  backdropBitmap = std::move(p.backdropPicture);
   if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layer("backdrop_holder")); holder && backdropBitmap) {
     holder->addChild(backdropBitmap);
   }
   releasePicture(middleBitmap);
   releasePicture(frontBitmap);
-  middleBitmap = flattenLayer("floor1_layer");
-  frontBitmap = flattenLayer("floor2_layer");
-  // The pictures stand in for the pieces from now on.
-  for (auto& item : furniItems) item->destroy();
+  middleBitmap = std::move(p.middlePicture);
+  frontBitmap = std::move(p.frontPicture);
   for (auto [bitmap, name] : {std::pair{&middleBitmap, "floor1_layer"}, {&frontBitmap, "floor2_layer"}}) {
     auto target = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layer(name));
     if (target && *bitmap) target->addChild(*bitmap);
   }
+  // A later day's start makes its own.
+  prepared_.reset();
 }
 
 void OrderScreen::destroy() {
@@ -383,6 +450,7 @@ void OrderScreen::destroy() {
   destroyed_ = true;
   listeners_.clear();
   hat.remove();
+  prepared_.reset();
   releasePicture(backdropBitmap);
   releasePicture(middleBitmap);
   releasePicture(frontBitmap);

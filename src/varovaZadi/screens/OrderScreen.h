@@ -41,6 +41,9 @@ class OrderScreen : public Station, public Lobby {
   void updateScreen() override;
   // Builds the day's furniture and draws the room into its pictures.
   void initStationUpgrades() override;
+  // The same, a piece a call: the furniture, the pictures' parts, then each
+  // picture; they are put up by initStationUpgrades.
+  bool prepareStationUpgrades(double milliseconds) override;
   void destroy() override;
   // Puts the worn hat on the chosen worker; again when the hat changes.
   void setupHat();
@@ -76,10 +79,6 @@ class OrderScreen : public Station, public Lobby {
   // of its kind: posters on the wall, furniture on the layer of its row.
   void addFurni(const FurniData& data, int xtile, int ytile);
 
-  // The lobby's picture of its walls, floor, trim, counter, posters and
-  // back-row furniture (which it takes into the picture), at the device's
-  // resolution.
-  std::shared_ptr<rt::Bitmap> createLobbyBackdropBitmap();
 
   // Where the closing marker points on the day bar: the share of the day by
   // which the customers still to come will have come, from the last spawn.
@@ -135,6 +134,8 @@ class OrderScreen : public Station, public Lobby {
   std::shared_ptr<rt::Bitmap> flattenLayer(const std::string& name) const;
   void setMusicVolume(const std::string& tag, double volume);
 
+  struct Preparation;
+  std::unique_ptr<Preparation> prepared_;
   std::map<std::string, bool> mutedMusic_;
   ScreenListeners listeners_{this};
   bool destroyed_ = false;

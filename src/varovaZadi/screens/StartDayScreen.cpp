@@ -8,6 +8,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
+#include "varovaZadi/core/DayWarmup.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/data/CustomerData.h"
 #include "varovaZadi/data/UserData.h"
@@ -77,6 +78,8 @@ void StartDayScreen::setupCustomers() {
 
 void StartDayScreen::checkFrame() {
   if (ended_ || !clip) return;
+  // The day's first frame is made a piece a frame while this one plays.
+  if (gameObj.dayWarmup) gameObj.dayWarmup->beforeDay();
   const int frame = clip->currentFrame();
   // A frame's action runs once, however long the clip rests on it.
   if (frame == lastSeenFrame_) return;

@@ -24,6 +24,14 @@ class Station {
   virtual void deactivateScreen() = 0;
   virtual void updateScreen() = 0;
   virtual void initStationUpgrades() = 0;
+  // Does the next piece of what initStationUpgrades will do, ahead of it
+  // while the start of the day plays; false once nothing more is to be done
+  // ahead. initStationUpgrades finishes whatever is left.
+  // Each call takes about `milliseconds` or one piece, whichever is longer.
+  virtual bool prepareStationUpgrades(double milliseconds) {
+    (void)milliseconds;
+    return false;
+  }
   virtual void destroy() = 0;
 
   bool isActive = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -7,6 +9,11 @@
 #include "LobbyFixture.h"
 #include "support/CustomerManagerPeer.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/render/RenderSystem.h"
+#include "varovaZadi/core/DayWarmup.h"
+#include "varovaZadi/screens/CounterBackdrop.h"
+#include "varovaZadi/screens/LobbyBackdrop.h"
 #include "varovaZadi/data/FurniData.h"
 #include "varovaZadi/screens/GrillScreen.h"
 
@@ -356,6 +363,32 @@ TEST_F(Lobby, PlacedPiecesAreDrawnIntoThePicturesOfTheirLayers) {
   int refused = 0;
   for (const auto& line : h.headless.log().lines()) refused += line.find("names no poster or furniture") != std::string::npos;
   EXPECT_EQ(refused, 2);
+}
+
+bool samePixels(const rt::BitmapData& a, const rt::BitmapData& b) {
+  return a.width() == b.width() && a.height() == b.height() && a.width() > 0 &&
+         std::memcmp(a.data(), b.data(), static_cast<size_t>(a.stride()) * a.height()) == 0;
+}
+
+// The lobby's room and the counter's backdrop are made a part a frame while
+// the day's start plays; the day starts with the pixels one draw gives.
+TEST_F(Lobby, ThePicturesMadeWhileTheDayStartsAreTheOnesMadeAtOnce) {
+  std::string error;
+  auto system = rt::RenderSystem::start(&error);
+  ASSERT_TRUE(system) << error;
+  game().userData->lobbyWallpaper = 7;
+  game().userData->lobbyFlooring = 12;
+  startDay(2);
+  ASSERT_TRUE(lobby().backdropBitmap && counter().backdropBitmap);
+  // A slot's first days have nothing on the wall or the back row.
+  auto room = varovaZadi::lobbyBackdropBitmap(game());
+  ASSERT_TRUE(room);
+  EXPECT_TRUE(samePixels(*room->bitmapData(), *lobby().backdropBitmap->bitmapData()));
+  // The counter's own is a copy: drawn afresh without the day's, it is the same.
+  game().dayWarmup.reset();
+  auto backdrop = varovaZadi::createLobbyBackdropBitmap(game());
+  ASSERT_TRUE(backdrop);
+  EXPECT_TRUE(samePixels(*backdrop->bitmapData(), *counter().backdropBitmap->bitmapData()));
 }
 
 TEST_F(Lobby, TeardownLeavesNoListenerAndNoPicture) {
