@@ -203,6 +203,7 @@ bool SoakBot::betweenDays() {
   if (!waitUntil("the start-of-day panel", [&] { return h.open(GameModule::START_DAY_PANEL) == 1; }, LONG_WAIT)) {
     return false;
   }
+  tapWhilePanelSlides();
   if (!shop(GameModule::FURNI_SHOP_SCREEN, "clickFurniShop", "furniShopMC", true)) return false;
   if (!shop(GameModule::UPGRADE_SCREEN, "clickUpgradeShop", "upgradeShopMC", false)) return false;
   return decorate();
@@ -210,14 +211,7 @@ bool SoakBot::betweenDays() {
 
 // Continue on the panel, through the day start's chain, to the lobby.
 bool SoakBot::intoTheDay() {
-  if (chance(3)) {
-    // Pressed while the panel still slides in, where a press finds nothing
-    // or the button not yet enabled.
-    const rt::Rect stage{0, 0, static_cast<double>(h.headless.stage().stageWidth()),
-                         static_cast<double>(h.headless.stage().stageHeight())};
-    h.stepUntil([&] { return h.open(GameModule::START_DAY_PANEL) == 1; }, 60);
-    driver().clickAt({stage.width * (0.2 + 0.6 * pick(100) / 100.0), stage.height * (0.2 + 0.6 * pick(100) / 100.0)});
-  }
+  tapWhilePanelSlides();
   if (!h.clickButton(GameModule::START_DAY_PANEL, "clickContinue")) return fail("the panel's Continue");
   if (!waitUntil("the day's first tick", [&] { return game().controls && game().controls->gameplayTimer > 0; },
                  LONG_WAIT)) {
@@ -244,6 +238,7 @@ bool SoakBot::shop(const std::string& label, const std::string& button, const st
         if (!driver().waitFor(yes, "enabled", SHORT_WAIT) || !driver().click(yes)) return fail(yes);
       }
       --budget;
+      ++tally.bought;
       if (!driver().waitFor(panels, "stopped", SHORT_WAIT)) return fail(panels + " stopped");
     }
     const std::string next = "<" + clip + ">.next_btn";
@@ -270,7 +265,9 @@ bool SoakBot::decorate() {
     if (!waitUntil("the editor's drawer", [&] { return editor.drawer.isOpen(); }, 60)) return false;
     std::vector<int> cards;
     for (int panel = 1; panel <= varovaZadi::LobbyEditorScreen::panelsPerSet; ++panel) {
-      if (driver().expect("lobbyEditorScreen.inventory.panels.panel" + std::to_string(panel) + ".card", "enabled")) {
+      // The panel takes the press for its card.
+      if (driver().expect("lobbyEditorScreen.inventory.panels.panel" + std::to_string(panel), "enabled") &&
+          driver().expect("lobbyEditorScreen.inventory.panels.panel" + std::to_string(panel) + ".card", "visible")) {
         cards.push_back(panel);
       }
     }
@@ -291,6 +288,7 @@ bool SoakBot::decorate() {
     const rt::Point from = bot_.centreOf(*editor.furniItems.back()->clip);
     const rt::Point to = editor.clip->localToGlobal({60.0 + pick(520), 20.0 + pick(420)});
     bot_.drag(from, to, 6);
+    ++tally.placed;
     h.step(2);
   }
   if (!driver().waitFor("lobbyEditorScreen.backtogame_btn", "enabled", SHORT_WAIT) ||
@@ -312,6 +310,7 @@ bool SoakBot::openMainMenu() {
 // Every page of the info menu once, then back to the day where it stood.
 bool SoakBot::browseInfoMenu() {
   if (!openMainMenu()) return false;
+  ++tally.menuVisits;
   for (const char* page : {"clickCustomers", "clickMedals", "clickHelp", "clickCredits", "clickInfo"}) {
     if (!h.clickButton(GameModule::MAIN_MENU, page)) return fail(std::string("the info menu's ") + page);
     h.step(10 + pick(40));
@@ -325,6 +324,7 @@ bool SoakBot::browseInfoMenu() {
 // start-of-day panel.
 bool SoakBot::quitAndContinue() {
   if (!openMainMenu()) return false;
+  ++tally.quits;
   if (!h.clickButton(GameModule::MAIN_MENU, "clickQuit")) return fail("the info menu's QUIT");
   const std::string yes = "confirmquit.yes_btn";
   if (!driver().waitFor(yes, "enabled", SHORT_WAIT) || !driver().click(yes)) return fail(yes);
@@ -341,6 +341,7 @@ void SoakBot::pressDuringFade() {
   const std::string stations[] = {"grill_btn", "build_btn", "order_btn"};
   const std::string& button = stations[pick(3)];
   if (!driver().expect(button, "enabled") || !driver().click(button)) return;
+  ++tally.slips;
   for (int i = 0, taps = 1 + pick(2); i < taps && game().hud && game().hud->duringTransition(); ++i) {
     bot_.tap(bot_.design(100.0 + pick(440), 120.0 + pick(280)));
     h.step(1 + pick(4));
@@ -348,9 +349,19 @@ void SoakBot::pressDuringFade() {
   h.stepUntil([&] { return !game().hud || !game().hud->duringTransition(); }, SHORT_WAIT);
 }
 
+// A press while the start-of-day panel still slides in, where its buttons
+// wait to be enabled.
+void SoakBot::tapWhilePanelSlides() {
+  api::MenuScreen* panel = h.menus().frame(GameModule::START_DAY_PANEL);
+  if (!panel || !panel->isEasing() || !chance(3)) return;
+  ++tally.slips;
+  bot_.tap(bot_.design(120.0 + pick(400), 100.0 + pick(300)));
+}
+
 // The ticket let go over the lobby's floor, away from the rail, the hanger
 // and the tray; it goes back where it hung.
 void SoakBot::dropTicketAstray(varovaZadi::Ticket& ticket) {
+  ++tally.slips;
   bot_.carryTicket(ticket, bot_.design(160.0 + pick(200), 330.0 + pick(100)));
 }
 
@@ -359,6 +370,7 @@ void SoakBot::dropTicketAstray(varovaZadi::Ticket& ticket) {
 void SoakBot::dropToppingAstray() {
   auto control = driver().find("build.lettuce_btn");
   if (!control) return;
+  ++tally.slips;
   bot_.drag(bot_.centreOf(*control), bot_.design(20, 120.0 + pick(200)));
   h.step(30);
 }

@@ -51,6 +51,15 @@ class SoakBot {
 
   // What the bot last waited for in vain.
   std::string where;
+  // What it did on the way, for the run's last line.
+  struct Tally {
+    int bought = 0;
+    int placed = 0;
+    int menuVisits = 0;
+    int quits = 0;
+    int slips = 0;
+  } tally;
+  int gamesPlayed() const { return arcade_.gamesStarted; }
 
  private:
   varovaZadi::GameModule& game() { return *h.game; }
@@ -78,6 +87,7 @@ class SoakBot {
 
   // The slips.
   void pressDuringFade();
+  void tapWhilePanelSlides();
   void dropTicketAstray(varovaZadi::Ticket& ticket);
   void dropToppingAstray();
 

@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
     soak::SoakBot bot(h, {options->seed, options->slips});
     std::printf("soak: seed %llu, %d days at %dx%d%s\n", static_cast<unsigned long long>(options->seed), options->days,
                 options->width, options->height, options->draw ? ", every frame drawn" : "");
-    std::printf("%4s %4s %8s %9s %7s %6s %7s %8s %7s %8s\n", "day", "rank", "score", "tips", "served", "grade", "ticks",
-                "ms/tick", "rss MB", "heap MB");
+    std::printf("%4s %4s %8s %9s %7s %6s %7s %8s %7s %8s %8s\n", "day", "rank", "score", "tips", "served", "grade",
+                "ticks", "ms/tick", "rss MB", "heap MB", "layouts");
     std::fflush(stdout);
     std::vector<soak::DayFigures> played;
     bool ok = bot.startNewGame();
@@ -168,9 +168,9 @@ int main(int argc, char** argv) {
       day.peakMB = std::max(peak, day.residentMB);
       if (!ok) break;
       played.push_back(day);
-      std::printf("%4d %4d %8d %9.2f %7d %6.1f %7lld %8.3f %7.1f %8.1f%s\n", day.day, day.rank, day.score,
+      std::printf("%4d %4d %8d %9.2f %7d %6.1f %7lld %8.3f %7.1f %8.1f %8zu%s\n", day.day, day.rank, day.score,
                   day.tips / 100.0, day.served, day.served ? day.gradeSum / day.served : 0.0,
-                  static_cast<long long>(day.ticks), day.tickMs, day.residentMB, heapMB(),
+                  static_cast<long long>(day.ticks), day.tickMs, day.residentMB, heapMB(), system->layouts().size(),
                   day.quits ? "  (quit to the title and came back)" : "");
       std::fflush(stdout);
     }
@@ -187,6 +187,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "Display tree:\n%s", h.driver().describeTree().c_str());
       code = 1;
     } else {
+      std::printf("on the way: %d bought, %d pieces out of the drawer, %d arcade games, %d info menu visits, "
+                  "%d quits to the title, %d slips\n",
+                  bot.tally.bought, bot.tally.placed, bot.gamesPlayed(), bot.tally.menuVisits, bot.tally.quits,
+                  bot.tally.slips);
       std::printf("peak MB per day:");
       for (const auto& day : played) std::printf(" %.1f", day.peakMB);
       std::printf("\n");
