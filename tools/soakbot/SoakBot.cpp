@@ -279,11 +279,16 @@ bool SoakBot::decorate() {
     const std::string card =
         "lobbyEditorScreen.inventory.panels.panel" + std::to_string(cards[static_cast<size_t>(pick(static_cast<int>(cards.size())))]) + ".card";
     if (!driver().click(card)) return fail(card);
-    if (!waitUntil("the drawer to let the piece go",
-                   [&] { return !editor.drawer.takesItems() && !editor.drawer.isClosing(); }, 60)) {
-      return false;
+    const auto shut = [&] { return !editor.drawer.takesItems() && !editor.drawer.isClosing(); };
+    if (!h.stepUntil(shut, 60)) {
+      // A piece with no room left for it stays in stock, the drawer open
+      // with its warning: the player closes the drawer.
+      if (!driver().click("lobbyEditorScreen.inventory_btn") || !waitUntil("the drawer to close", shut, 60)) {
+        return fail("the drawer closed over a piece with no room");
+      }
+      continue;
     }
-    // A piece with no room stays in stock.
+    // A wallpaper or a flooring goes up at once.
     if (editor.furniItems.size() <= before || !editor.furniItems.back()->clip) continue;
     const rt::Point from = bot_.centreOf(*editor.furniItems.back()->clip);
     const rt::Point to = editor.clip->localToGlobal({60.0 + pick(520), 20.0 + pick(420)});
