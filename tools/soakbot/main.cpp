@@ -74,7 +74,7 @@ std::optional<Options> parse(int argc, char** argv, std::string* error) {
     } else if (arg == "--data-dir") {
       o.dataDir = argv[++i];
     } else {
-      *error = "bad option or value: " + arg + " " + argv[i];
+      *error = "bad option or value: " + arg + (argv[i] == arg ? "" : std::string(" ") + argv[i]);
       return std::nullopt;
     }
   }
