@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,14 +22,18 @@ namespace testsupport {
 class GameHarness {
  public:
   explicit GameHarness(int width = 1024, int height = 768, bool launchNow = true) : headless(width, height) {
-    static const bool loaded = [] {
-      rt::SymbolLibrary::shared().loadDirectory(rt::SymbolLibrary::assetDirectory() + "/symbols");
-      return true;
-    }();
-    (void)loaded;
+    loadSymbols();
     shotRenderSystem();
     headless.stage().addBetweenTicksCallback([this] { platform.advance(frameMs); });
     if (launchNow) launch();
+  }
+  // The whole game on a real headless run's services instead (files in its
+  // data folder, its seeded random source, its frame clock), as the game's
+  // own program has them; the fakes stand unused.
+  GameHarness(int width, int height, rt::RealPlatform& real) : headless(width, height), real_(&real) {
+    loadSymbols();
+    headless.stage().addBetweenTicksCallback([this] { real_->betweenFrames(headless.stage().frameRate()); });
+    launch();
   }
   ~GameHarness() {
     // The stage lets go of the game; nothing may outlive the platform.
@@ -39,11 +44,17 @@ class GameHarness {
     game.reset();
   }
 
-  void launch() { game = varovaZadi::GameModule::launch(headless.stage(), platform.services()); }
+  rt::Platform& services() { return real_ ? real_->services() : platform.services(); }
+  void launch() { game = varovaZadi::GameModule::launch(headless.stage(), services()); }
   // Paths, conditions and a player's input, as a script has them
   // (h.driver().click("slot2MC.new_btn"), h.driver().waitFor("hud", "visible", 90)).
   rt::StageDriver& driver() { return headless.driver(); }
-  void step(int frames = 1) { headless.step(frames); }
+  void step(int frames = 1) {
+    const auto start = std::chrono::steady_clock::now();
+    headless.step(frames);
+    tickMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ticks += frames;
+  }
   // Steps until the condition holds, at most `limit` frames; whether it held.
   template <class Condition>
   bool stepUntil(Condition condition, int limit = 1000) {
@@ -84,7 +95,22 @@ class GameHarness {
   rt::TestPlatform platform;
   rt::HeadlessStage headless;
   int64_t frameMs = 33;
+  // The ticks stepped so far and the time they took, for runs that report
+  // what a tick costs.
+  int64_t ticks = 0;
+  double tickMs = 0;
   std::shared_ptr<varovaZadi::GameModule> game;
+
+ private:
+  static void loadSymbols() {
+    static const bool loaded = [] {
+      rt::SymbolLibrary::shared().loadDirectory(rt::SymbolLibrary::assetDirectory() + "/symbols");
+      return true;
+    }();
+    (void)loaded;
+  }
+
+  rt::RealPlatform* real_ = nullptr;
 };
 
 }  // namespace testsupport

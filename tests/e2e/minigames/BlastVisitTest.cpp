@@ -5,6 +5,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 #include "support/ArcadeDay.h"
+#include "support/ArcadeHand.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/MiniGameBlast.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
@@ -33,18 +34,12 @@ TEST(BlastVisit, FromTheTallyThroughAWonBreadBlastToTheNextDay) {
   EXPECT_EQ(blastOf(game)->needToHit, 5);
 
   // Aim at each bread in the air, while it is over the open field.
+  testsupport::ArcadeHand hand(h);
   const bool won = h.stepUntil(
       [&] {
         varovaZadi::MiniGameBlast* blast = blastOf(game);
         if (!blast) return day.label() == "showprize";
-        for (int n = 0; n < 2; ++n) {
-          const varovaZadi::BlastBread& bread = blast->breadState[n];
-          if (bread.finished || bread.delayTimer < bread.delayBeforeFiring) continue;
-          const rt::Point p = blast->projectedBread(n);
-          if (p.x < 100 || p.x > 924 || p.y < 200 || p.y > 640) continue;
-          h.driver().clickAt(blast->clip->localToGlobal(p));
-          return false;
-        }
+        hand.aimAtBreads(blast);
         return false;
       },
       2500);

@@ -1,0 +1,207 @@
+// The soak: many days of the real game in a row, headless, played by a bot
+// from a new slot as a player would, one line printed a day.
+//
+//   soak --days 30 --seed 1 [--size 640x480] [--draw] [--data-dir DIR]
+//
+// Exits 1 when a day could not be played, saying what the bot waited for and
+// showing the display tree it waited on; 2 on a bad command line.
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SoakBot.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/render/FrameSurface.h"
+#include "runtime/render/RenderSystem.h"
+#include "support/GameHarness.h"
+#include "varovaZadi/data/UserData.h"
+
+namespace {
+
+struct Options {
+  int days = 3;
+  uint64_t seed = 1;
+  int width = 640;
+  int height = 480;
+  bool draw = false;
+  bool slips = true;
+  std::string dataDir;
+};
+
+const char* const USAGE =
+    "usage: soak --days N --seed S [--size WxH] [--draw] [--no-slips] [--data-dir DIR]\n"
+    "  plays N days of a new slot headless, one line a day; --draw renders every frame,\n"
+    "  --no-slips plays without a player's slips, --data-dir keeps the slot there.\n";
+
+std::optional<Options> parse(int argc, char** argv, std::string* error) {
+  Options o;
+  const auto number = [&](const char* text, long long low, long long* out) {
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || v < low) return false;
+    *out = v;
+    return true;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0;
+    long long v = 0;
+    if (arg == "--draw") {
+      o.draw = true;
+    } else if (arg == "--no-slips") {
+      o.slips = false;
+    } else if (!hasValue) {
+      *error = arg + " wants a value, or is not an option";
+      return std::nullopt;
+    } else if (arg == "--days" && number(argv[++i], 1, &v)) {
+      o.days = static_cast<int>(v);
+    } else if (arg == "--seed" && number(argv[++i], 0, &v)) {
+      o.seed = static_cast<uint64_t>(v);
+    } else if (arg == "--size" && std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) == 2 && o.width >= 64 &&
+               o.height >= 48 && o.width <= 7680 && o.height <= 4320) {
+    } else if (arg == "--data-dir") {
+      o.dataDir = argv[++i];
+    } else {
+      *error = "bad option or value: " + arg + (argv[i] == arg ? "" : std::string(" ") + argv[i]);
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+// The process's resident memory now, in MB.
+double residentMB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// What the heap holds in use now, in MB: what resident memory would be
+// without the allocator's free pages, to tell growth from fragmentation.
+double heapMB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = parse(argc, argv, &error);
+  if (!options) {
+    std::fprintf(stderr, "soak: %s\n%s", error.c_str(), USAGE);
+    return 2;
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  // The slot lives in a folder of its own, gone at the end unless asked for.
+  std::filesystem::path folder = options->dataDir;
+  const bool keep = !folder.empty();
+  if (!keep) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolvenna-soak-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("soak: a data folder");
+      return 2;
+    }
+    folder = pattern;
+  }
+  int code = 0;
+  {
+    // The pictures the game draws into bitmaps need the renderer, as in the
+    // game's own headless run; --draw also renders every frame.
+    auto system = rt::RenderSystem::start(&error);
+    if (!system) {
+      std::fprintf(stderr, "soak: %s\n", error.c_str());
+      return 2;
+    }
+    rt::RealPlatform::Options platformOptions;
+    platformOptions.headless = true;
+    platformOptions.seed = options->seed;
+    platformOptions.soundsOnDemand = true;
+    platformOptions.dataFolder = folder;
+    rt::RealPlatform platform(platformOptions);
+
+    // What the hands note as they fail is kept for the report, not thrown.
+    testing::TestPartResultArray notes;
+    testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS,
+                                                       &notes);
+    testsupport::GameHarness h(options->width, options->height, platform);
+    double peak = 0;
+    std::optional<rt::FrameSurface> frame;
+    if (options->draw) frame.emplace(options->width, options->height);
+    const auto measures = h.headless.stage().addBetweenTicksCallback([&] {
+      if (frame) frame->renderStage(h.headless.stage(), system->renderer());
+      if (h.ticks % 30 == 0) peak = std::max(peak, residentMB());
+    });
+
+    soak::SoakBot bot(h, {options->seed, options->slips});
+    std::printf("soak: seed %llu, %d days at %dx%d%s\n", static_cast<unsigned long long>(options->seed), options->days,
+                options->width, options->height, options->draw ? ", every frame drawn" : "");
+    std::printf("%4s %4s %8s %9s %7s %6s %7s %8s %7s %8s %8s\n", "day", "rank", "score", "tips", "served", "grade",
+                "ticks", "ms/tick", "rss MB", "heap MB", "layouts");
+    std::fflush(stdout);
+    std::vector<soak::DayFigures> played;
+    bool ok = bot.startNewGame();
+    for (int d = 0; ok && d < options->days; ++d) {
+      soak::DayFigures day;
+      peak = residentMB();
+      const int64_t ticks = h.ticks;
+      const double ms = h.tickMs;
+      ok = bot.playDay(day);
+      day.ticks = h.ticks - ticks;
+      day.tickMs = day.ticks > 0 ? (h.tickMs - ms) / static_cast<double>(day.ticks) : 0;
+      day.residentMB = residentMB();
+      day.peakMB = std::max(peak, day.residentMB);
+      if (!ok) break;
+      played.push_back(day);
+      std::printf("%4d %4d %8d %9.2f %7d %6.1f %7lld %8.3f %7.1f %8.1f %8zu%s\n", day.day, day.rank, day.score,
+                  day.tips / 100.0, day.served, day.served ? day.gradeSum / day.served : 0.0,
+                  static_cast<long long>(day.ticks), day.tickMs, day.residentMB, heapMB(), system->layouts().size(),
+                  day.quits ? "  (quit to the title and came back)" : "");
+      std::fflush(stdout);
+    }
+    if (!ok) {
+      const int day = h.game && h.game->userData ? h.game->userData->getDay() : 0;
+      std::fprintf(stderr, "soak: stuck on day %d, tick %lld, waiting for %s\n", day, static_cast<long long>(h.ticks),
+                   bot.where.c_str());
+      for (int i = 0; i < notes.size(); ++i) std::fprintf(stderr, "  %s\n", notes.GetTestPartResult(i).message());
+      const auto& lines = h.headless.log().lines();
+      std::fprintf(stderr, "The game's last log lines:\n");
+      for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) {
+        std::fprintf(stderr, "  %s\n", lines[i].c_str());
+      }
+      std::fprintf(stderr, "Display tree:\n%s", h.driver().describeTree().c_str());
+      code = 1;
+    } else {
+      std::printf("on the way: %d bought, %d pieces out of the drawer, %d arcade games, %d info menu visits, "
+                  "%d quits to the title, %d slips\n",
+                  bot.tally.bought, bot.tally.placed, bot.gamesPlayed(), bot.tally.menuVisits, bot.tally.quits,
+                  bot.tally.slips);
+      std::printf("peak MB per day:");
+      for (const auto& day : played) std::printf(" %.1f", day.peakMB);
+      std::printf("\n");
+      if (played.size() >= 6) {
+        const double from = played[4].peakMB, to = played.back().peakMB;
+        std::printf("peak from day 5 to day %d: %.1f -> %.1f MB (%+.1f%%)\n", played.back().day, from, to,
+                    (to - from) / from * 100.0);
+      }
+    }
+    h.headless.stage().removeBetweenTicksCallback(measures);
+  }
+  if (!keep) std::filesystem::remove_all(folder);
+  return code;
+}
