@@ -8,7 +8,7 @@
 namespace rt {
 
 const TextLayout& TextLayoutCache::layoutFor(const TextField& field) {
-  ++clock_;
+  if (++clock_ % kSweepEvery == 0) sweep();
   std::weak_ptr<const DisplayObject> owner = field.weak_from_this();
   if (owner.expired()) {
     uncached_ = std::make_unique<TextLayout>(fonts_, field);
@@ -31,9 +31,13 @@ const TextLayout& TextLayoutCache::layoutFor(const TextField& field) {
   return *e.layout;
 }
 
+void TextLayoutCache::sweep() {
+  std::erase_if(entries_, [](const auto& kv) { return kv.second.field.expired(); });
+}
+
 void TextLayoutCache::trim() {
   // Fields that are gone first, then the least recently used half.
-  std::erase_if(entries_, [](const auto& kv) { return kv.second.field.expired(); });
+  sweep();
   if (entries_.size() <= kMaxEntries / 2) return;
   std::vector<uint64_t> uses;
   uses.reserve(entries_.size());

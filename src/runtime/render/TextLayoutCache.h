@@ -16,6 +16,10 @@ class TextField;
 class TextLayoutCache {
  public:
   static constexpr size_t kMaxEntries = 1024;
+  // Every this many lookups the layouts of fields that are gone are let go,
+  // so that screens made and dropped day after day leave nothing behind
+  // long before the cache is full.
+  static constexpr uint64_t kSweepEvery = 4096;
 
   explicit TextLayoutCache(const FontLibrary& fonts) : fonts_(fonts) {}
 
@@ -32,6 +36,7 @@ class TextLayoutCache {
     std::unique_ptr<TextLayout> layout;
   };
   void trim();
+  void sweep();
 
   const FontLibrary& fonts_;
   std::unordered_map<const TextField*, Entry> entries_;

@@ -2,6 +2,8 @@
 
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/TextLayout.h"
+#include "runtime/render/TextLayoutCache.h"
+#include "runtime/display/TextField.h"
 
 namespace rt {
 namespace {
@@ -107,6 +109,23 @@ TEST_F(TextLayoutTest, LineBreaksAlwaysBreakAndWrappingFollowsTheBox) {
   EXPECT_GT(unwrapped.textWidth(), 120);
   EXPECT_GT(wrapped.textHeight(), 3 * one.textHeight());
   EXPECT_LE(wrapped.textWidth(), 120 - 2 * TextLayout::kGutter);
+}
+
+// A screen's labels go with the screen: their layouts must not wait for the
+// cache to fill before they are let go, or every day grows the heap.
+TEST_F(TextLayoutTest, LayoutsOfFieldsThatAreGoneAreLetGoWithoutFillingTheCache) {
+  TextLayoutCache cache(*fonts_);
+  auto kept = std::make_shared<TextField>();
+  kept->setText("kept");
+  for (int i = 0; i < 200; ++i) {
+    auto gone = std::make_shared<TextField>();
+    gone->setText("label " + std::to_string(i));
+    cache.layoutFor(*gone);
+  }
+  EXPECT_GT(cache.size(), 100u);
+  for (uint64_t i = 0; i < TextLayoutCache::kSweepEvery; ++i) cache.layoutFor(*kept);
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.layoutFor(*kept).characterCount(), 4);
 }
 
 TEST(FontLibraryLoad, MissingFolderIsReported) {
