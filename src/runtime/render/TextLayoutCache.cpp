@@ -8,7 +8,7 @@
 namespace rt {
 
 const TextLayout& TextLayoutCache::layoutFor(const TextField& field) {
-  if (++clock_ % kSweepEvery == 0) sweep();
+  if (++clock_ % kSweepEvery == 0 || entries_.size() >= sizeAfterSweep_ + kSweepAfterGrowth) sweep();
   std::weak_ptr<const DisplayObject> owner = field.weak_from_this();
   if (owner.expired()) {
     uncached_ = std::make_unique<TextLayout>(fonts_, field);
@@ -33,6 +33,7 @@ const TextLayout& TextLayoutCache::layoutFor(const TextField& field) {
 
 void TextLayoutCache::sweep() {
   std::erase_if(entries_, [](const auto& kv) { return kv.second.field.expired(); });
+  sizeAfterSweep_ = entries_.size();
 }
 
 void TextLayoutCache::trim() {

@@ -16,10 +16,13 @@ class TextField;
 class TextLayoutCache {
  public:
   static constexpr size_t kMaxEntries = 1024;
-  // Every this many lookups the layouts of fields that are gone are let go,
-  // so that screens made and dropped day after day leave nothing behind
-  // long before the cache is full.
+  // Every this many lookups, and whenever the cache has grown by this many
+  // layouts, the layouts of fields that are gone are let go (a layout's
+  // weak reference also keeps its field's memory), so that screens made
+  // and dropped day after day leave nothing behind long before the cache
+  // is full, whether a frame is drawn or only text is measured.
   static constexpr uint64_t kSweepEvery = 4096;
+  static constexpr size_t kSweepAfterGrowth = 64;
 
   explicit TextLayoutCache(const FontLibrary& fonts) : fonts_(fonts) {}
 
@@ -42,6 +45,7 @@ class TextLayoutCache {
   std::unordered_map<const TextField*, Entry> entries_;
   std::unique_ptr<TextLayout> uncached_;  // fields not held by a shared_ptr
   uint64_t clock_ = 0;
+  size_t sizeAfterSweep_ = 0;
 };
 
 }  // namespace rt

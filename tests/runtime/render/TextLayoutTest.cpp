@@ -117,12 +117,18 @@ TEST_F(TextLayoutTest, LayoutsOfFieldsThatAreGoneAreLetGoWithoutFillingTheCache)
   TextLayoutCache cache(*fonts_);
   auto kept = std::make_shared<TextField>();
   kept->setText("kept");
+  cache.layoutFor(*kept);
+  // Only measured, as in a run that draws nothing: the growth lets them go.
   for (int i = 0; i < 200; ++i) {
     auto gone = std::make_shared<TextField>();
     gone->setText("label " + std::to_string(i));
     cache.layoutFor(*gone);
   }
-  EXPECT_GT(cache.size(), 100u);
+  EXPECT_LE(cache.size(), 1 + TextLayoutCache::kSweepAfterGrowth);
+  // Drawn, as every frame looks the same fields up: the lookups do.
+  auto last = std::make_shared<TextField>();
+  cache.layoutFor(*last);
+  last.reset();
   for (uint64_t i = 0; i < TextLayoutCache::kSweepEvery; ++i) cache.layoutFor(*kept);
   EXPECT_EQ(cache.size(), 1u);
   EXPECT_EQ(cache.layoutFor(*kept).characterCount(), 4);
