@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "clips/customers/CustomerEffects.h"
 #include "clips/customers/CustomerMotion.h"
@@ -33,6 +35,26 @@ rt::TimelineKey toKey(int frame, const Placement& p, bool tween) {
   k.x = p.x, k.y = p.y, k.rotation = p.rotation, k.scaleX = p.scaleX, k.scaleY = p.scaleY, k.alpha = p.alpha;
   k.tween = tween;
   return k;
+}
+
+bool samePlace(const rt::TimelineKey& a, const rt::TimelineKey& b) {
+  return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation &&
+         a.alpha == b.alpha;
+}
+
+// Drops each key that stands between two holding the same place as it: the
+// holder shows that place on every frame between them either way (a tween
+// from a place to itself moves nothing). A holder keeps still through much
+// of the timeline, and a figure is made for every build of customer seen.
+void dropStillKeys(std::vector<rt::TimelineKey>& keys) {
+  if (keys.size() < 3) return;
+  std::vector<rt::TimelineKey> kept;
+  kept.push_back(keys.front());
+  for (size_t i = 1; i + 1 < keys.size(); ++i) {
+    if (!(samePlace(kept.back(), keys[i]) && samePlace(keys[i], keys[i + 1]))) kept.push_back(keys[i]);
+  }
+  kept.push_back(keys.back());
+  keys = std::move(kept);
 }
 
 // Every pose sampled: keys on every other frame, on every frame a pose
@@ -161,6 +183,7 @@ void placeHolders(rt::SymbolDef& def, const std::vector<PoseSample>& samples, bo
       if (samples[i].frame < p.firstFrame || samples[i].frame > p.lastFrame) continue;
       p.keys.push_back(toKey(samples[i].frame, solved[i][static_cast<size_t>(h)], samples[i].tween));
     }
+    dropStillKeys(p.keys);
   }
 }
 

@@ -72,6 +72,14 @@ struct FloorView {
 // to as far right, 40 above it down to its bottom.
 Drawing townSky(int frame);
 
+// Every pattern is a library symbol of its own, a shape of the drawings
+// above: one strip of wallpaper `number`, and band `band` (1 at the back) of
+// flooring `number`. Whatever shows a pattern places that symbol, so the
+// room and any thumbnail of it share one drawing, made on first use.
+std::string wallpaperSymbol(int number);
+std::string flooringSymbol(int number, int band);
+std::shared_ptr<rt::SymbolDef> patternSymbol(Drawing drawing);
+
 // The symbols of the room, for the lobby's registration.
 std::shared_ptr<rt::SymbolDef> buildWallPart();
 std::shared_ptr<rt::SymbolDef> buildFloorPart(int band);

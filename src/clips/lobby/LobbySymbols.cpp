@@ -13,6 +13,14 @@ void registerLobbySymbols(rt::SymbolLibrary& library) {
   if (library.has("orderScreenMC")) return;
   // The counter's speech bubble shows the kitchen's sauce bottles.
   registerKitchenSymbols(library);
+  for (int n = 1; n <= WALLPAPER_FRAMES; ++n) {
+    library.registerBuilder(wallpaperSymbol(n), [n] { return patternSymbol(wallStrip(n)); });
+  }
+  for (int n = 1; n <= FLOORING_FRAMES; ++n) {
+    for (int band = 1; band <= FLOOR_BANDS; ++band) {
+      library.registerBuilder(flooringSymbol(n, band), [n, band] { return patternSymbol(floorBand(n, band - 1)); });
+    }
+  }
   library.registerBuilder("lobbyWallPart", buildWallPart);
   for (int band = 1; band <= FLOOR_BANDS; ++band) {
     library.registerBuilder("lobbyFloorPart" + std::to_string(band), [band] { return buildFloorPart(band); });

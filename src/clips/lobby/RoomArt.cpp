@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "clips/kitchen/KitchenArt.h"
@@ -119,15 +120,42 @@ std::shared_ptr<rt::SymbolDef> floorParts(const std::string& name) {
   return clip.done();
 }
 
+// A clip that starts stopped with pattern f's symbol on frame f. The frames
+// name their patterns rather than hold them, so a pattern is drawn the first
+// time a part shows it and a room holds only the patterns it shows.
+std::shared_ptr<rt::SymbolDef> patternFrames(const std::string& name, int frames,
+                                             const std::function<std::string(int)>& symbol) {
+  ClipMaker clip(name, frames);
+  clip.startStopped();
+  for (int f = 1; f <= frames; ++f) {
+    clip.place("", symbol(f), 0, 0, f, f);
+    clip.stop(f);
+  }
+  return clip.done();
+}
+
 }  // namespace
 
+std::string wallpaperSymbol(int number) { return "lobbyWallpaper" + std::to_string(number); }
+
+std::string flooringSymbol(int number, int band) {
+  return "lobbyFlooring" + std::to_string(number) + "Band" + std::to_string(band);
+}
+
+std::shared_ptr<rt::SymbolDef> patternSymbol(Drawing drawing) {
+  auto def = std::make_shared<rt::SymbolDef>();
+  def->kind = rt::SymbolKind::Shape;
+  def->shape = std::move(drawing);
+  return def;
+}
+
 std::shared_ptr<rt::SymbolDef> buildWallPart() {
-  return framesOf("lobbyWallPart", WALLPAPER_FRAMES, [](int f) { return wallStrip(f); });
+  return patternFrames("lobbyWallPart", WALLPAPER_FRAMES, wallpaperSymbol);
 }
 
 std::shared_ptr<rt::SymbolDef> buildFloorPart(int band) {
-  return framesOf("lobbyFloorPart" + std::to_string(band), FLOORING_FRAMES,
-                  [band](int f) { return floorBand(f, band - 1); });
+  return patternFrames("lobbyFloorPart" + std::to_string(band), FLOORING_FRAMES,
+                       [band](int f) { return flooringSymbol(f, band); });
 }
 
 std::shared_ptr<rt::SymbolDef> buildLobbyBackdrop() {

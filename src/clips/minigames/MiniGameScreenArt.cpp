@@ -6,6 +6,7 @@
 #include "clips/art/ArtKit.h"
 #include "clips/furniture/FurnitureSymbols.h"
 #include "clips/lobby/LobbyArt.h"
+#include "clips/lobby/LobbySymbols.h"
 #include "clips/minigames/ArcadeHostArt.h"
 #include "clips/minigames/ArcadeParts.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
@@ -280,10 +281,48 @@ std::shared_ptr<rt::SymbolDef> hint() {
 
 // ---- the prize panels ----
 
+constexpr double BOX = 112;
+
+// The symbol that shows prize `label` (a piece's tag, "floorN") fitted to the
+// thumb's box. It is measured and laid out the first time that prize shows,
+// so the panel draws only the prizes it is given.
+std::string fittedThumb(const std::string& label) { return "miniGamePrizeThumb_" + label; }
+
+std::shared_ptr<rt::SymbolDef> fittedPiece(rt::SymbolLibrary& library, const std::string& tag) {
+  ClipMaker c(fittedThumb(tag));
+  auto shown = library.create(tag);
+  const rt::Rect box = shown ? shown->getBounds(shown.get()) : rt::Rect{};
+  const double scale = box.width > 0 && box.height > 0 ? std::min(BOX / box.width, BOX / box.height) : 1;
+  auto& piece = c.place("", tag, 0, 0);
+  piece.keys.clear();
+  keys(piece, {key(1, -(box.x + box.width / 2) * scale, -(box.y + box.height / 2) * scale, scale, 1, false)});
+  return c.done();
+}
+
+// The front bands of flooring `number`, seen from above.
+std::shared_ptr<rt::SymbolDef> fittedFloor(rt::SymbolLibrary& library, int number) {
+  ClipMaker c(fittedThumb("floor" + std::to_string(number)));
+  for (int band = lobby::FLOOR_BANDS - 3; band < lobby::FLOOR_BANDS; ++band) {
+    const std::string symbol = lobby::flooringSymbol(number, band + 1);
+    const rt::SymbolDefPtr def = library.definition(symbol);
+    if (!def) continue;
+    rt::Shape probe(def->shape);
+    const rt::Rect box = probe.getBounds(&probe);
+    if (box.width <= 0) continue;
+    auto& part = c.place("", symbol, 0, 0);
+    part.keys.clear();
+    const double scale = BOX / box.width * 2.2;
+    const double row = band - (lobby::FLOOR_BANDS - 3);
+    keys(part, {key(1, -BOX / 2 - (box.x + box.width / 2) * scale + BOX / 2, -BOX / 2 + row * BOX / 3 - box.y * scale, scale, 1,
+                    false)});
+  }
+  return c.done();
+}
+
 // A thumb of every prize the panel may show, one frame per tag, each drawn
-// to fit the same box.
-std::shared_ptr<rt::SymbolDef> thumb(rt::SymbolLibrary& library) {
-  constexpr double BOX = 112;
+// to fit the same box. The frames place the prizes' symbols by name, the
+// lobby's own wallpaper and flooring among them.
+std::shared_ptr<rt::SymbolDef> thumb() {
   const std::vector<std::string> pieces = furnitureArtTags();
   const int total = static_cast<int>(pieces.size()) + lobby::WALLPAPER_FRAMES + lobby::FLOORING_FRAMES;
   ClipMaker c("miniGamePrizeThumb", total);
@@ -293,19 +332,14 @@ std::shared_ptr<rt::SymbolDef> thumb(rt::SymbolLibrary& library) {
   int f = 1;
   for (const std::string& tag : pieces) {
     c.label(f, tag).stop(f);
-    auto shown = library.create(tag);
-    const rt::Rect box = shown ? shown->getBounds(shown.get()) : rt::Rect{};
-    const double scale = box.width > 0 && box.height > 0 ? std::min(BOX / box.width, BOX / box.height) : 1;
-    auto& piece = c.place("", tag, 0, 0, f, f);
-    piece.keys.clear();
-    keys(piece, {key(f, -(box.x + box.width / 2) * scale, -(box.y + box.height / 2) * scale, scale, 1, false)});
+    c.place("", fittedThumb(tag), 0, 0, f, f);
     f += 1;
   }
   for (int n = 1; n <= lobby::WALLPAPER_FRAMES; ++n, ++f) {
     c.label(f, "wall" + std::to_string(n)).stop(f);
     // Three strips side by side: a roll of the paper.
     for (int s = 0; s < 3; ++s) {
-      auto& strip = c.draw("", lobby::wallStrip(n), 0, 0, f, f);
+      auto& strip = c.place("", lobby::wallpaperSymbol(n), 0, 0, f, f);
       strip.keys.clear();
       keys(strip, {key(f, -BOX / 2 + s * BOX / 3, -BOX / 2, 0.4666, 1, false)});
       strip.keys.front().scaleY = BOX / lobby::WALL_STRIP_H;
@@ -313,18 +347,7 @@ std::shared_ptr<rt::SymbolDef> thumb(rt::SymbolLibrary& library) {
   }
   for (int n = 1; n <= lobby::FLOORING_FRAMES; ++n, ++f) {
     c.label(f, "floor" + std::to_string(n)).stop(f);
-    // The front bands of the floor, seen from above.
-    for (int band = lobby::FLOOR_BANDS - 3; band < lobby::FLOOR_BANDS; ++band) {
-      rt::Shape probe(lobby::floorBand(n, band));
-      const rt::Rect box = probe.getBounds(&probe);
-      if (box.width <= 0) continue;
-      auto& part = c.draw("", lobby::floorBand(n, band), 0, 0, f, f);
-      part.keys.clear();
-      const double scale = BOX / box.width * 2.2;
-      const double row = band - (lobby::FLOOR_BANDS - 3);
-      keys(part, {key(f, -BOX / 2 - (box.x + box.width / 2) * scale + BOX / 2, -BOX / 2 + row * BOX / 3 - box.y * scale, scale, 1,
-                      false)});
-    }
+    c.place("", fittedThumb("floor" + std::to_string(n)), 0, 0, f, f);
   }
   return c.done();
 }
@@ -340,10 +363,10 @@ std::shared_ptr<rt::SymbolDef> panelCard(const std::string& name, const std::str
   return c.done();
 }
 
-std::shared_ptr<rt::SymbolDef> furniPanel(rt::SymbolLibrary& library) {
+std::shared_ptr<rt::SymbolDef> furniPanel() {
   ClipMaker c("miniGameFurniPanel");
   c.nest("", panelCard("miniGameFurniCard", "You won a prize!", UI_PURPLE), 0, 0);
-  c.nest("thumb", thumb(library), -118, 8);
+  c.nest("thumb", thumb(), -118, 8);
   c.text("title_txt", "", TextStyle{22, SHOP_RED_DARK, true, false, rt::TextAlignment::Left, 0, INK, true}, -40, -76, 230, 52);
   c.text("info_txt", "", TextStyle{15, CAPTION_BROWN, false, false, rt::TextAlignment::Left, 0, INK, true}, -40, -24, 230, 70);
   c.text("effect_txt", "", TextStyle{15, UI_GREEN, true, false, rt::TextAlignment::Left, 0, INK, true}, -40, 48, 230, 24);
@@ -374,9 +397,9 @@ std::shared_ptr<rt::SymbolDef> tipsPanel() {
   return c.done();
 }
 
-std::shared_ptr<rt::SymbolDef> prizePanel(rt::SymbolLibrary& library) {
+std::shared_ptr<rt::SymbolDef> prizePanel() {
   ClipMaker c("miniGamePrizePanel");
-  c.nest("furnipanel", furniPanel(library), 0, 0);
+  c.nest("furnipanel", furniPanel(), 0, 0);
   c.nest("ticketpanel", ticketPanel(), 0, 0);
   c.nest("tipspanel", tipsPanel(), 0, 0);
   return c.done();
@@ -416,7 +439,7 @@ void withTitle(rt::TimelinePlacement& p, double x, double y, double awayX, doubl
   }
 }
 
-std::shared_ptr<rt::SymbolDef> screen(rt::SymbolLibrary& library) {
+std::shared_ptr<rt::SymbolDef> screen() {
   ClipMaker c("miniGameScreenMC", END);
   c.label(INTRO, "intro").label(WAITING, "waiting").stop(WAITING);
   c.label(HIDETITLE, "hidetitle").label(DECIDEPLAY, "decideplay");
@@ -436,7 +459,7 @@ std::shared_ptr<rt::SymbolDef> screen(rt::SymbolLibrary& library) {
   withTitle(c.nest("trainingclip", hint(), 0, 0), OX + 500, OY + 262, stage::DRAWN_RIGHT + OX + 200, OY + 262);
   c.nest("holder", ClipMaker("miniGameHolder").done(), OX, OY);
   c.nest("hud", hud(), 0, 0);
-  auto& panel = c.nest("prizepanel", prizePanel(library), 0, 0);
+  auto& panel = c.nest("prizepanel", prizePanel(), 0, 0);
   // Only shown, never pressed: unseen over the game, it must not take the
   // game's presses.
   panel.mouseEnabled = false;
@@ -467,7 +490,17 @@ const std::vector<std::string>& logoTypes() {
 void registerMiniGameScreenSymbols(rt::SymbolLibrary& library) {
   if (library.has("miniGameScreenMC")) return;
   registerFurnitureSymbols(library);
-  library.registerBuilder("miniGameScreenMC", [&library] { return art::minigames::screen(library); });
+  // The prize thumbs show the lobby's wallpaper and flooring.
+  registerLobbySymbols(library);
+  for (const std::string& tag : furnitureArtTags()) {
+    library.registerBuilder(art::minigames::fittedThumb(tag),
+                            [&library, tag] { return art::minigames::fittedPiece(library, tag); });
+  }
+  for (int n = 1; n <= art::lobby::FLOORING_FRAMES; ++n) {
+    library.registerBuilder(art::minigames::fittedThumb("floor" + std::to_string(n)),
+                            [&library, n] { return art::minigames::fittedFloor(library, n); });
+  }
+  library.registerBuilder("miniGameScreenMC", [] { return art::minigames::screen(); });
 }
 
 }  // namespace varovaZadi

@@ -98,6 +98,26 @@ TEST(LobbyArt, TheBackdropsHoldThePartsTheStationsSet) {
     EXPECT_EQ(holder->find<rt::Clip>("floorparts.floor9")->currentFrame(), 30);
     EXPECT_EQ(holder->child<rt::Clip>("trim")->currentFrame(), 12);
     EXPECT_EQ(holder->getChildByName("wallparts")->mask(), holder->getChildByName("wallmask"));
+    // Each part shows its own frame's pattern, band by band, and every strip
+    // and both rooms share the one drawing the library holds for it.
+    const auto shown = [&](const std::string& path) {
+      auto part = holder->find<rt::Clip>(path);
+      auto shape = part && part->numChildren() == 1 ? std::dynamic_pointer_cast<rt::Shape>(part->getChildAt(0)) : nullptr;
+      return shape ? shape->graphics().content() : nullptr;
+    };
+    rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+    for (int strip : {1, 13}) {
+      const auto wall = shown("wallparts.wall" + std::to_string(strip));
+      ASSERT_TRUE(wall) << strip;
+      EXPECT_EQ(wall, library.definition(lobby::wallpaperSymbol(12))->shape);
+      EXPECT_EQ(fingerprint(*wall), fingerprint(*lobby::wallStrip(12)));
+    }
+    for (int band : {1, 5, 9}) {
+      const auto floor = shown("floorparts.floor" + std::to_string(band));
+      ASSERT_TRUE(floor) << band;
+      EXPECT_EQ(floor, library.definition(lobby::flooringSymbol(30, band))->shape);
+      EXPECT_EQ(fingerprint(*floor), fingerprint(*lobby::floorBand(30, band - 1))) << band;
+    }
   }
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <tuple>
 
+#include "clips/lobby/LobbyArt.h"
 #include "clips/minigames/HallwaySymbols.h"
 #include "clips/minigames/MiniGameScreenSymbols.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
@@ -16,6 +18,7 @@
 #include "varovaZadi/screens/MiniGameScreen.h"
 
 using varovaZadi::GameModule;
+namespace art = varovaZadi::art;
 
 namespace {
 
@@ -56,8 +59,20 @@ TEST(MiniGameArt, TheScreenClipHoldsEveryLabelAndPartTheVisitReads) {
   // Every prize of every game has its thumb.
   auto thumb = screen->find<rt::Clip>("prizepanel.furnipanel.thumb");
   for (const varovaZadi::MiniGamePrizeList& list : varovaZadi::MiniGamePrizes::lists()) {
-    for (std::string_view tag : list.tags) EXPECT_TRUE(thumb->hasLabel(std::string(tag))) << tag;
+    for (std::string_view tag : list.tags) {
+      ASSERT_TRUE(thumb->gotoAndStop(std::string(tag))) << tag;
+      EXPECT_GT(thumb->numChildren(), 0) << tag << " shows nothing";
+    }
   }
+  for (const char* label : {"wall1", "wall53", "floor1", "floor37"}) {
+    ASSERT_TRUE(thumb->gotoAndStop(label)) << label;
+    EXPECT_GT(thumb->numChildren(), 0) << label << " shows nothing";
+  }
+  // A wallpaper's thumb shows the lobby's own strip, not a copy of it.
+  ASSERT_TRUE(thumb->gotoAndStop("wall7"));
+  auto strip = std::dynamic_pointer_cast<rt::Shape>(thumb->getChildAt(0));
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->graphics().content(), rt::SymbolLibrary::shared().definition(art::lobby::wallpaperSymbol(7))->shape);
 }
 
 TEST(MiniGameArt, TheHallwayHoldsItsDoorsHoldersEyesAndPressAreas) {
