@@ -7,7 +7,8 @@
 // `lobbyEditorThumb`: the drawer's picture of every item, one stopped frame
 // each, labelled with the item's tag. Posters and pieces are the lobby's own
 // drawings; a wallpaper or flooring shows a swatch of the lobby's pattern in
-// a little frame. The screen fits the frame's picture into its panel.
+// a little frame, placed from the lobby's own pattern symbols so that the
+// drawer holds no copies of them. The screen fits the frame's picture into its panel.
 namespace varovaZadi::art::editor {
 
 using namespace palette;
@@ -34,7 +35,8 @@ void swatchFrame(ClipMaker& clip, const std::string& tag, int frame, const std::
 void wallpaperFrame(ClipMaker& clip, int number, int frame) {
   const std::string tag = "wall" + std::to_string(number);
   constexpr double S = 0.8;
-  auto& strip = clip.draw("strip_" + tag, lobby::wallStrip(number), -SWATCH_W / 2 - 4, -SWATCH_H / 2 - 30, frame, frame);
+  auto& strip = clip.place("strip_" + tag, lobby::wallpaperSymbol(number), -SWATCH_W / 2 - 4, -SWATCH_H / 2 - 30, frame,
+                           frame);
   strip.keys[0].scaleX = strip.keys[0].scaleY = S;
   swatchFrame(clip, tag, frame, "strip_" + tag);
 }
@@ -44,7 +46,7 @@ void flooringFrame(ClipMaker& clip, int number, int frame) {
   // A patch from the middle of the room's floor, near the front.
   constexpr double S = 0.55, FROM_X = 440, FROM_Y = 380;
   ClipMaker patch("lobbyEditorThumb/" + tag);
-  for (int band = 0; band < lobby::FLOOR_BANDS; ++band) patch.draw("", lobby::floorBand(number, band));
+  for (int band = 1; band <= lobby::FLOOR_BANDS; ++band) patch.place("", lobby::flooringSymbol(number, band), 0, 0);
   auto& floor = clip.nest("patch_" + tag, patch.done(), -FROM_X * S, -FROM_Y * S, frame, frame);
   floor.keys[0].scaleX = floor.keys[0].scaleY = S;
   swatchFrame(clip, tag, frame, "patch_" + tag);

@@ -138,7 +138,7 @@ std::shared_ptr<rt::SymbolDef> wallCorner(int number) {
   ClipMaker c("furniShopWall" + std::to_string(number));
   constexpr double s = 0.55;
   for (int strip = 0; strip < 2; ++strip) {
-    auto& wall = c.draw("", lobby::wallStrip(number), -HALF + strip * lobby::WALL_STRIP_W * s, -HALF - 40 * s);
+    auto& wall = c.place("", lobby::wallpaperSymbol(number), -HALF + strip * lobby::WALL_STRIP_W * s, -HALF - 40 * s);
     wall.keys[0].scaleX = wall.keys[0].scaleY = s;
   }
   Pen floor;
@@ -153,8 +153,8 @@ std::shared_ptr<rt::SymbolDef> floorView(int number) {
   ClipMaker c("furniShopFloor" + std::to_string(number));
   constexpr double s = 0.34;
   const double u = lobby::ROOM_W / 2 - HALF / s, top = lobby::FLOOR_TOP;
-  for (int band = 0; band < lobby::FLOOR_BANDS; ++band) {
-    auto& part = c.draw("", lobby::floorBand(number, band), -u * s, -HALF + 12 - top * s);
+  for (int band = 1; band <= lobby::FLOOR_BANDS; ++band) {
+    auto& part = c.place("", lobby::flooringSymbol(number, band), -u * s, -HALF + 12 - top * s);
     part.keys[0].scaleX = part.keys[0].scaleY = s;
   }
   Pen wall;
