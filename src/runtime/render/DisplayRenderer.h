@@ -36,7 +36,7 @@ class TextField;
 // what changed (see FrameDamage), clipped to it.
 class DisplayRenderer {
  public:
-  explicit DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes = 256u << 20);
+  explicit DisplayRenderer(std::shared_ptr<TextLayoutCache> text, size_t cacheBytes = RasterCache::kSmallestBudget);
   ~DisplayRenderer();
   DisplayRenderer(const DisplayRenderer&) = delete;
   DisplayRenderer& operator=(const DisplayRenderer&) = delete;

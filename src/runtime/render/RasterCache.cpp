@@ -82,7 +82,7 @@ RasterCache::~RasterCache() { clear(); }
 
 size_t RasterCache::budgetFor(int width, int height) {
   const size_t frameBytes = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
-  return std::max<size_t>(size_t{24} << 20, 6 * frameBytes);
+  return std::max<size_t>(kSmallestBudget, 6 * frameBytes);
 }
 
 void RasterCache::touch(Entry& entry) {

@@ -53,7 +53,11 @@ class RasterCache {
   // Draws the content in local units; the cache has set the scale.
   using Draw = std::function<void(cairo_t*)>;
 
-  explicit RasterCache(size_t maxBytes = 256u << 20) : maxBytes_(maxBytes) {}
+  // The budget of the smallest window, and of a renderer that has drawn no
+  // frame yet: a run that only draws into bitmaps (headless, nothing shown)
+  // stays within it.
+  static constexpr size_t kSmallestBudget = size_t{24} << 20;
+  explicit RasterCache(size_t maxBytes = kSmallestBudget) : maxBytes_(maxBytes) {}
   // The budget for frames of this many device pixels: six frames' worth,
   // never under 24 MB. A screen composes a few pictures as large as the
   // frame (a room's wall, a counter) and many small ones; twice that, and

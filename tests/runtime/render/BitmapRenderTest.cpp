@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "runtime/display/Bitmap.h"
@@ -70,6 +71,25 @@ TEST_F(RenderTest, TheRenderSystemBeforeServesAgainWhenALaterOneGoes) {
   auto bitmap = std::make_shared<BitmapData>(10, 10, true, 0);
   bitmap->draw(*red);
   EXPECT_EQ(bitmap->getPixel32(5, 5), 0xffff0000u);
+}
+
+// A headless run that shows nothing still draws pictures into bitmaps (a
+// room made for the day): before any frame sizes it, the cache keeps to the
+// smallest budget, not to whatever a window might one day need.
+TEST_F(RenderTest, BitmapDrawsBeforeAnyFrameKeepTheCacheToTheSmallestBudget) {
+  std::string error;
+  auto fresh = RenderSystem::start(&error);
+  ASSERT_TRUE(fresh) << error;
+  auto bitmap = std::make_shared<BitmapData>(1000, 1000, true, 0);
+  std::vector<std::shared_ptr<Shape>> drawn;  // kept, so their pictures may stay
+  for (int i = 0; i < 20; ++i) {
+    drawn.push_back(square(0x102030u * static_cast<uint32_t>(i + 1), 900));
+    bitmap->draw(*drawn.back());
+  }
+  const RasterCache& cache = fresh->renderer().cache();
+  EXPECT_EQ(cache.maxBytes(), RasterCache::kSmallestBudget);
+  EXPECT_GT(cache.peakBytes(), 0u);
+  EXPECT_LE(cache.bytes(), RasterCache::kSmallestBudget + 900u * 900u * 4u);
 }
 
 // A drawing too large for one cached picture (a cover reaching far past a
