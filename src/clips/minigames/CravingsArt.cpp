@@ -153,9 +153,9 @@ std::shared_ptr<rt::SymbolDef> game() {
   c.back(backdrop());
   c.nest("previousholder", holder("cravingsPreviousHolder"), 280, 0);
   c.nest("customerholder", holder("cravingsCustomerHolder"), 690, 0);
-  // The host stands behind the counter, hidden below his hips, turned to the
+  // The host stands behind the counter, hidden below his waist, turned to the
   // customers so that his wand waves over them rather than off the stage.
-  c.nest("magnifo", buildCravingsHost(), HOST_X, COUNTER_Y - host::HIP_Y * HOST_SCALE).keys.front().scaleX = -1;
+  c.nest("magnifo", buildCravingsHost(), HOST_X, COUNTER_Y - host::HIP_Y * HOST_SCALE + HOST_SINK).keys.front().scaleX = -1;
   c.draw("counter", counterFront(), 0, 0);
   for (int round = 1; round <= 5; ++round) {
     c.nest("light" + std::to_string(round), light(), LIGHT_FIRST_X + LIGHT_GAP * (round - 1), LIGHT_Y);

@@ -29,10 +29,12 @@ inline constexpr double FIGURE_Y = 196;
 inline constexpr double COUNTER_Y = 392;
 // The rail the tickets hang from.
 inline constexpr double RAIL_Y = 74;
-// The host stands here behind the counter, which comes up to his hips; his
-// origin is between his feet, hidden under it.
+// The host stands here behind the counter, which comes up to his waist, low
+// enough that his hat clears the tickets on the rail; his origin is between
+// his feet, hidden under it.
 inline constexpr double HOST_X = 566;
 inline constexpr double HOST_SCALE = 0.9;
+inline constexpr double HOST_SINK = 34;
 
 // The host's timeline: a sway on a loop, a nod into it, talk, a nod that
 // holds, the leap of a win, the slump of a loss, and the way back.
