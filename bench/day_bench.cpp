@@ -12,7 +12,6 @@
 // the ratio; "damaged" is the median share of the frame redrawn. The
 // day's set-up (the lobby built before its first tick) is timed apart from
 // the frames. Wall times vary between runs; compare the ratios of one run.
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +31,7 @@
 #include "runtime/render/TextLayoutCache.h"
 #include "support/DayBot.h"
 #include "support/GameHarness.h"
+#include "support/ProcessMemory.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/managers/CustomerManager.h"
 #include "varovaZadi/screens/GameHUD.h"
@@ -44,11 +44,7 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-double peakResidentMB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using testsupport::peakResidentMB;
 
 struct Samples {
   std::vector<double> render, full, damaged;

@@ -7,14 +7,10 @@
 // stay flat once the first day has shown every screen.
 //
 // Usage: memory_bench [--size WxH]     (640x480 unless given)
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,47 +19,22 @@
 #include "runtime/render/RenderSystem.h"
 #include "support/DayBot.h"
 #include "support/GameHarness.h"
+#include "support/ProcessMemory.h"
 #include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/MiniGameScreen.h"
 
 namespace {
 
+using testsupport::heapInUseMB;
+using testsupport::kMB;
+using testsupport::peakResidentMB;
+using testsupport::Resident;
+
 constexpr int kFirstDay = 2, kLastDay = 9;
-constexpr double kMB = 1 << 20;
-
-// Resident memory, and the part of it that is the process's own: the rest
-// is pages of the program and its libraries, which the system drops and
-// reads again as it needs memory elsewhere, so they move with the machine's
-// load rather than with the game.
-struct Resident {
-  double total = 0, own = 0;
-};
-
-Resident resident() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, total = 0, shared = 0;
-  statm >> pages >> total >> shared;
-  const double page = static_cast<double>(sysconf(_SC_PAGESIZE)) / kMB;
-  return {static_cast<double>(total) * page, static_cast<double>(total - shared) * page};
-}
-
 // How far the values spread, in percent of the lowest.
 double spreadOf(const std::vector<double>& values) {
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
   return (*high - *low) / *low * 100;
-}
-
-double peakResidentMB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// What the allocator hands out now, apart from what it holds: the gap
-// between the two is memory kept as free space in its heaps.
-double heapInUseMB() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd) / kMB;
 }
 
 // Serves every customer of the day in play, from its panel to its tally.
@@ -138,7 +109,7 @@ int main(int argc, char** argv) {
       break;
     }
     const rt::RasterCache& cache = system->renderer().cache();
-    const Resident now = resident();
+    const Resident now = testsupport::residentNow();
     ends.push_back(now.total);
     ownEnds.push_back(now.own);
     std::printf("  %-4d %7ld %9.1f %7.1f %7.1f %7.1f %7.1f %9zu\n", day, frames - before, now.total, now.own,

@@ -8,15 +8,12 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +23,7 @@
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
 #include "support/GameHarness.h"
+#include "support/ProcessMemory.h"
 #include "varovaZadi/data/UserData.h"
 
 namespace {
@@ -81,20 +79,7 @@ std::optional<Options> parse(int argc, char** argv, std::string* error) {
   return o;
 }
 
-// The process's resident memory now, in MB.
-double residentMB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// What the heap holds in use now, in MB: what resident memory would be
-// without the allocator's free pages, to tell growth from fragmentation.
-double heapMB() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-}
+double residentMB() { return testsupport::residentNow().total; }
 
 }  // namespace
 
@@ -170,7 +155,7 @@ int main(int argc, char** argv) {
       played.push_back(day);
       std::printf("%4d %4d %8d %9.2f %7d %6.1f %7lld %8.3f %7.1f %8.1f %8zu%s\n", day.day, day.rank, day.score,
                   day.tips / 100.0, day.served, day.served ? day.gradeSum / day.served : 0.0,
-                  static_cast<long long>(day.ticks), day.tickMs, day.residentMB, heapMB(), system->layouts().size(),
+                  static_cast<long long>(day.ticks), day.tickMs, day.residentMB, testsupport::heapInUseMB(), system->layouts().size(),
                   day.quits ? "  (quit to the title and came back)" : "");
       std::fflush(stdout);
     }
