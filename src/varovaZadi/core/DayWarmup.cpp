@@ -11,8 +11,9 @@ namespace varovaZadi {
 
 namespace {
 
-// The lobby's symbols build every wallpaper's or flooring's frame at once
-// the first time one is made: each is a tick's work of its own.
+// The lobby's room symbols are built the first time one is made (their
+// patterns later still, as they show): each build is a tick's work of its
+// own, done here rather than in the day's first frame.
 constexpr std::array LOBBY_SYMBOLS = {"lobbyFloorPart1", "lobbyFloorPart2", "lobbyFloorPart3", "lobbyFloorPart4",
                                       "lobbyFloorPart5", "lobbyFloorPart6", "lobbyFloorPart7", "lobbyFloorPart8",
                                       "lobbyFloorPart9", "lobbyWallPart",   "lobbyBackdropMC", "orderBackdropMC"};
