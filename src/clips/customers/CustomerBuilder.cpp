@@ -38,16 +38,21 @@ bool emptyAll(rt::Clip& figure, std::initializer_list<const char*> names) {
 }
 
 // The puppet of a figure's kind solved for a body: the library's own for the
-// standard body, else one made once per kind and body and kept. Null for a
-// clip that is neither kind of figure.
+// standard body, else one made per kind and body and kept as the library
+// keeps what code builds. Null for a clip that is neither kind of figure.
 rt::SymbolDefPtr puppetFor(const std::string& kind, const figure::Proportions& body) {
   const bool lobby = kind == figure::CUSTOMER_FIGURE;
   if (!lobby && kind != figure::PARADE_FIGURE) return nullptr;
-  if (body == figure::Proportions{}) return rt::SymbolLibrary::shared().findDefinition(kind);
-  static std::map<std::pair<bool, figure::Proportions>, rt::SymbolDefPtr> made;
-  rt::SymbolDefPtr& def = made[{lobby, body}];
-  if (!def) def = lobby ? figure::buildCustomerFigure(body) : figure::buildParadeFigure(body);
-  return def;
+  rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
+  if (body == figure::Proportions{}) return library.findDefinition(kind);
+  using Puppets = rt::KeptWhileUsed<std::pair<bool, figure::Proportions>, rt::SymbolDef>;
+  static Puppets* const made = [&library] {
+    // Never destroyed: the library it sweeps with lives to the end too.
+    auto* puppets = new Puppets;
+    library.sweepWith([puppets] { return puppets->sweep(); });
+    return puppets;
+  }();
+  return made->get({lobby, body}, [&] { return lobby ? figure::buildCustomerFigure(body) : figure::buildParadeFigure(body); });
 }
 
 // Stands the figure on the puppet solved for the customer's build, keeping

@@ -106,6 +106,7 @@ bool SymbolLibrary::has(const std::string& name) const {
 
 SymbolDefPtr SymbolLibrary::resolve(const std::string& name) {
   if (auto it = defs_.find(name); it != defs_.end()) return it->second;
+  if (SymbolDefPtr kept = built_.find(name)) return kept;
   std::shared_ptr<SymbolDef> built;
   if (auto b = builders_.find(name); b != builders_.end()) {
     built = b->second();
@@ -124,9 +125,33 @@ SymbolDefPtr SymbolLibrary::resolve(const std::string& name) {
   built->name = name;
   if (built->source.empty()) built->source = "code";
   built->finish();
-  defs_[name] = built;
+  built_.keep(name, built);
   return built;
 }
+
+namespace {
+
+// A shape instance holds its drawing rather than its definition, and an
+// instance of a symbol defined in place holds that one.
+bool partsHeld(const SymbolDef& def) {
+  if (def.shape && def.shape.use_count() > 1) return true;
+  for (const TimelinePlacement& p : def.placements) {
+    if (p.inlineSymbol && (p.inlineSymbol.use_count() > 1 || partsHeld(*p.inlineSymbol))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SymbolLibrary::heldThroughParts(const std::shared_ptr<SymbolDef>& def) { return partsHeld(*def); }
+
+size_t SymbolLibrary::releaseUnused() {
+  size_t gone = built_.sweep();
+  for (const auto& sweep : sweeps_) gone += sweep();
+  return gone;
+}
+
+void SymbolLibrary::sweepWith(std::function<size_t()> sweep) { sweeps_.push_back(std::move(sweep)); }
 
 SymbolDefPtr SymbolLibrary::definition(const std::string& name) {
   SymbolDefPtr d = resolve(name);
@@ -139,6 +164,7 @@ SymbolDefPtr SymbolLibrary::findDefinition(const std::string& name) { return res
 std::vector<std::string> SymbolLibrary::names() const {
   std::set<std::string> all;
   for (const auto& [n, d] : defs_) all.insert(n);
+  built_.forEachKey([&all](const std::string& n) { all.insert(n); });
   for (const auto& [n, b] : builders_) all.insert(n);
   for (const auto& [n, c] : classes_) all.insert(n);
   for (const Family& f : families_) {
@@ -249,6 +275,7 @@ DisplayObjectPtr SymbolLibrary::createNested(const TimelinePlacement& p, int fra
 
 void SymbolLibrary::clear() {
   defs_.clear();
+  built_.clear();
   builders_.clear();
   families_.clear();
   classes_.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/display/Clip.h"
+#include "runtime/display/KeptWhileUsed.h"
 #include "runtime/display/SymbolDef.h"
 
 namespace rt {
@@ -78,6 +79,17 @@ class SymbolLibrary {
   // symbol containing itself) with file and symbol name.
   std::vector<SymbolProblem> check();
 
+  // Lets go of the code-built definitions that no instance holds and that
+  // nobody asked for since the call before; they are built again when next
+  // asked for. Sweeps the caches handed over with sweepWith too. For a quiet
+  // moment between stretches of play, so that a long session keeps the art
+  // of its last stretch rather than all it ever drew. Returns how many went.
+  size_t releaseUnused();
+  // Another cache of art made from the library, swept by releaseUnused.
+  void sweepWith(std::function<size_t()> sweep);
+  // The code-built definitions kept now.
+  size_t builtCount() const { return built_.size(); }
+
   void clear();
 
  private:
@@ -94,7 +106,12 @@ class SymbolLibrary {
   DisplayObjectPtr createNested(const TimelinePlacement& placement, int frame);
   void applyFrameScripts(Clip& clip, const std::string& name);
 
+  // Definitions read from data or added: kept for good.
   std::map<std::string, SymbolDefPtr> defs_;
+  // Definitions made by builders and families, kept while used.
+  KeptWhileUsed<std::string, SymbolDef> built_{heldThroughParts};
+  std::vector<std::function<size_t()>> sweeps_;
+  static bool heldThroughParts(const std::shared_ptr<SymbolDef>& def);
   std::map<std::string, Builder> builders_;
   std::vector<Family> families_;
   std::map<std::string, ClipFactory> classes_;

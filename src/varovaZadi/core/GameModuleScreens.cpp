@@ -25,6 +25,10 @@ void GameModule::showStartDayScreen() { startDayScreen.make(); }
 void GameModule::removeStartDayScreen() {
   startDayScreen.release();
   if (controls) controls->resetKeyFocus();
+  // Once a day, with yesterday gone and today's lobby made: art that two
+  // days in a row did not use goes, so a long career holds what its
+  // recent days draw rather than every customer and prize game it has met.
+  rt::SymbolLibrary::shared().releaseUnused();
   runGarbageCollection();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "runtime/display/Shape.h"
@@ -167,6 +168,53 @@ TEST(SymbolLibrary, MissingSymbolsBuildersFamiliesAndTheCheck) {
   }
   EXPECT_EQ(bad, (std::set<std::string>{"dangling: label \"x\" on", "dangling: script goes ", "dangling: child 1 uses",
                                         "dangling: mask \"m\" is ", "loop: contains its"}));
+}
+
+TEST(SymbolLibrary, CodeBuiltArtGoesOnlyWhenUnheldAndUnaskedForASweep) {
+  SymbolLibrary lib;
+  std::map<std::string, int> builds;
+  lib.registerBuilder("clipArt", [&] {
+    ++builds["clipArt"];
+    auto d = std::make_shared<SymbolDef>();
+    d->totalFrames = 2;
+    return d;
+  });
+  lib.registerBuilder("shapeArt", [&] {
+    ++builds["shapeArt"];
+    auto d = std::make_shared<SymbolDef>();
+    d->kind = SymbolKind::Shape;
+    auto content = std::make_shared<VectorContent>();
+    content->paths.emplace_back().addRect(0, 0, 4, 4);
+    d->shape = content;
+    return d;
+  });
+  lib.loadJson(R"({"symbols": {"fromData": {"frames": 1}}})", "data.json");
+  int swept = 0;
+  lib.sweepWith([&swept] {
+    ++swept;
+    return size_t{1};  // as if a cache of its own let one go
+  });
+
+  DisplayObjectPtr clip = lib.create("clipArt");
+  DisplayObjectPtr shape = lib.create("shapeArt");  // holds the drawing, not the definition
+  lib.create("fromData");
+  EXPECT_EQ(lib.releaseUnused(), 1u);  // only the hook's one: both were asked for
+  EXPECT_EQ(lib.releaseUnused(), 1u);  // unasked now, but their instances live
+  EXPECT_EQ(lib.builtCount(), 2u);
+  clip.reset();
+  shape.reset();
+  EXPECT_EQ(lib.releaseUnused(), 3u);
+  EXPECT_EQ(lib.builtCount(), 0u);
+  EXPECT_EQ(swept, 3);
+
+  // What went is built again on the next ask; data stays as it was read.
+  ASSERT_NE(lib.create("clipArt"), nullptr);
+  ASSERT_NE(lib.create("fromData"), nullptr);
+  EXPECT_EQ(builds["clipArt"], 2);
+  EXPECT_EQ(builds["shapeArt"], 1);
+  // Asked for since the last sweep: kept through the next, though unheld.
+  EXPECT_EQ(lib.releaseUnused(), 1u);
+  EXPECT_EQ(lib.builtCount(), 1u);
 }
 
 TEST(SymbolBuilder, CodeBuiltSymbolsMatchTheirDataTwins) {
