@@ -1,7 +1,7 @@
 // The soak: many days of the real game in a row, headless, played by a bot
 // from a new slot as a player would, one line printed a day.
 //
-//   soak --days 30 --seed 1 [--size 640x480] [--draw] [--data-dir DIR]
+//   soak --days 30 --seed 1 [--size 640x480] [--no-draw] [--data-dir DIR]
 //
 // Exits 1 when a day could not be played, saying what the bot waited for and
 // showing the display tree it waited on; 2 on a bad command line.
@@ -33,15 +33,17 @@ struct Options {
   uint64_t seed = 1;
   int width = 640;
   int height = 480;
-  bool draw = false;
+  bool draw = true;
   bool slips = true;
   std::string dataDir;
 };
 
 const char* const USAGE =
-    "usage: soak --days N --seed S [--size WxH] [--draw] [--no-slips] [--data-dir DIR]\n"
-    "  plays N days of a new slot headless, one line a day; --draw renders every frame,\n"
-    "  --no-slips plays without a player's slips, --data-dir keeps the slot there.\n";
+    "usage: soak --days N --seed S [--size WxH] [--no-draw] [--no-slips] [--data-dir DIR]\n"
+    "  plays N days of a new slot headless, one line a day, every frame drawn as in a\n"
+    "  window; --no-draw draws only what the game draws into pictures of its own (faster,\n"
+    "  but the renderer's memory is then not a player's), --no-slips plays without a\n"
+    "  player's slips, --data-dir keeps the slot there.\n";
 
 std::optional<Options> parse(int argc, char** argv, std::string* error) {
   Options o;
@@ -56,8 +58,8 @@ std::optional<Options> parse(int argc, char** argv, std::string* error) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0;
     long long v = 0;
-    if (arg == "--draw") {
-      o.draw = true;
+    if (arg == "--no-draw") {
+      o.draw = false;
     } else if (arg == "--no-slips") {
       o.slips = false;
     } else if (!hasValue) {
@@ -78,6 +80,9 @@ std::optional<Options> parse(int argc, char** argv, std::string* error) {
   }
   return o;
 }
+
+// The log lines shown when a day could not be played.
+constexpr size_t kLogTail = 40;
 
 double residentMB() { return testsupport::residentNow().total; }
 
@@ -107,7 +112,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     // The pictures the game draws into bitmaps need the renderer, as in the
-    // game's own headless run; --draw also renders every frame.
+    // game's own headless run; unless --no-draw, it renders every frame too.
     auto system = rt::RenderSystem::start(&error);
     if (!system) {
       std::fprintf(stderr, "soak: %s\n", error.c_str());
@@ -135,9 +140,9 @@ int main(int argc, char** argv) {
 
     soak::SoakBot bot(h, {options->seed, options->slips});
     std::printf("soak: seed %llu, %d days at %dx%d%s\n", static_cast<unsigned long long>(options->seed), options->days,
-                options->width, options->height, options->draw ? ", every frame drawn" : "");
-    std::printf("%4s %4s %8s %9s %7s %6s %7s %8s %7s %8s %8s\n", "day", "rank", "score", "tips", "served", "grade",
-                "ticks", "ms/tick", "rss MB", "heap MB", "layouts");
+                options->width, options->height, options->draw ? "" : ", frames not drawn");
+    std::printf("%4s %4s %8s %9s %7s %6s %7s %8s %7s %8s %8s %8s\n", "day", "rank", "score", "tips", "served", "grade",
+                "ticks", "ms/tick", "rss MB", "heap MB", "pics MB", "layouts");
     std::fflush(stdout);
     std::vector<soak::DayFigures> played;
     bool ok = bot.startNewGame();
@@ -152,10 +157,17 @@ int main(int argc, char** argv) {
       day.residentMB = residentMB();
       day.peakMB = std::max(peak, day.residentMB);
       if (!ok) break;
+      // Only the log's tail is shown when a day sticks; a month of lines
+      // kept whole would be memory the game itself never holds.
+      h.headless.log().keepLast(kLogTail);
       played.push_back(day);
-      std::printf("%4d %4d %8d %9.2f %7d %6.1f %7lld %8.3f %7.1f %8.1f %8zu%s\n", day.day, day.rank, day.score,
+      // The pictures the raster cache keeps count in the heap; they fill it
+      // toward its budget and are let go least recently used first.
+      const double pictures = static_cast<double>(system->renderer().memory().cacheBytes) / testsupport::kMB;
+      std::printf("%4d %4d %8d %9.2f %7d %6.1f %7lld %8.3f %7.1f %8.1f %8.1f %8zu%s\n", day.day, day.rank, day.score,
                   day.tips / 100.0, day.served, day.served ? day.gradeSum / day.served : 0.0,
-                  static_cast<long long>(day.ticks), day.tickMs, day.residentMB, testsupport::heapInUseMB(), system->layouts().size(),
+                  static_cast<long long>(day.ticks), day.tickMs, day.residentMB, testsupport::heapInUseMB(), pictures,
+                  system->layouts().size(),
                   day.quits ? "  (quit to the title and came back)" : "");
       std::fflush(stdout);
     }
@@ -166,7 +178,7 @@ int main(int argc, char** argv) {
       for (int i = 0; i < notes.size(); ++i) std::fprintf(stderr, "  %s\n", notes.GetTestPartResult(i).message());
       const auto& lines = h.headless.log().lines();
       std::fprintf(stderr, "The game's last log lines:\n");
-      for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) {
+      for (size_t i = lines.size() > kLogTail ? lines.size() - kLogTail : 0; i < lines.size(); ++i) {
         std::fprintf(stderr, "  %s\n", lines[i].c_str());
       }
       std::fprintf(stderr, "Display tree:\n%s", h.driver().describeTree().c_str());
@@ -179,7 +191,21 @@ int main(int argc, char** argv) {
       std::printf("peak MB per day:");
       for (const auto& day : played) std::printf(" %.1f", day.peakMB);
       std::printf("\n");
-      if (played.size() >= 6) {
+      // Some of what a player does comes once a week (the bot opens every
+      // info-menu page on one day of seven), so weeks are set side by side:
+      // the first from day 5, when the first days' lessons are over, and
+      // the last.
+      const auto highest = [&played](size_t first, size_t count) {
+        double most = 0;
+        for (size_t i = first; i < first + count && i < played.size(); ++i) most = std::max(most, played[i].peakMB);
+        return most;
+      };
+      const size_t week = 7;
+      if (played.size() >= 4 + 2 * week) {
+        const double from = highest(4, week), to = highest(played.size() - week, week);
+        std::printf("highest peak, days 5-11: %.1f MB; days %d-%d: %.1f MB (%+.1f%%)\n", from,
+                    played[played.size() - week].day, played.back().day, to, (to - from) / from * 100.0);
+      } else if (played.size() >= 6) {
         const double from = played[4].peakMB, to = played.back().peakMB;
         std::printf("peak from day 5 to day %d: %.1f -> %.1f MB (%+.1f%%)\n", played.back().day, from, to,
                     (to - from) / from * 100.0);

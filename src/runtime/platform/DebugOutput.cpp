@@ -1,5 +1,6 @@
 #include "runtime/platform/DebugOutput.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -55,6 +56,13 @@ CapturedDebugOutput::CapturedDebugOutput() {
 CapturedDebugOutput::~CapturedDebugOutput() {
   std::lock_guard<std::recursive_mutex> lock(sinkMutex());
   currentSink() = std::move(previous_);
+}
+
+void CapturedDebugOutput::keepLast(size_t count) {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+  if (lines_.size() <= count) return;
+  lines_.erase(lines_.begin(), lines_.end() - static_cast<std::ptrdiff_t>(count));
+  lines_.shrink_to_fit();
 }
 
 bool CapturedDebugOutput::contains(const std::string& fragment) const {

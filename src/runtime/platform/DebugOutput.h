@@ -28,6 +28,8 @@ class CapturedDebugOutput {
   const std::vector<std::string>& lines() const { return lines_; }
   bool contains(const std::string& fragment) const;
   void clear() { lines_.clear(); }
+  // Lets go of all but the newest `count` lines: a long run keeps its tail.
+  void keepLast(size_t count);
 
  private:
   std::vector<std::string> lines_;

@@ -17,4 +17,16 @@ TEST(DebugOutput, CapturesNestRestoringTheOuterSink) {
   EXPECT_EQ(outer.lines(), (std::vector<std::string>{"one", "three"}));
 }
 
+TEST(DebugOutput, AKeptTailHoldsTheNewestLinesAndGoesOnCapturing) {
+  rt::CapturedDebugOutput log;
+  for (const char* line : {"a", "b", "c", "d"}) rt::debugOutput(line);
+  log.keepLast(5);
+  EXPECT_EQ(log.lines().size(), 4u);
+  log.keepLast(2);
+  rt::debugOutput("e");
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"c", "d", "e"}));
+  log.keepLast(0);
+  EXPECT_TRUE(log.lines().empty());
+}
+
 }  // namespace
