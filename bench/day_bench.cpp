@@ -12,6 +12,7 @@
 // the ratio; "damaged" is the median share of the frame redrawn. The
 // day's set-up (the lobby built before its first tick) is timed apart from
 // the frames. Wall times vary between runs; compare the ratios of one run.
+// DAY_BENCH_SLOW=1 also names each frame over 33 ms and the pictures it made.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,17 +116,29 @@ int runOne(int width, int height, bool draw) {
   std::vector<double> ticks;
   Clock::time_point tickStart;
   int drawn = 0;
+  // DAY_BENCH_SLOW=1 names every frame over 33 ms: its screen, what its
+  // update and its drawing took, and how many pictures it had to make.
+  const bool namesSlow = std::getenv("DAY_BENCH_SLOW") != nullptr;
   stage.addBetweenTicksCallback([&] { tickStart = Clock::now(); });
   stage.setRenderCallback([&](rt::Stage& s) {
     const auto updated = Clock::now();
     ticks.push_back(msBetween(tickStart, updated));
     if (!draw) return;
-    Samples& samples = screens[screenOf(bot.game())];
+    const std::string screen = screenOf(bot.game());
+    Samples& samples = screens[screen];
+    const uint64_t missed = system->renderer().cache().misses();
     frame.renderStage(s, system->renderer());
     const double renderMs = msBetween(updated, Clock::now());
     samples.render.push_back(renderMs);
     samples.damaged.push_back(frame.damageShare());
-    if (ticks.back() + renderMs > 33) ++samples.over33;
+    if (ticks.back() + renderMs > 33) {
+      ++samples.over33;
+      if (namesSlow) {
+        std::fprintf(stderr, "slow frame %d on %s: update %.1f ms, draw %.1f ms, %llu pictures made\n", drawn,
+                     screen.c_str(), ticks.back(), renderMs,
+                     static_cast<unsigned long long>(system->renderer().cache().misses() - missed));
+      }
+    }
     if (drawn++ % 8 == 0) {
       const auto before = Clock::now();
       fullFrame.renderStage(s, full);
