@@ -3,8 +3,9 @@
 // through the raster cache, as the window would; between days the tally's
 // "Continue >", the arcade skipped, and the next day's panel. Prints the
 // resident memory at the end of each day, the peak so far and the cache's
-// size, then how far the days' ends spread: a long session's memory should
-// stay flat once the first day has shown every screen.
+// size, then how far the days' ends spread. These are days that still grow
+// (more customers each day, new toppings and faces), so they spread; the
+// soak (tools/soak) shows a month, where memory holds flat from day 5.
 //
 // Usage: memory_bench [--size WxH]     (640x480 unless given)
 
