@@ -1,7 +1,6 @@
 #include "clips/customers/CustomerBuilder.h"
 
 #include <initializer_list>
-#include <map>
 #include <utility>
 
 #include "api/utils/Tracer.h"
@@ -9,6 +8,7 @@
 #include "clips/customers/CastTraits.h"
 #include "clips/customers/CustomerFigure.h"
 #include "clips/customers/ParadeFigure.h"
+#include "runtime/display/KeptWhileUsed.h"
 #include "runtime/display/SymbolLibrary.h"
 
 namespace varovaZadi {
