@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -49,12 +48,7 @@ class GameHarness {
   // Paths, conditions and a player's input, as a script has them
   // (h.driver().click("slot2MC.new_btn"), h.driver().waitFor("hud", "visible", 90)).
   rt::StageDriver& driver() { return headless.driver(); }
-  void step(int frames = 1) {
-    const auto start = std::chrono::steady_clock::now();
-    headless.step(frames);
-    tickMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    ticks += frames;
-  }
+  void step(int frames = 1) { headless.step(frames); }
   // Steps until the condition holds, at most `limit` frames; whether it held.
   template <class Condition>
   bool stepUntil(Condition condition, int limit = 1000) {
@@ -95,10 +89,6 @@ class GameHarness {
   rt::TestPlatform platform;
   rt::HeadlessStage headless;
   int64_t frameMs = 33;
-  // The ticks stepped so far and the time they took, for runs that report
-  // what a tick costs.
-  int64_t ticks = 0;
-  double tickMs = 0;
   std::shared_ptr<varovaZadi::GameModule> game;
 
  private:

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -133,9 +134,17 @@ int main(int argc, char** argv) {
     double peak = 0;
     std::optional<rt::FrameSurface> frame;
     if (options->draw) frame.emplace(options->width, options->height);
-    const auto measures = h.headless.stage().addBetweenTicksCallback([&] {
-      if (frame) frame->renderStage(h.headless.stage(), system->renderer());
-      if (h.ticks % 30 == 0) peak = std::max(peak, residentMB());
+    // Every tick counts, whoever stepped it (the harness or its driver's
+    // presses and waits): from its start to its end, drawing included.
+    rt::Stage& stage = h.headless.stage();
+    int64_t ticks = 0;
+    double tickMs = 0;
+    std::chrono::steady_clock::time_point tickStart;
+    const auto measures = stage.addBetweenTicksCallback([&] { tickStart = std::chrono::steady_clock::now(); });
+    stage.setRenderCallback([&](rt::Stage& s) {
+      if (frame) frame->renderStage(s, system->renderer());
+      tickMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tickStart).count();
+      if (++ticks % 30 == 0) peak = std::max(peak, residentMB());
     });
 
     soak::SoakBot bot(h, {options->seed, options->slips});
@@ -149,11 +158,11 @@ int main(int argc, char** argv) {
     for (int d = 0; ok && d < options->days; ++d) {
       soak::DayFigures day;
       peak = residentMB();
-      const int64_t ticks = h.ticks;
-      const double ms = h.tickMs;
+      const int64_t ticksBefore = ticks;
+      const double msBefore = tickMs;
       ok = bot.playDay(day);
-      day.ticks = h.ticks - ticks;
-      day.tickMs = day.ticks > 0 ? (h.tickMs - ms) / static_cast<double>(day.ticks) : 0;
+      day.ticks = ticks - ticksBefore;
+      day.tickMs = day.ticks > 0 ? (tickMs - msBefore) / static_cast<double>(day.ticks) : 0;
       day.residentMB = residentMB();
       day.peakMB = std::max(peak, day.residentMB);
       if (!ok) break;
@@ -173,7 +182,7 @@ int main(int argc, char** argv) {
     }
     if (!ok) {
       const int day = h.game && h.game->userData ? h.game->userData->getDay() : 0;
-      std::fprintf(stderr, "soak: stuck on day %d, tick %lld, waiting for %s\n", day, static_cast<long long>(h.ticks),
+      std::fprintf(stderr, "soak: stuck on day %d, tick %lld, waiting for %s\n", day, static_cast<long long>(ticks),
                    bot.where.c_str());
       for (int i = 0; i < notes.size(); ++i) std::fprintf(stderr, "  %s\n", notes.GetTestPartResult(i).message());
       const auto& lines = h.headless.log().lines();
@@ -211,7 +220,8 @@ int main(int argc, char** argv) {
                     (to - from) / from * 100.0);
       }
     }
-    h.headless.stage().removeBetweenTicksCallback(measures);
+    stage.removeBetweenTicksCallback(measures);
+    stage.setRenderCallback(nullptr);
   }
   if (!keep) std::filesystem::remove_all(folder);
   return code;
