@@ -60,6 +60,8 @@ const MusicItem* musicItem(const std::string& name) {
 struct OrderScreen::Preparation {
   enum class Step { furniture, warmBackdrop, drawBackdrop, warmMiddle, drawMiddle, warmFront, drawFront, done };
   Step step = Step::furniture;
+  // The pictures are made for the window's size as it was when they began.
+  double upscale = 1;
   rt::ClipPtr backdrop;
   rt::PictureWarmer warmer;
   std::unique_ptr<rt::PiecewiseDraw> drawing;
@@ -325,12 +327,17 @@ void OrderScreen::toggleMusicMute(const std::string& tag) {
   }
 }
 
+std::pair<int, int> OrderScreen::layerSize() const {
+  const double u = gameObj.upscaleAmount;
+  return {static_cast<int>(std::ceil(640 * u)), static_cast<int>(std::ceil(480 * u))};
+}
+
 std::shared_ptr<rt::Bitmap> OrderScreen::flattenLayer(const std::string& name) const {
   auto source = layer(name);
   if (!source) return nullptr;
   const double u = gameObj.upscaleAmount;
-  auto pixels = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(640 * u)), static_cast<int>(std::ceil(480 * u)),
-                                                 true, 0);
+  const auto [width, height] = layerSize();
+  auto pixels = std::make_shared<rt::BitmapData>(width, height, true, 0);
   // The layer's own area, whatever transform it has in the lobby.
   pixels->draw(*source, rt::Matrix::fromTransform(0, 0, u, u, 0), nullptr, true);
   auto picture = std::make_shared<rt::Bitmap>(pixels, true);
@@ -354,13 +361,18 @@ void OrderScreen::addFurni(const FurniData& data, int xtile, int ytile) {
 
 bool OrderScreen::prepareStationUpgrades(double milliseconds) {
   using Step = Preparation::Step;
-  if (!prepared_) prepared_ = std::make_unique<Preparation>();
+  // A window resized while they were under way would leave pictures of
+  // two sizes: they begin again for the new one.
+  if (prepared_ && prepared_->upscale != gameObj.upscaleAmount) prepared_.reset();
+  if (!prepared_) {
+    prepared_ = std::make_unique<Preparation>();
+    prepared_->upscale = gameObj.upscaleAmount;
+  }
   Preparation& p = *prepared_;
   const LobbyPictureFrame frame = lobbyBackdropFrame(gameObj);
-  const int layerWidth = static_cast<int>(std::ceil(640 * gameObj.upscaleAmount));
-  const int layerHeight = static_cast<int>(std::ceil(480 * gameObj.upscaleAmount));
   auto warmLayer = [&](const char* name) {
-    if (auto source = layer(name)) p.warmer.add(*source, frame.toPixels, layerWidth, layerHeight);
+    const auto [width, height] = layerSize();
+    if (auto source = layer(name)) p.warmer.add(*source, frame.toPixels, width, height);
   };
   switch (p.step) {
     case Step::furniture: {

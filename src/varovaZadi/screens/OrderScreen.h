@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/Bitmap.h"
@@ -130,6 +131,8 @@ class OrderScreen : public Station, public Lobby {
   bool customersRemain() const;
   void spawnEarly(const char* why);
   void updateSign();
+  // The pixels of a layer flattened into a picture: the stage at the window's scale.
+  std::pair<int, int> layerSize() const;
   // A picture of a floor layer's own area at the device's resolution.
   std::shared_ptr<rt::Bitmap> flattenLayer(const std::string& name) const;
   void setMusicVolume(const std::string& tag, double volume);

@@ -384,11 +384,34 @@ TEST_F(Lobby, ThePicturesMadeWhileTheDayStartsAreTheOnesMadeAtOnce) {
   auto room = varovaZadi::lobbyBackdropBitmap(game());
   ASSERT_TRUE(room);
   EXPECT_TRUE(samePixels(*room->bitmapData(), *lobby().backdropBitmap->bitmapData()));
-  // The counter's own is a copy: drawn afresh without the day's, it is the same.
+  // The counter's own is a copy of the one made ahead: drawn afresh without
+  // it, it is the same.
+  ASSERT_TRUE(game().dayWarmup && game().dayWarmup->counterBackdrop().readyFor(7, 12));
   game().dayWarmup.reset();
   auto backdrop = varovaZadi::createLobbyBackdropBitmap(game());
   ASSERT_TRUE(backdrop);
   EXPECT_TRUE(samePixels(*backdrop->bitmapData(), *counter().backdropBitmap->bitmapData()));
+}
+
+// The window may change size while the pictures are being made a part a
+// frame: they are put up at the size the window has then.
+TEST_F(Lobby, PicturesMadeBeforeAResizeAreMadeAgainAtTheNewSize) {
+  std::string error;
+  auto system = rt::RenderSystem::start(&error);
+  ASSERT_TRUE(system) << error;
+  startDay(2);
+  while (lobby().prepareStationUpgrades(1e9)) {
+  }
+  const double before = game().upscaleAmount;
+  game().upscaleAmount = before * 2;
+  lobby().initStationUpgrades();
+  const varovaZadi::LobbyPictureFrame frame = varovaZadi::lobbyBackdropFrame(game());
+  ASSERT_TRUE(lobby().backdropBitmap && lobby().middleBitmap);
+  EXPECT_EQ(lobby().backdropBitmap->bitmapData()->width(), frame.width);
+  EXPECT_EQ(lobby().backdropBitmap->bitmapData()->height(), frame.height);
+  EXPECT_DOUBLE_EQ(lobby().backdropBitmap->scaleX(), 1 / game().upscaleAmount);
+  EXPECT_DOUBLE_EQ(lobby().middleBitmap->scaleX(), 1 / game().upscaleAmount);
+  game().upscaleAmount = before;
 }
 
 TEST_F(Lobby, TeardownLeavesNoListenerAndNoPicture) {
