@@ -80,14 +80,7 @@ bool playDay(testsupport::GameHarness& h, testsupport::DayBot& bot, double* setu
   if (!h.clickButton(varovaZadi::GameModule::START_DAY_PANEL, "clickContinue") || !bot.settled("order", 900)) {
     return false;
   }
-  const size_t customers = game.customerManager->customerLineup.size();
-  for (size_t served = 0; served < customers; ++served) {
-    if (!bot.onShow("order") && !bot.goTo("order")) return false;
-    auto ticket = bot.takeOrder();
-    if (!ticket || !bot.makeAndServe(*ticket)) return false;
-    if (!bot.settled(served + 1 < customers ? "build" : "order", 900)) return false;
-  }
-  return bot.waitFor("the end of the day", [&] { return h.open(varovaZadi::GameModule::END_OF_DAY) > 0; }, 600);
+  return bot.serveEveryCustomer();
 }
 
 int runOne(int width, int height, bool draw) {

@@ -8,7 +8,6 @@
 //
 // Reports the launch (the game built before its first tick), the day's
 // set-up and its ticks, and the ticks a second for the ticks alone.
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -70,14 +69,7 @@ int main(int argc, char** argv) {
   const double setupMs = msBetween(setupStart, Clock::now());
   const int unmadeAtSetUp = unmade(h.platform.sounds);
   bool played = h.clickButton(varovaZadi::GameModule::START_DAY_PANEL, "clickContinue") && bot.settled("order", 900);
-  const size_t customers = played ? game.customerManager->customerLineup.size() : 0;
-  for (size_t served = 0; played && served < customers; ++served) {
-    if (!bot.onShow("order") && !bot.goTo("order")) played = false;
-    auto ticket = played ? bot.takeOrder() : nullptr;
-    played = played && ticket && bot.makeAndServe(*ticket) &&
-             bot.settled(served + 1 < customers ? "build" : "order", 900);
-  }
-  played = played && bot.waitFor("the end of the day", [&] { return h.open(varovaZadi::GameModule::END_OF_DAY) > 0; }, 600);
+  played = played && bot.serveEveryCustomer();
   const auto ended = Clock::now();
   stage.setRenderCallback(nullptr);
   if (!played) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -306,15 +307,18 @@ class DayBot {
 
   // --- A whole day ---
   // Every customer of the day in play, from the lobby at its start: each
-  // order taken, made and served, until the day's tally opens.
-  bool serveEveryCustomer() {
+  // order taken, made and served, until the day's tally opens. With a
+  // `limit`, only that many are served and the day is left standing.
+  bool serveEveryCustomer(size_t limit = SIZE_MAX) {
     const size_t customers = game().customerManager->customerLineup.size();
-    for (size_t served = 0; served < customers; ++served) {
+    const size_t serving = std::min(limit, customers);
+    for (size_t served = 0; served < serving; ++served) {
       if (!onShow("order") && !goTo("order")) return false;
       auto ticket = takeOrder();
       if (!ticket || !makeAndServe(*ticket)) return false;
       if (!settled(served + 1 < customers ? "build" : "order", 900)) return false;
     }
+    if (serving < customers) return true;
     return waitFor("the end of the day", [&] { return h.open(varovaZadi::GameModule::END_OF_DAY) > 0; }, 900);
   }
 

@@ -44,16 +44,7 @@ bool playDay(testsupport::GameHarness& h, testsupport::DayBot& bot, size_t custo
   game.removeSplashScreen();
   game.setupGame();
   if (!h.clickButton(GameModule::START_DAY_PANEL, "clickContinue") || !bot.settled("order", 900)) return false;
-  const size_t lineup = game.customerManager->customerLineup.size();
-  const size_t served = std::min(customers, lineup);
-  for (size_t i = 0; i < served; ++i) {
-    if (!bot.onShow("order") && !bot.goTo("order")) return false;
-    auto ticket = bot.takeOrder();
-    if (!ticket || !bot.makeAndServe(*ticket)) return false;
-    if (!bot.settled(i + 1 < lineup ? "build" : "order", 900)) return false;
-  }
-  if (served < lineup) return true;
-  return bot.waitFor("the end of the day", [&] { return h.open(GameModule::END_OF_DAY) > 0; }, 600);
+  return bot.serveEveryCustomer(customers);
 }
 
 struct Difference {
