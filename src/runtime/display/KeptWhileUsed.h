@@ -59,10 +59,6 @@ class KeptWhileUsed {
 
   size_t size() const { return entries_.size(); }
   void clear() { entries_.clear(); }
-  template <class Visit>
-  void forEachKey(Visit&& visit) const {
-    for (const auto& [key, entry] : entries_) visit(key);
-  }
 
  private:
   bool heldOutside(const std::shared_ptr<T>& value) const {

@@ -164,7 +164,6 @@ SymbolDefPtr SymbolLibrary::findDefinition(const std::string& name) { return res
 std::vector<std::string> SymbolLibrary::names() const {
   std::set<std::string> all;
   for (const auto& [n, d] : defs_) all.insert(n);
-  built_.forEachKey([&all](const std::string& n) { all.insert(n); });
   for (const auto& [n, b] : builders_) all.insert(n);
   for (const auto& [n, c] : classes_) all.insert(n);
   for (const Family& f : families_) {
