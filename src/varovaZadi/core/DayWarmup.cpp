@@ -1,22 +1,33 @@
 #include "varovaZadi/core/DayWarmup.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
+#include "clips/lobby/LobbyArt.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/core/GameModule.h"
 #include "varovaZadi/core/GameModuleParts.h"
 #include "varovaZadi/core/Stations.h"
+#include "varovaZadi/screens/LobbyBackdrop.h"
 
 namespace varovaZadi {
 
 namespace {
 
-// The lobby's room symbols are built the first time one is made (their
-// patterns later still, as they show): each build is a tick's work of its
-// own, done here rather than in the day's first frame.
-constexpr std::array LOBBY_SYMBOLS = {"lobbyFloorPart1", "lobbyFloorPart2", "lobbyFloorPart3", "lobbyFloorPart4",
-                                      "lobbyFloorPart5", "lobbyFloorPart6", "lobbyFloorPart7", "lobbyFloorPart8",
-                                      "lobbyFloorPart9", "lobbyWallPart",   "lobbyBackdropMC", "orderBackdropMC"};
+// The room's symbols and the slot's own wallpaper and floor patterns, each
+// built the first time one is made: a tick's work apiece, done here rather
+// than in the day's first frame.
+std::vector<std::string> daySymbols(const GameModule& game) {
+  using namespace art::lobby;
+  std::vector<std::string> names = {"lobbyWallPart", "lobbyBackdropMC", "orderBackdropMC"};
+  const LobbyLook look = lobbyLookOf(game);
+  names.push_back(wallpaperSymbol(look.wallpaper));
+  for (int band = 1; band <= FLOOR_BANDS; ++band) {
+    names.push_back("lobbyFloorPart" + std::to_string(band));
+    names.push_back(flooringSymbol(look.flooring, band));
+  }
+  return names;
+}
 
 // A tick's share of the work: the start-of-day animation draws in well
 // under the rest of its 33 milliseconds at any screen size.
@@ -27,8 +38,9 @@ constexpr double TICK_MS = 4;
 DayWarmup::DayWarmup(GameModule& game) : game_(game) {}
 
 bool DayWarmup::beforeDay() {
-  if (symbol_ < LOBBY_SYMBOLS.size()) {
-    rt::SymbolLibrary::shared().definition(LOBBY_SYMBOLS[symbol_++]);
+  if (symbols_.empty()) symbols_ = daySymbols(game_);
+  if (symbol_ < symbols_.size()) {
+    rt::SymbolLibrary::shared().definition(symbols_[symbol_++]);
     return true;
   }
   const auto rows = stationRows();
@@ -37,11 +49,7 @@ bool DayWarmup::beforeDay() {
     if (station && station->prepareStationUpgrades(TICK_MS)) return true;
     ++station_;
   }
-  if (!counterReady_) {
-    counterReady_ = !counter_.prepare(game_, TICK_MS);
-    return true;
-  }
-  return false;
+  return counter_.prepare(game_, TICK_MS);
 }
 
 }  // namespace varovaZadi

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "varovaZadi/screens/CounterBackdrop.h"
 
@@ -26,9 +28,9 @@ class DayWarmup {
 
  private:
   GameModule& game_;
+  std::vector<std::string> symbols_;
   size_t symbol_ = 0;
   size_t station_ = 0;
-  bool counterReady_ = false;
   CounterBackdropAhead counter_;
 };
 

@@ -1,13 +1,10 @@
 #include "varovaZadi/screens/CounterBackdrop.h"
 
-#include "clips/lobby/LobbySymbols.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PictureWarmer.h"
-#include "runtime/display/SymbolLibrary.h"
 #include "varovaZadi/core/DayWarmup.h"
 #include "varovaZadi/core/GameModule.h"
-#include "varovaZadi/data/UserData.h"
 #include "varovaZadi/screens/LobbyBackdrop.h"
 
 namespace varovaZadi {
@@ -17,15 +14,7 @@ namespace {
 constexpr int kWidth = 942;
 constexpr int kHeight = 530;
 
-int wallpaperOf(const GameModule& game) { return game.userData ? game.userData->lobbyWallpaper : 1; }
-int flooringOf(const GameModule& game) { return game.userData ? game.userData->lobbyFlooring : 1; }
-
-rt::ClipPtr counterBackdropClip(const GameModule& game) {
-  registerLobbySymbols(rt::SymbolLibrary::shared());
-  auto backdrop = std::dynamic_pointer_cast<rt::Clip>(rt::SymbolLibrary::shared().tryCreate("orderBackdropMC"));
-  if (backdrop) dressLobbyBackdrop(*backdrop, wallpaperOf(game), flooringOf(game));
-  return backdrop;
-}
+rt::ClipPtr counterBackdropClip(const GameModule& game) { return makeLobbyBackdrop(game, "orderBackdropMC"); }
 
 std::shared_ptr<rt::BitmapData> drawCounterBackdrop(rt::DisplayObject& backdrop) {
   auto pixels = std::make_shared<rt::BitmapData>(kWidth, kHeight, true, 0);
@@ -44,7 +33,7 @@ CounterBackdropAhead::CounterBackdropAhead() = default;
 CounterBackdropAhead::~CounterBackdropAhead() = default;
 
 bool CounterBackdropAhead::prepare(GameModule& game, double milliseconds) {
-  if (pixels_ || finished_) return false;
+  if (finished_) return false;
   if (!work_) {
     auto backdrop = counterBackdropClip(game);
     if (!backdrop) {
@@ -54,8 +43,9 @@ bool CounterBackdropAhead::prepare(GameModule& game, double milliseconds) {
     work_ = std::make_unique<Work>();
     work_->backdrop = backdrop;
     work_->warmer.add(*backdrop, {}, kWidth, kHeight);
-    wallpaper_ = wallpaperOf(game);
-    flooring_ = flooringOf(game);
+    const LobbyLook look = lobbyLookOf(game);
+    wallpaper_ = look.wallpaper;
+    flooring_ = look.flooring;
     return true;
   }
   if (work_->warmer.step(milliseconds)) return true;
@@ -70,8 +60,9 @@ const rt::BitmapData* CounterBackdropAhead::readyFor(int wallpaper, int flooring
 }
 
 std::shared_ptr<rt::Bitmap> createLobbyBackdropBitmap(GameModule& game) {
+  const LobbyLook look = lobbyLookOf(game);
   if (const rt::BitmapData* ready =
-          game.dayWarmup ? game.dayWarmup->counterBackdrop().readyFor(wallpaperOf(game), flooringOf(game)) : nullptr) {
+          game.dayWarmup ? game.dayWarmup->counterBackdrop().readyFor(look.wallpaper, look.flooring) : nullptr) {
     auto pixels = std::make_shared<rt::BitmapData>(ready->width(), ready->height(), true, 0);
     pixels->copyPixels(*ready, ready->rect(), {0, 0}, false);
     return std::make_shared<rt::Bitmap>(pixels, true);

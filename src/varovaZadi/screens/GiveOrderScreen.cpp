@@ -22,6 +22,7 @@
 #include "varovaZadi/screens/CounterBackdrop.h"
 #include "varovaZadi/screens/GameHUD.h"
 #include "varovaZadi/screens/GrillScreen.h"
+#include "varovaZadi/screens/LobbyBackdrop.h"
 #include "varovaZadi/utils/PartOf.h"
 
 namespace varovaZadi {
@@ -70,7 +71,7 @@ void GiveOrderScreen::initStationUpgrades() {
   backdropBitmap = addCounterBackdrop(gameObj, clip->child<rt::DisplayObjectContainer>("backdrop_holder"), -40);
   // The station's own wall stands in until the lobby's picture covers it.
   if (auto wall = partOf(clip, "lobbywall")) wall->setVisible(!backdropBitmap);
-  if (auto top = partOf<rt::Clip>(clip, "countertop")) top->gotoAndStop(gameObj.userData ? gameObj.userData->lobbyWallpaper : 1);
+  if (auto top = partOf<rt::Clip>(clip, "countertop")) top->gotoAndStop(lobbyLookOf(gameObj).wallpaper);
 }
 
 void GiveOrderScreen::releaseBackdrop() { releasePicture(backdropBitmap); }
@@ -115,7 +116,7 @@ void GiveOrderScreen::activateScreen() {
     requestLeave(gameObj.customerManager && gameObj.customerManager->outOfCustomers());
   }
   isActive = true;
-  if (auto top = partOf<rt::Clip>(clip, "countertop")) top->gotoAndStop(gameObj.userData ? gameObj.userData->lobbyWallpaper : 1);
+  if (auto top = partOf<rt::Clip>(clip, "countertop")) top->gotoAndStop(lobbyLookOf(gameObj).wallpaper);
 }
 
 void GiveOrderScreen::deactivateScreen() {

@@ -23,18 +23,22 @@ void stopAll(const rt::ClipPtr& parts, const std::string& prefix, int count, int
   }
 }
 
-rt::ClipPtr makeBackdrop(GameModule& game, const char* symbol) {
+}  // namespace
+
+LobbyLook lobbyLookOf(const GameModule& game) {
+  if (!game.userData) return {};
+  return {game.userData->lobbyWallpaper, game.userData->lobbyFlooring};
+}
+
+rt::ClipPtr makeLobbyBackdrop(const GameModule& game, const char* symbol) {
   rt::SymbolLibrary& library = rt::SymbolLibrary::shared();
   registerLobbySymbols(library);
   auto backdrop = library.createClip(symbol);
   if (!backdrop) return nullptr;
-  const int wallpaper = game.userData ? game.userData->lobbyWallpaper : 1;
-  const int flooring = game.userData ? game.userData->lobbyFlooring : 1;
-  dressLobbyBackdrop(*backdrop, wallpaper, flooring);
+  const LobbyLook look = lobbyLookOf(game);
+  dressLobbyBackdrop(*backdrop, look.wallpaper, look.flooring);
   return backdrop;
 }
-
-}  // namespace
 
 void dressLobbyBackdrop(rt::Clip& backdrop, int wallpaper, int flooring) {
   auto holder = backdrop.child<rt::Clip>("holder");
@@ -51,7 +55,7 @@ void dressLobbyBackdrop(rt::Clip& backdrop, int wallpaper, int flooring) {
 }
 
 rt::ClipPtr lobbyBackdropClip(GameModule& game, const std::vector<rt::DisplayObjectPtr>& layers) {
-  auto backdrop = makeBackdrop(game, "lobbyBackdropMC");
+  auto backdrop = makeLobbyBackdrop(game, "lobbyBackdropMC");
   if (!backdrop) return nullptr;
   for (const auto& layer : layers) {
     if (layer) backdrop->addChild(layer);

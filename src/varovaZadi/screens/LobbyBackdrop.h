@@ -20,6 +20,14 @@ class GameModule;
 // slot's wallpaper and flooring, and masks the walls and the floor.
 void dressLobbyBackdrop(rt::Clip& backdrop, int wallpaper, int flooring);
 
+// The slot's wallpaper and flooring (the first of each without a slot).
+struct LobbyLook {
+  int wallpaper = 1, flooring = 1;
+};
+LobbyLook lobbyLookOf(const GameModule& game);
+// A view's symbol made and dressed in the slot's look; null without it.
+rt::ClipPtr makeLobbyBackdrop(const GameModule& game, const char* symbol);
+
 // The lobby view. `layers` (the lobby's wall posters and back-row
 // furniture) are moved into the picture's clip over the room and drawn with
 // it; they are not put back. The caller owns the picture.
