@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clips/lobby/LobbyArt.h"
+#include "clips/minigames/ArcadeParts.h"
 
 namespace varovaZadi::art::host {
 
@@ -124,6 +125,12 @@ std::shared_ptr<const rt::VectorContent> wandArm() {
   pen.path(Path().move(10, 46).line(30, 42).line(31, 50).line(11, 54).close(), WHITE, LINE_FINE);
   glove(pen, 20, 60, 10);
   return pen.done();
+}
+
+void addWinStars(ClipMaker& clip, uint32_t colour, double x, double y, int first) {
+  keys(clip.draw("", minigames::starBurst(colour), x, y, first, first + 26),
+       {key(first, x, y, 0.3, 1, true, 0), key(first + 14, x, y - 20, 1.2, 1, true, 50),
+        key(first + 26, x, y - 20, 1.3, 0.7, false, 80)});
 }
 
 void addPoses(ClipMaker& clip, const std::string& name, const Look& look, const std::vector<Pose>& poses) {

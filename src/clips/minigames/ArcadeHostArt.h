@@ -61,6 +61,17 @@ struct Pose {
   std::vector<Beat> arm;
 };
 
+// The beats he comes back to in every game: a gentle sway while he stands,
+// and the slump of a loss, figure and wand arm.
+inline const std::vector<Beat> SWAY = {{.frame = 1}, {.frame = 15, .rotation = 2}, {.frame = 30}};
+inline const std::vector<Beat> SLUMP = {{.frame = 1}, {.frame = 15, .y = 12, .rotation = -6}};
+inline const std::vector<Beat> SLUMP_ARM = {{.frame = 1}, {.frame = 15, .y = 4, .rotation = 6}};
+
+// The stars that burst from his wand as he leaps for a win, at (x, y) of
+// the host's timeline from frame `first`: they swell and rise, then fade
+// as they turn, over 26 frames.
+void addWinStars(ClipMaker& clip, uint32_t colour, double x, double y, int first);
+
 // Adds each pose to the host's timeline as its own little clip `figure`,
 // named `name`_ plus its label (or its first frame), made afresh when the
 // pose begins so the arm plays its part from the start. A talking face opens

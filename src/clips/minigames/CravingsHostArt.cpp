@@ -22,19 +22,17 @@ std::vector<Beat> restingArm(int last) {
 const std::vector<Beat> NOD = {{.frame = 1}, {.frame = 5, .y = 6}, {.frame = 9}, {.frame = 10}};
 
 std::vector<host::Pose> poses() {
-  const std::vector<Beat> sway = {{.frame = 1}, {.frame = 15, .rotation = 2}, {.frame = 30}};
   return {
-      {"stand", 1, 30, Face::glad, false, sway, restingArm(30)},
+      {"stand", 1, 30, Face::glad, false, host::SWAY, restingArm(30)},
       {"okaytostand", 31, 40, Face::glad, true, NOD, restingArm(10)},
-      {"talk", 41, 70, Face::talking, false, {{.frame = 1}, {.frame = 15, .rotation = 2}, {.frame = 30}},
+      {"talk", 41, 70, Face::talking, false, host::SWAY,
        {{.frame = 1}, {.frame = 8, .rotation = -50}, {.frame = 16, .rotation = -20}, {.frame = 24, .rotation = -50}, {.frame = 30}}},
       {"okay", 71, 85, Face::grin, true, NOD, {{.frame = 1}, {.frame = 6, .rotation = -80}, {.frame = 15, .rotation = -40}}},
       {"win", 86, 115, Face::grin, true,
        {{.frame = 1}, {.frame = 8, .y = -36, .rotation = 5, .scale = 1.04}, {.frame = 16}, {.frame = 22, .y = -12}, {.frame = 30}},
        {{.frame = 1}, {.frame = 8, .rotation = -150}, {.frame = 16, .rotation = -110}, {.frame = 23, .rotation = -150},
         {.frame = 30, .rotation = -130}}},
-      {"lose", 116, 130, Face::sorry, true, {{.frame = 1}, {.frame = 15, .y = 12, .rotation = -6}},
-       {{.frame = 1}, {.frame = 15, .y = 4, .rotation = 6}}},
+      {"lose", 116, 130, Face::sorry, true, host::SLUMP, host::SLUMP_ARM},
       {"wintostand", 131, 140, Face::grin, true, NOD, restingArm(10)},
   };
 }
@@ -48,8 +46,7 @@ std::shared_ptr<rt::SymbolDef> buildCravingsHost() {
   host::addPoses(c, "cravingsMagnifo", host::Look{.scale = HOST_SCALE, .shadow = false}, poses());
   // The stars burst from his wand, over his hat, as he leaps.
   const double x = 44, y = (host::HEAD_Y - 84) * HOST_SCALE;
-  keys(c.draw("", minigames::starBurst(palette::UI_PURPLE), x, y, 89, 115),
-       {key(89, x, y, 0.3, 1, true, 0), key(103, x, y - 20, 1.2, 1, true, 50), key(115, x, y - 20, 1.3, 0.7, false, 80)});
+  host::addWinStars(c, palette::UI_PURPLE, x, y, 89);
   return c.done();
 }
 

@@ -78,10 +78,8 @@ std::shared_ptr<rt::SymbolDef> buildMagnifo() {
   using host::Face;
   host::addPoses(
       c, "wheelMagnifoFigure", host::Look{},
-      {{"stand", 1, 30, Face::glad, false, {{.frame = 1}, {.frame = 15, .rotation = 2}, {.frame = 30}},
-        {{.frame = 1}, {.frame = 15, .rotation = -10}, {.frame = 30}}},
-       {"lose", 31, 45, Face::sorry, true, {{.frame = 1}, {.frame = 15, .y = 12, .rotation = -6}},
-        {{.frame = 1}, {.frame = 15, .y = 4, .rotation = 6}}},
+      {{"stand", 1, 30, Face::glad, false, host::SWAY, {{.frame = 1}, {.frame = 15, .rotation = -10}, {.frame = 30}}},
+       {"lose", 31, 45, Face::sorry, true, host::SLUMP, host::SLUMP_ARM},
        {"okay", 46, 60, Face::glad, true, {{.frame = 1}, {.frame = 6, .y = 6}, {.frame = 11}, {.frame = 15}},
         {{.frame = 1}, {.frame = 6, .rotation = -70}, {.frame = 15, .rotation = -30}}},
        {"win", 61, 90, Face::grin, true,
@@ -90,8 +88,7 @@ std::shared_ptr<rt::SymbolDef> buildMagnifo() {
          {.frame = 30, .rotation = -120}}}});
   // The stars burst round his hat, clear of his face.
   const double starsY = host::HEAD_Y - 100;
-  keys(c.draw("", minigames::starBurst(UI_PURPLE), 40, starsY, 64, 90),
-       {key(64, 40, starsY, 0.3, 1, true, 0), key(78, 40, starsY - 20, 1.2, 1, true, 50), key(90, 40, starsY - 20, 1.3, 0.7, false, 80)});
+  host::addWinStars(c, UI_PURPLE, 40, starsY, 64);
   Pen cloud;
   cloud.circle(-14, 0, 14, RAIN_CLOUD, LINE_FINE).circle(8, -6, 17, RAIN_CLOUD, LINE_FINE).circle(24, 2, 12, RAIN_CLOUD, LINE_FINE);
   cloud.rect(-26, 0, 60, 14, 7, RAIN_CLOUD, LINE_FINE);
