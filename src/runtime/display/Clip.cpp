@@ -136,6 +136,9 @@ void Clip::setDefinition(SymbolDefPtr def, SymbolLibrary* library) {
   library_ = library;
   currentFrame_ = 1;
   playing_ = def_ ? !def_->startStopped : true;
+  // As a goto: frame 1 is the frame this tick draws, whether the clip was
+  // playing (and so walked by the tick) or not.
+  markReached();
   if (def_ && def_->shape) graphics().setContent(def_->shape);
   syncPlacements(1);
 }

@@ -24,9 +24,9 @@ class SymbolLibrary;
 //   already shown runs its script again (its timeline children stay as they
 //   are), except from that frame's own script.
 // - A goto inside a frame script takes effect at once, in the same tick.
-// - A clip that a goto, or play() on a stopped clip, reaches while a tick runs
-//   sits out that tick's advance: the frame it was sent to is the one drawn,
-//   and it plays on from the next tick, whoever sent it.
+// - A clip that a goto, play() on a stopped clip or a new definition reaches
+//   while a tick runs sits out that tick's advance: the frame it was sent to
+//   is the one drawn, and it plays on from the next tick, whoever sent it.
 // - Playing past the last frame goes to frame 1; a one-frame clip that
 //   plays stays where it is and runs nothing.
 // - Timeline instances: one whose span covers the new frame and was already

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/DebugOutput.h"
 
@@ -18,6 +19,11 @@ void sendToSubtree(DisplayObject& o, const char* type) {
   }
 }
 }  // namespace
+
+bool drawsOwnContent(const DisplayObject& object) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&object);
+  return sprite && !sprite->graphics().empty();
+}
 
 DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& c : children_) c->parent_ = nullptr;

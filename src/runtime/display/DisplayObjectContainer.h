@@ -70,4 +70,16 @@ class DisplayObjectContainer : public DisplayObject {
 
 using ContainerPtr = std::shared_ptr<DisplayObjectContainer>;
 
+// Whether an object of this kind is a container. Walks over every object of
+// a tick go by the kind tag: a cast per object costs more than the rest of
+// an idle tick.
+inline bool holdsChildren(DisplayKind kind) {
+  return kind == DisplayKind::Container || kind == DisplayKind::Sprite || kind == DisplayKind::Clip ||
+         kind == DisplayKind::Stage;
+}
+
+// Whether the object draws something of its own under any children (a
+// sprite with a drawing), so that its children alone are not all of it.
+bool drawsOwnContent(const DisplayObject& object);
+
 }  // namespace rt

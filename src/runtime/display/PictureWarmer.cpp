@@ -1,20 +1,9 @@
 #include "runtime/display/PictureWarmer.h"
 
-#include <chrono>
-
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Sprite.h"
+#include "runtime/display/TimeSlice.h"
 
 namespace rt {
-
-namespace {
-
-bool drawsOwnContent(const DisplayObject& object) {
-  const auto* sprite = dynamic_cast<const Sprite*>(&object);
-  return sprite && !sprite->graphics().empty();
-}
-
-}  // namespace
 
 void PictureWarmer::add(DisplayObject& subtree, const Matrix& toTarget, int width, int height) {
   if (width <= 0 || height <= 0) return;
@@ -40,15 +29,12 @@ void PictureWarmer::collect(DisplayObject& object, const Matrix& parentToTarget,
 }
 
 bool PictureWarmer::step(double milliseconds) {
-  const auto start = std::chrono::steady_clock::now();
-  const auto budget = std::chrono::duration<double, std::milli>(milliseconds);
-  bool drewOne = false;
-  while (next_ < pieces_.size()) {
-    if (drewOne && std::chrono::steady_clock::now() - start >= budget) break;
+  TimeSlice slice(milliseconds);
+  while (next_ < pieces_.size() && !slice.spent()) {
     const Piece& piece = pieces_[next_++];
     auto object = piece.object.lock();
     if (!object) continue;
-    drewOne = true;
+    slice.worked();
     // One pixel of the scratch is drawn over; the pictures are made whole.
     BitmapData& scratch = scratchFor(piece.width, piece.height);
     const uint64_t before = scratch.version();

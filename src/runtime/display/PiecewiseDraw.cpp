@@ -1,9 +1,7 @@
 #include "runtime/display/PiecewiseDraw.h"
 
-#include <chrono>
-
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Sprite.h"
+#include "runtime/display/TimeSlice.h"
 
 namespace rt {
 
@@ -11,9 +9,7 @@ namespace {
 
 // Drawing its children one by one over the same pixels draws it.
 bool plain(const DisplayObject& object) {
-  const auto* sprite = dynamic_cast<const Sprite*>(&object);
-  const bool ownDrawing = sprite && !sprite->graphics().empty();
-  return dynamic_cast<const DisplayObjectContainer*>(&object) && !ownDrawing && object.alpha() >= 1 &&
+  return dynamic_cast<const DisplayObjectContainer*>(&object) && !drawsOwnContent(object) && object.alpha() >= 1 &&
          !object.mask() && object.filters().empty() && object.blendMode() == BlendMode::Normal &&
          object.colorTransform().isIdentity();
 }
@@ -43,17 +39,14 @@ void PiecewiseDraw::open(DisplayObject& object, const Matrix& toTarget) {
 }
 
 bool PiecewiseDraw::step(double milliseconds) {
-  const auto start = std::chrono::steady_clock::now();
-  const auto budget = std::chrono::duration<double, std::milli>(milliseconds);
-  bool drewOne = false;
-  while (next_ < parts_.size()) {
-    if (drewOne && std::chrono::steady_clock::now() - start >= budget) break;
+  TimeSlice slice(milliseconds);
+  while (next_ < parts_.size() && !slice.spent()) {
     Part& part = parts_[next_++];
     // The part's own transform is in `toTarget` already, as BitmapData::draw
     // takes the source's.
     if (part.object) target_->draw(*part.object, part.toTarget);
     part.object.reset();
-    drewOne = true;
+    slice.worked();
   }
   return !done();
 }

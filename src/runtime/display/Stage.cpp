@@ -10,13 +10,6 @@
 namespace rt {
 
 namespace {
-// Every tick walks the whole tree, so the walk goes by the kind tag alone:
-// a cast per object per tick cost more than the rest of an idle tick.
-bool holdsChildren(DisplayKind kind) {
-  return kind == DisplayKind::Container || kind == DisplayKind::Sprite || kind == DisplayKind::Clip ||
-         kind == DisplayKind::Stage;
-}
-
 // Only the clips playing as the tick begins: one that is started during the
 // tick sits it out anyway (see Clip::advance), and most clips stand still.
 void collectClips(const DisplayObjectContainer& parent, std::vector<std::weak_ptr<Clip>>& out) {

@@ -28,12 +28,6 @@ bool coversPoint(DisplayObject& o, Point global) {
   return false;
 }
 
-bool holdsChildren(const DisplayObject& o) {
-  const DisplayKind kind = o.kind();
-  return kind == DisplayKind::Container || kind == DisplayKind::Sprite || kind == DisplayKind::Clip ||
-         kind == DisplayKind::Stage;
-}
-
 const std::vector<DisplayObjectPtr>& childrenOf(const DisplayObject& o) {
   return static_cast<const DisplayObjectContainer&>(o).children();
 }
@@ -55,7 +49,7 @@ bool drawnAt(const DisplayObject& o, const Matrix& parentToStage, const Walk& w)
   if (o.mask() && !coversPoint(*o.mask(), w.global)) return false;
   const Matrix toStage = parentToStage * o.matrix();
   if (o.hitContent(w.localIn(toStage))) return true;
-  if (holdsChildren(o)) {
+  if (holdsChildren(o.kind())) {
     for (const auto& child : childrenOf(o)) {
       if (drawnAt(*child, toStage, w)) return true;
     }
@@ -72,7 +66,7 @@ Pick pick(DisplayObject& o, const Matrix& parentToStage, const Walk& w) {
   if (o.mask() && !coversPoint(*o.mask(), w.global)) return {};
   DisplayObject* self = o.interactive() && o.mouseEnabled() ? &o : nullptr;
   const Matrix toStage = parentToStage * o.matrix();
-  if (holdsChildren(o)) {
+  if (holdsChildren(o.kind())) {
     const auto& kids = childrenOf(o);
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       DisplayObject& k = **it;

@@ -27,14 +27,34 @@ cairo_matrix_t toCairo(const Matrix& m) {
   return c;
 }
 
-uint64_t lookOf(const ColorTransform& ct, cairo_antialias_t aa) {
-  uint64_t h = static_cast<uint64_t>(aa) + 1;
+// How a thing is drawn, past what it is and where: its colours and `how`
+// (the antialiasing, or a bitmap's smoothing).
+uint64_t lookOf(const ColorTransform& ct, uint64_t how) {
+  uint64_t h = how + 1;
   const double parts[] = {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
                           ct.redOffset,     ct.greenOffset,     ct.blueOffset,     ct.alphaOffset};
   for (double p : parts) h = h * 1000003u ^ std::hash<double>()(p);
   return h;
 }
 
+// Where a cached picture lands for content drawn through `m`: through the
+// very transform it was made with, a straight copy onto whole pixels at
+// (x, y); through a near one, resampled by `toTarget` (content space = l^-1
+// of picture space).
+struct Placement {
+  bool straight = false;
+  double x = 0, y = 0;
+  Matrix toTarget;
+};
+
+Placement placementOf(const RasterCache::Picture& pic, const Matrix& m) {
+  const Matrix& l = pic.linear;
+  auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); };
+  if (same(m.a, l.a) && same(m.b, l.b) && same(m.c, l.c) && same(m.d, l.d)) {
+    return {true, std::round(m.tx + pic.originX), std::round(m.ty + pic.originY), {}};
+  }
+  return {false, 0, 0, m * l.inverted() * Matrix::translation(pic.originX, pic.originY)};
+}
 
 cairo_operator_t operatorFor(BlendMode m) {
   switch (m) {
@@ -103,15 +123,13 @@ uint64_t DisplayRenderer::lifeOf(const void* identity, const std::weak_ptr<const
 }
 
 uint64_t DisplayRenderer::directKey(const void* identity, const std::weak_ptr<const void>& guard, uint64_t version,
-                                    const Matrix& m, double alpha, const ColorTransform& ct, uint64_t look,
-                                    bool coverage) {
+                                    const Matrix& m, double alpha, uint64_t look, bool coverage) {
   return DrawKey(kOwnPart)
       .p(identity)
       .u(lifeOf(identity, guard))
       .u(version)
       .m(m)
       .d(alpha)
-      .ct(ct)
       .u(look)
       .u(coverage ? 2 : 1)
       .key();
@@ -395,11 +413,9 @@ bool DisplayRenderer::drawByHand(cairo_t* cr, const Draw& draw) {
 
 void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, const Matrix& m, double alpha) {
   cairo_save(cr);
-  const Matrix& l = pic.linear;
-  auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); };
-  if (same(m.a, l.a) && same(m.b, l.b) && same(m.c, l.c) && same(m.d, l.d)) {
-    // Drawn through this very transform: a straight copy, snapped to whole pixels.
-    const double x = std::round(m.tx + pic.originX), y = std::round(m.ty + pic.originY);
+  const Placement place = placementOf(pic, m);
+  if (place.straight) {
+    const double x = place.x, y = place.y;
     if (pendingBackground_ && cr == frameTarget_ && !pic.opaque.empty() && alpha >= 1) {
       // An opaque backdrop over the whole target: nothing beneath it shows,
       // so it is copied in place of clearing first and blending.
@@ -431,8 +447,7 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
     }
     cairo_set_source_surface(cr, pic.surface, x, y);
   } else {
-    // A near transform: resample the picture (content space = l^-1 of picture space).
-    const Matrix toTarget = m * l.inverted() * Matrix::translation(pic.originX, pic.originY);
+    const Matrix& toTarget = place.toTarget;
     const Rect reach = toTarget.applyToRect(
         Rect{0, 0, static_cast<double>(cairo_image_surface_get_width(pic.surface)),
              static_cast<double>(cairo_image_surface_get_height(pic.surface))});
@@ -456,22 +471,19 @@ void DisplayRenderer::compose(cairo_t* cr, const RasterCache::Picture& pic, cons
 
 void DisplayRenderer::emitCompose(const Pass& pass, const void* id, const RasterCache::Picture* pic, const Matrix& m,
                                   double alpha) {
-  const Matrix& l = pic->linear;
-  auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); };
   const int pw = cairo_image_surface_get_width(pic->surface), ph = cairo_image_surface_get_height(pic->surface);
+  const Placement place = placementOf(*pic, m);
   DrawKey key(kOwnPart);
   key.u(pic->serial).d(alpha);
   PixelRect bounds;
-  if (same(m.a, l.a) && same(m.b, l.b) && same(m.c, l.c) && same(m.d, l.d)) {
-    // A straight copy onto whole pixels: only where it lands counts.
-    const double x = std::round(m.tx + pic->originX), y = std::round(m.ty + pic->originY);
-    key.d(x).d(y);
-    bounds = pixelsOf(Rect{x, y, static_cast<double>(pw), static_cast<double>(ph)}, 0);
+  if (place.straight) {
+    // Only where it lands counts.
+    key.d(place.x).d(place.y);
+    bounds = pixelsOf(Rect{place.x, place.y, static_cast<double>(pw), static_cast<double>(ph)}, 0);
   } else {
-    const Matrix toTarget = m * l.inverted() * Matrix::translation(pic->originX, pic->originY);
-    key.m(toTarget);
+    key.m(place.toTarget);
     // Two pixels more: the library's filter, where it draws, reaches past the edge.
-    bounds = pixelsOf(toTarget.applyToRect(Rect{0, 0, static_cast<double>(pw), static_cast<double>(ph)}), 2);
+    bounds = pixelsOf(place.toTarget.applyToRect(Rect{0, 0, static_cast<double>(pw), static_cast<double>(ph)}), 2);
   }
   pass.ops->push_back(DrawOp{id, kOwnPart, key.key(), bounds,
                              [this, pic, m, alpha](cairo_t* cr) { compose(cr, *pic, m, alpha); }});
@@ -498,7 +510,7 @@ void DisplayRenderer::drawVector(const Pass& pass, DisplayObject& owner, const G
     local = {local.x - 5 * stroke, local.y - 5 * stroke, local.width + 10 * stroke, local.height + 10 * stroke};
     const bool coverage = pass.coverage;
     const uint64_t key =
-        directKey(content.get(), content, g.version(), placed, alpha, ct, static_cast<uint64_t>(aa), coverage);
+        directKey(content.get(), content, g.version(), placed, alpha, lookOf(ct, aa), coverage);
     pass.ops->push_back(DrawOp{&owner, kOwnPart, key, pixelsOf(placed.applyToRect(local), 2),
                                [this, content, placed, coverage, alpha, ct](cairo_t* cr) {
                                  settleBackground(cr);
@@ -571,7 +583,7 @@ void DisplayRenderer::drawText(const Pass& pass, TextField& field, const Matrix&
     reach.add(layout.inkBounds());
     reach.add(Rect{0, 0, field.boxWidth(), field.boxHeight()});
     const bool coverage = pass.coverage;
-    const uint64_t key = directKey(&field, guard, field.version(), m, alpha, ct, static_cast<uint64_t>(aa), coverage);
+    const uint64_t key = directKey(&field, guard, field.version(), m, alpha, lookOf(ct, aa), coverage);
     TextField* shown = &field;
     pass.ops->push_back(DrawOp{&field, kOwnPart, key, pixelsOf(m.applyToRect(reach.rect()), 2),
                                [this, shown, m, ct, coverage, alpha](cairo_t* cr) {
@@ -648,7 +660,7 @@ void DisplayRenderer::drawBitmap(const Pass& pass, const void* id, const std::sh
   if (drawScaledBitmap(pass, id, held, smoothing, m, ct, alpha)) return;
   const Rect reach = m.applyToRect(Rect{0, 0, static_cast<double>(data.width()), static_cast<double>(data.height())});
   const bool coverage = pass.coverage;
-  const uint64_t key = directKey(held.get(), held, data.version(), m, alpha, ct, smoothing, coverage);
+  const uint64_t key = directKey(held.get(), held, data.version(), m, alpha, lookOf(ct, smoothing), coverage);
   pass.ops->push_back(DrawOp{id, kOwnPart, key, pixelsOf(reach, 1),
                              [this, held, smoothing, coverage, m, ct, alpha](cairo_t* cr) {
                                paintBitmap(cr, *held, smoothing, coverage, m, ct, alpha);

@@ -133,9 +133,9 @@ class DisplayRenderer {
   // watch gets a new number every time.
   uint64_t lifeOf(const void* identity, const std::weak_ptr<const void>& guard);
   // The key of a step drawn straight from an object; `look` is how it is
-  // drawn (antialiasing, smoothing).
+  // drawn (its colours, and antialiasing or smoothing).
   uint64_t directKey(const void* identity, const std::weak_ptr<const void>& guard, uint64_t version, const Matrix& m,
-                     double alpha, const ColorTransform& ct, uint64_t look, bool coverage);
+                     double alpha, uint64_t look, bool coverage);
   struct Life {
     std::weak_ptr<const void> guard;
     uint64_t serial = 0;

@@ -75,7 +75,6 @@ class FrameDamage {
   bool touches(const PixelRect& bounds) const;
   // The share of the frame redrawn, 0 to 1.
   double share() const;
-  size_t bytes() const { return last_.capacity() * sizeof(DrawRecord) + tiles_.capacity(); }
 
  private:
   void begin(const Setting& setting);

@@ -19,8 +19,8 @@ class Stage;
 // the same drawing, so a screenshot shows what the window would show.
 // The frame is retained: each render redraws only what changed since the
 // last (see FrameDamage) and says where, so the window uploads only that.
-// Its pixels are drawn only by render(); anything else drawn into
-// surface() is to be followed by invalidate().
+// Its pixels are drawn only by render(), which redraws only where its own
+// drawing changed: what else draws into surface() stays where it did not.
 class FrameSurface {
  public:
   FrameSurface(int width, int height);
@@ -45,8 +45,6 @@ class FrameSurface {
   double damageShare() const { return damage_.share(); }
   // Off: every render draws the whole frame (for comparing against).
   void setDamageTracking(bool on) { tracking_ = on; }
-  // The next render draws the whole frame.
-  void invalidate() { damage_.forget(); }
 
   const uint8_t* pixels() const;
   int stride() const;

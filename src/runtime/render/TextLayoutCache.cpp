@@ -47,6 +47,9 @@ void TextLayoutCache::trim() {
   std::nth_element(uses.begin(), mid, uses.end());
   const uint64_t cutoff = *mid;
   std::erase_if(entries_, [cutoff](const auto& kv) { return kv.second.lastUse < cutoff; });
+  // Growth is counted from what is left, or the next growth sweep would
+  // wait for more entries than the cache holds.
+  sizeAfterSweep_ = entries_.size();
 }
 
 }  // namespace rt

@@ -98,7 +98,7 @@ TEST(TickOrder, ThingsMadeDuringATickJoinTheNext) {
 // was sent to and the clip plays on from the next tick.
 TEST(TickOrder, AClipSentSomewhereDrawsThatFrameFirst) {
   enum class Sender { Press, Timer, FrameHandler, ParentScript, ChildScript };
-  enum class Action { GotoLabel, PlayFromStop, PlayWhilePlaying };
+  enum class Action { GotoLabel, PlayFromStop, PlayWhilePlaying, RedefineStopped, RedefinePlaying };
   struct Case {
     const char* name;
     Sender sender;
@@ -110,6 +110,8 @@ TEST(TickOrder, AClipSentSomewhereDrawsThatFrameFirst) {
       {"a press sends it", Sender::Press, true, Action::GotoLabel, {5, 6}},
       {"a press starts it", Sender::Press, true, Action::PlayFromStop, {3, 4}},
       {"play on a playing clip changes nothing", Sender::Press, true, Action::PlayWhilePlaying, {2, 3}},
+      {"a press makes a stopped clip another", Sender::Press, true, Action::RedefineStopped, {1, 2}},
+      {"a press makes a playing clip another", Sender::Press, true, Action::RedefinePlaying, {1, 2}},
       {"a timer sends it", Sender::Timer, true, Action::GotoLabel, {5, 6}},
       {"a per-frame handler sends it, after its advance", Sender::FrameHandler, true, Action::GotoLabel, {5, 6}},
       {"its parent's script sends it, before its advance", Sender::ParentScript, true, Action::GotoLabel, {5, 6}},
@@ -118,7 +120,8 @@ TEST(TickOrder, AClipSentSomewhereDrawsThatFrameFirst) {
       {"its child's script sends it, after its advance", Sender::ChildScript, false, Action::GotoLabel, {5, 6}},
   };
   SymbolLibrary lib;
-  lib.loadJson(R"({"symbols": {"strip": {"frames": 10, "labels": {"go": 5}}}})", "tick-test");
+  lib.loadJson(R"({"symbols": {"strip": {"frames": 10, "labels": {"go": 5}}, "other": {"frames": 10}}})",
+               "tick-test");
   for (const Case& c : cases) {
     auto stage = std::make_shared<Stage>();
     ClipPtr parent = lib.createClip("strip");
@@ -128,12 +131,18 @@ TEST(TickOrder, AClipSentSomewhereDrawsThatFrameFirst) {
     auto button = clickable(0, 0);
     stage->addChild(button);
     Clip& target = c.targetIsChild ? *child : *parent;
-    if (c.action == Action::PlayFromStop) target.gotoAndStop(3);
+    if (c.action == Action::PlayFromStop || c.action == Action::RedefineStopped) target.gotoAndStop(3);
     bool sent = false;
     auto send = [&] {
       if (sent) return;
       sent = true;
-      if (c.action == Action::GotoLabel) target.gotoAndPlay("go"); else target.play();
+      if (c.action == Action::GotoLabel) {
+        target.gotoAndPlay("go");
+      } else if (c.action == Action::RedefineStopped || c.action == Action::RedefinePlaying) {
+        target.setDefinition(lib.findDefinition("other"), &lib);
+      } else {
+        target.play();
+      }
     };
     switch (c.sender) {
       case Sender::Press:

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <memory>
 
 #include "RenderFixture.h"
@@ -39,11 +38,6 @@ std::shared_ptr<Sprite> scene() {
   masked->setMask(mask);
   root->addChild(masked);
   return root;
-}
-
-bool samePixels(const BitmapData& a, const BitmapData& b) {
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::memcmp(a.data(), b.data(), static_cast<size_t>(a.stride()) * a.height()) == 0;
 }
 
 TEST_F(RenderTest, AWarmedSubtreeIsFirstDrawnFromPicturesAlreadyMadeAndLooksTheSame) {

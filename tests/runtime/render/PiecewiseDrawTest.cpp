@@ -1,4 +1,3 @@
-#include <cstring>
 #include <memory>
 
 #include "RenderFixture.h"
@@ -17,11 +16,6 @@ std::shared_ptr<Shape> blob(uint32_t rgb, double x, double y, double r, double a
   s->graphics().endFill();
   s->setPosition(x, y);
   return s;
-}
-
-bool samePixels(const BitmapData& a, const BitmapData& b) {
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::memcmp(a.data(), b.data(), static_cast<size_t>(a.stride()) * a.height()) == 0;
 }
 
 // A room's layers: plain containers nested and moved, a masked group whose

@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/FrameSurface.h"
 #include "runtime/render/RenderSystem.h"
 
 namespace rt::testing {
+
+// Byte for byte the same pixels. Two empty bitmaps are not: a picture that
+// was never made does not match another.
+inline bool samePixels(const BitmapData& a, const BitmapData& b) {
+  return a.width() == b.width() && a.height() == b.height() && a.width() > 0 &&
+         std::memcmp(a.data(), b.data(), static_cast<size_t>(a.stride()) * a.height()) == 0;
+}
 
 // One render system for a test suite (fonts load once) and a stage to draw.
 class RenderTest : public ::testing::Test {

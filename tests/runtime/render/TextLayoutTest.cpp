@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/TextLayout.h"
 #include "runtime/render/TextLayoutCache.h"
@@ -132,6 +135,26 @@ TEST_F(TextLayoutTest, LayoutsOfFieldsThatAreGoneAreLetGoWithoutFillingTheCache)
   for (uint64_t i = 0; i < TextLayoutCache::kSweepEvery; ++i) cache.layoutFor(*kept);
   EXPECT_EQ(cache.size(), 1u);
   EXPECT_EQ(cache.layoutFor(*kept).characterCount(), 4);
+}
+
+// A full cache keeps its newest half; labels dropped after that still go
+// with the growth, not only at the next trim.
+TEST_F(TextLayoutTest, AfterACacheFillsTheLabelsOfGoneFieldsStillGoWithTheGrowth) {
+  TextLayoutCache cache(*fonts_);
+  std::vector<std::shared_ptr<TextField>> shown;
+  for (size_t i = 0; i <= TextLayoutCache::kMaxEntries; ++i) {
+    shown.push_back(std::make_shared<TextField>());
+    shown.back()->setText("a");
+    cache.layoutFor(*shown.back());
+  }
+  const size_t left = cache.size();
+  ASSERT_LE(left, TextLayoutCache::kMaxEntries / 2 + 1);
+  for (int i = 0; i < 200; ++i) {
+    auto gone = std::make_shared<TextField>();
+    gone->setText("b");
+    cache.layoutFor(*gone);
+  }
+  EXPECT_LE(cache.size(), left + TextLayoutCache::kSweepAfterGrowth);
 }
 
 TEST(FontLibraryLoad, MissingFolderIsReported) {
