@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,6 +12,7 @@
 #include "runtime/render/RenderSystem.h"
 #include "varovaZadi/core/DayWarmup.h"
 #include "varovaZadi/screens/CounterBackdrop.h"
+#include "runtime/render/RenderFixture.h"
 #include "varovaZadi/screens/LobbyBackdrop.h"
 #include "varovaZadi/data/FurniData.h"
 #include "varovaZadi/screens/GrillScreen.h"
@@ -365,11 +365,6 @@ TEST_F(Lobby, PlacedPiecesAreDrawnIntoThePicturesOfTheirLayers) {
   EXPECT_EQ(refused, 2);
 }
 
-bool samePixels(const rt::BitmapData& a, const rt::BitmapData& b) {
-  return a.width() == b.width() && a.height() == b.height() && a.width() > 0 &&
-         std::memcmp(a.data(), b.data(), static_cast<size_t>(a.stride()) * a.height()) == 0;
-}
-
 // The lobby's room and the counter's backdrop are made a part a frame while
 // the day's start plays; the day starts with the pixels one draw gives.
 TEST_F(Lobby, ThePicturesMadeWhileTheDayStartsAreTheOnesMadeAtOnce) {
@@ -383,14 +378,14 @@ TEST_F(Lobby, ThePicturesMadeWhileTheDayStartsAreTheOnesMadeAtOnce) {
   // A slot's first days have nothing on the wall or the back row.
   auto room = varovaZadi::lobbyBackdropBitmap(game());
   ASSERT_TRUE(room);
-  EXPECT_TRUE(samePixels(*room->bitmapData(), *lobby().backdropBitmap->bitmapData()));
+  EXPECT_TRUE(rt::testing::samePixels(*room->bitmapData(), *lobby().backdropBitmap->bitmapData()));
   // The counter's own is a copy of the one made ahead: drawn afresh without
   // it, it is the same.
   ASSERT_TRUE(game().dayWarmup && game().dayWarmup->counterBackdrop().readyFor(7, 12));
   game().dayWarmup.reset();
   auto backdrop = varovaZadi::createLobbyBackdropBitmap(game());
   ASSERT_TRUE(backdrop);
-  EXPECT_TRUE(samePixels(*backdrop->bitmapData(), *counter().backdropBitmap->bitmapData()));
+  EXPECT_TRUE(rt::testing::samePixels(*backdrop->bitmapData(), *counter().backdropBitmap->bitmapData()));
 }
 
 // The window may change size while the pictures are being made a part a
