@@ -51,8 +51,8 @@ SoundChannel* Mixer::nextToTakeUp() {
 
 void Mixer::takeUpLate(SoundChannel& channel) {
   const std::shared_ptr<const Sound> standIn = channel.sound_;
-  std::shared_ptr<const Sound> made = standIn->inProgress->poll();
-  if (!made || made->samples.size() != standIn->standInSamples) {
+  std::shared_ptr<const Sound> made = standIn->inProgress->usable(*standIn);
+  if (!made) {
     // Its position runs on as promised; nothing is heard.
     debugOutput("Error: sound \"" + standIn->name + "\" could not be made; its channel stays silent");
     channel.unheard_ = true;
@@ -61,9 +61,8 @@ void Mixer::takeUpLate(SoundChannel& channel) {
   if (channel.plays_ != PlayOptions::kForever) {
     // The last play more than half over: a tail of it would be heard on
     // its own, out of step with whatever it belonged to.
-    const double segment = standIn->lengthMs() - channel.startMs_;
-    const double elapsed = static_cast<double>(clock_.millisSinceStart() - channel.startedAt_);
-    if (elapsed > segment * (channel.plays_ - 0.5)) {
+    const auto [elapsed, playMs] = channel.progressAt(clock_.millisSinceStart());
+    if (elapsed > playMs * (channel.plays_ - 0.5)) {
       channel.unheard_ = true;
       return;
     }
@@ -76,9 +75,10 @@ void Mixer::takeUpLate(SoundChannel& channel) {
 void Mixer::volumeChanged(SoundChannel& channel) {
   const bool audible = channel.volume_ * globalVolume_ > 0;
   if (channel.late_ && audible && playsSamples()) {
-    // Heard from now on: made, it is taken up here; else sooner than others.
+    // Heard from now on: made, it is taken up here; else sooner than others,
+    // asked once as it turns audible, as a fade sets a volume every frame.
     if (!channel.unheard_ && channel.sound_->inProgress->done()) takeUpLate(channel);
-    else channel.sound_->inProgress->hurry();
+    else if (!channel.audible_) channel.sound_->inProgress->hurry();
   }
   if (!channel.late_) applyVolumeOnDevice(channel);
   if (audible != channel.audible_) {
@@ -110,8 +110,7 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, co
   if (sound && sound->inProgress && sound->inProgress->done()) {
     // Made meanwhile: the made sound plays. One that failed keeps its
     // stand-in, so that the game sees the same channel either way.
-    auto made = sound->inProgress->poll();
-    if (made && made->samples.size() == sound->standInSamples) sound = std::move(made);
+    if (auto made = sound->inProgress->usable(*sound)) sound = std::move(made);
   }
   if (sound && sound->sampleCount() > 0) {
     reclaimEnded();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -72,38 +73,37 @@ const std::vector<Uint8>* SdlMixer::deviceSamples(const std::shared_ptr<const So
   return &slot.second;
 }
 
+DeviceTake deviceTake(const SoundChannel& channel, int frequency, size_t frames) {
+  auto frameAt = [&](double ms) {
+    return std::min(static_cast<size_t>(std::llround(std::max(ms, 0.0) * frequency / 1000.0)), frames - 1);
+  };
+  DeviceTake take;
+  take.begin = frameAt(channel.startMs());
+  take.at = std::max(frameAt(channel.positionMs()), take.begin);
+  const int after = channel.playsAfterThis();
+  take.loops = after == PlayOptions::kForever ? -1 : after;
+  take.turned = take.at > take.begin && after > 0;
+  // Turned round, its last play would run on into the part before `at`:
+  // the attack heard again after the sound's true end.
+  if (take.turned && take.loops >= 0)
+    take.limitMs = static_cast<int>(std::lround(std::min(channel.remainingMs(), double(INT_MAX))));
+  return take;
+}
+
 bool SdlMixer::startOnDevice(const SoundChannel& channel) {
   const std::vector<Uint8>* samples = deviceSamples(channel.sound());
-  if (!samples || samples->empty()) return false;
   const auto frame = static_cast<size_t>(frameBytes_);
-  auto byteAt = [&](double ms) {
-    auto frames = static_cast<size_t>(std::llround(std::max(ms, 0.0) * frequency_ / 1000.0));
-    return std::min(frames * frame, samples->size() - frame);
-  };
-  // Each repeat starts again at the start position, so the chunk begins there.
-  const size_t begin = byteAt(channel.startMs());
-  // A sound taken up late begins where its position has got to. With plays
-  // to come the chunk is the sound turned round to start there, so that its
-  // repeats stay in step; the last one runs on past the end by the part
-  // before that point, until the clock ends the channel between frames.
-  const size_t at = byteAt(channel.positionMs());
-  const int after = channel.playsAfterThis();
+  if (!samples || samples->size() < frame) return false;
+  const DeviceTake take = deviceTake(channel, frequency_, samples->size() / frame);
+  const auto begin = static_cast<std::ptrdiff_t>(take.begin * frame), at = static_cast<std::ptrdiff_t>(take.at * frame);
   std::vector<Uint8>& turned = turned_[static_cast<size_t>(channel.slot())];
-  const Uint8* data = samples->data() + begin;
-  size_t length = samples->size() - begin;
-  // Ours counts plays, SDL counts the plays after the first.
-  int loops = channel.plays() == PlayOptions::kForever ? -1 : channel.plays() - 1;
-  if (at > begin && after > 0) {
-    turned.assign(samples->begin() + static_cast<std::ptrdiff_t>(at), samples->end());
-    turned.insert(turned.end(), samples->begin() + static_cast<std::ptrdiff_t>(begin),
-                  samples->begin() + static_cast<std::ptrdiff_t>(at));
+  const Uint8* data = samples->data() + at;
+  size_t length = samples->size() - static_cast<size_t>(at);
+  if (take.turned) {
+    turned.assign(samples->begin() + at, samples->end());
+    turned.insert(turned.end(), samples->begin() + begin, samples->begin() + at);
     data = turned.data();
     length = turned.size();
-    if (loops >= 0) loops = after;
-  } else if (at > begin) {
-    data = samples->data() + at;
-    length = samples->size() - at;
-    loops = 0;
   }
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(data), static_cast<Uint32>(length));
   if (!chunk) return false;
@@ -111,7 +111,7 @@ bool SdlMixer::startOnDevice(const SoundChannel& channel) {
   chunks_[static_cast<size_t>(slot)] = chunk;
   // Set before it starts, so that a sound begun silent never blips.
   applyVolumeOnDevice(channel);
-  if (Mix_PlayChannel(slot, chunk, loops) < 0) {
+  if (Mix_PlayChannelTimed(slot, chunk, take.loops, take.limitMs) < 0) {
     debugOutput(std::string("Error playing ") + channel.sound()->name + ": " + Mix_GetError());
     Mix_FreeChunk(chunk);
     chunks_[static_cast<size_t>(slot)] = nullptr;

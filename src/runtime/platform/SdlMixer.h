@@ -40,6 +40,19 @@ class SdlMixer : public Mixer {
   std::vector<std::vector<Uint8>> turned_;  // per slot: a loop taken up late, turned round
 };
 
+// How a channel's sound goes onto the device, in frames of the sound. Each
+// play starts again at `begin`; one taken up late starts `at` where its
+// position has got to. With plays to come its chunk is the sound turned round
+// to start there, so that its repeats stay in step.
+struct DeviceTake {
+  size_t begin = 0;
+  size_t at = 0;
+  bool turned = false;  // the chunk runs from `at` to the end, then from `begin` to `at`
+  int loops = 0;        // as SDL counts them: the plays after the first; -1 for ever
+  int limitMs = -1;     // where the device stops it; -1 when the chunk ends on time
+};
+DeviceTake deviceTake(const SoundChannel& channel, int frequency, size_t frames);
+
 // The mixer the game runs with: the device's, or the silent one when there
 // is none or `silent` asks for it (headless runs).
 std::unique_ptr<Mixer> openMixer(const Clock& clock, bool silent);

@@ -48,6 +48,11 @@ class SoundInProgress {
   std::shared_ptr<const Sound> wait();
   // The finished sound if it is finished, without waiting; null otherwise.
   std::shared_ptr<const Sound> poll() const;
+  // The finished sound if it may take the stand-in's place: made, and as
+  // long as the game was told it is. Null otherwise.
+  std::shared_ptr<const Sound> usable(const Sound& standIn) const { return fitting(poll(), standIn); }
+  // The same, made here or waited for as `wait` does.
+  std::shared_ptr<const Sound> waitUsable(const Sound& standIn) { return fitting(wait(), standIn); }
   bool done() const { return state_.load(std::memory_order_acquire) == kDone; }
   // For workers: makes it unless another thread has already begun it.
   void runIfUnclaimed();
@@ -60,6 +65,9 @@ class SoundInProgress {
  private:
   static constexpr int kQueued = 0, kRunning = 1, kDone = 2;
   void run();
+  static std::shared_ptr<const Sound> fitting(std::shared_ptr<const Sound> made, const Sound& standIn) {
+    return made && made->samples.size() == standIn.standInSamples ? made : nullptr;
+  }
 
   Make make_;
   const std::function<void()> hurry_;

@@ -2,30 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/platform/Mixer.h"
 
 namespace rt {
 
+SoundChannel::Progress SoundChannel::progressAt(int64_t nowMs) const {
+  return {static_cast<double>(nowMs - startedAt_), sound_->lengthMs() - startMs_};
+}
+
 bool SoundChannel::endedAt(int64_t nowMs) const {
   if (plays_ == PlayOptions::kForever) return false;
-  double segment = sound_->lengthMs() - startMs_;
-  return static_cast<double>(nowMs - startedAt_) >= segment * plays_;
+  const auto [elapsed, playMs] = progressAt(nowMs);
+  return elapsed >= playMs * plays_;
 }
 
 double SoundChannel::positionAt(int64_t nowMs) const {
-  double segment = sound_->lengthMs() - startMs_;
-  double elapsed = static_cast<double>(nowMs - startedAt_);
   if (endedAt(nowMs)) return sound_->lengthMs();
-  return startMs_ + std::fmod(elapsed, segment);
+  const auto [elapsed, playMs] = progressAt(nowMs);
+  return startMs_ + std::fmod(elapsed, playMs);
 }
 
 int SoundChannel::playsAfterThis() const {
   if (plays_ == PlayOptions::kForever) return plays_;
   if (!mixer_) return 0;
-  const double segment = sound_->lengthMs() - startMs_;
-  const double elapsed = static_cast<double>(mixer_->clock().millisSinceStart() - startedAt_);
-  return std::max(plays_ - 1 - static_cast<int>(std::floor(elapsed / segment)), 0);
+  const auto [elapsed, playMs] = progressAt(mixer_->clock().millisSinceStart());
+  return std::max(plays_ - 1 - static_cast<int>(std::floor(elapsed / playMs)), 0);
+}
+
+double SoundChannel::remainingMs() const {
+  if (!mixer_) return 0;
+  if (plays_ == PlayOptions::kForever) return std::numeric_limits<double>::infinity();
+  const auto [elapsed, playMs] = progressAt(mixer_->clock().millisSinceStart());
+  return std::max(playMs * plays_ - elapsed, 0.0);
 }
 
 bool SoundChannel::isPlaying() const {

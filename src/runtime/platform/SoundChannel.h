@@ -42,9 +42,17 @@ class SoundChannel {
   int plays() const { return plays_; }
   // The plays still to come after the one under way (kForever: no end).
   int playsAfterThis() const;
+  // Milliseconds until its last play ends (infinite for ever, 0 once over).
+  double remainingMs() const;
 
  private:
   friend class Mixer;
+  // How far it has got: the time since it started, and the length of a play.
+  struct Progress {
+    double elapsedMs;
+    double playMs;
+  };
+  Progress progressAt(int64_t nowMs) const;
   double positionAt(int64_t nowMs) const;
   bool endedAt(int64_t nowMs) const;
 

@@ -71,8 +71,8 @@ std::shared_ptr<const Sound> SoundLibrary::find(const std::string& name) const {
   if (!sound->inProgress || !sound->inProgress->done()) return sound;
   // Made: the made sound, or the stand-in still when making it failed, so
   // that what the game is handed never depends on how soon that was.
-  auto made = sound->inProgress->poll();
-  return made && made->samples.size() == sound->standInSamples ? made : sound;
+  auto made = sound->inProgress->usable(*sound);
+  return made ? made : sound;
 }
 
 double SoundLibrary::lengthMs(const std::string& name) const {
@@ -108,20 +108,18 @@ SoundLibrary SoundLibrary::start(const RecipeBook& recipes, const std::vector<st
   for (size_t i = 0; i < book->tracks.size(); ++i) {
     const TrackRecipe& track = book->tracks[i];
     // Left out before anyone sees it, so that no answer changes once made.
-    std::string error;
-    const size_t samples = sampleCount(track, *book, &error);
-    if (!error.empty() || samples == 0) {
-      failed(track.name, error.empty() ? "it lasts no time" : error);
+    // Its patterns, read here, are not read again where it is made.
+    auto shape = std::make_shared<const TrackShape>(shapeOf(track, *book));
+    if (!shape->error.empty() || shape->samples == 0) {
+      failed(track.name, shape->error.empty() ? "it lasts no time" : shape->error);
       continue;
     }
     // Music wanted first is wanted soon: its voices share the cores.
     const bool urgent = std::find(first.begin(), first.end(), track.name) != first.end();
     const unsigned threads = urgent ? std::max(cores / 2, 1u) : 1u;
-    jobs.push_back({track.name, samples, [book, i, failed, threads]() -> std::shared_ptr<const Sound> {
-                      std::string why;
-                      auto sound = renderTrack(book->tracks[i], *book, &why, threads);
-                      if (!sound) failed(book->tracks[i].name, why);
-                      return sound;
+    jobs.push_back({track.name, shape->samples,
+                    [book, i, shape, threads]() -> std::shared_ptr<const Sound> {
+                      return renderTrack(book->tracks[i], *shape, threads);
                     },
                     2});
   }
@@ -171,8 +169,7 @@ void SoundLibrary::finishAll() {
       ++it;
       continue;
     }
-    auto made = it->second->inProgress->wait();
-    if (made) {
+    if (auto made = it->second->inProgress->waitUsable(*it->second)) {
       it->second = std::move(made);
       ++it;
     } else {

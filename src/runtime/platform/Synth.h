@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/platform/MusicPattern.h"
 #include "runtime/platform/Sound.h"
 #include "runtime/platform/SoundRecipe.h"
 
@@ -42,6 +43,20 @@ std::shared_ptr<Sound> renderEffect(const EffectRecipe& recipe);
 // spread over up to `threads` threads; the sound is the same for any number.
 std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& book, std::string* error,
                                    unsigned threads = 1);
+
+// What a track is made of, read from its recipe alone: its length, the
+// steps of its loop and its voices' patterns and instruments (the book's).
+struct TrackShape {
+  std::string error;  // why it cannot be made; empty when it can
+  double stepMs = 0;
+  int loopSteps = 0;
+  size_t samples = 0;
+  std::vector<Pattern> patterns;
+  std::vector<const Instrument*> instruments;
+};
+TrackShape shapeOf(const TrackRecipe& recipe, const RecipeBook& book);
+// A track whose shape has no error, read once for its length and its making.
+std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const TrackShape& shape, unsigned threads = 1);
 
 uint64_t seedFor(const std::string& name);
 

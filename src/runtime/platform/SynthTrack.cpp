@@ -8,19 +8,6 @@
 
 namespace rt {
 
-namespace {
-
-// What a track is made of, read from its recipe alone: its length, the
-// steps of its loop and its voices' patterns and instruments.
-struct TrackShape {
-  std::string error;  // why it cannot be made; empty when it can
-  double stepMs = 0;
-  int loopSteps = 0;
-  size_t samples = 0;
-  std::vector<Pattern> patterns;
-  std::vector<const Instrument*> instruments;
-};
-
 TrackShape shapeOf(const TrackRecipe& recipe, const RecipeBook& book) {
   TrackShape shape;
   auto fail = [&](const std::string& why) {
@@ -65,8 +52,6 @@ TrackShape shapeOf(const TrackRecipe& recipe, const RecipeBook& book) {
   return shape;
 }
 
-}  // namespace
-
 size_t sampleCount(const TrackRecipe& recipe, const RecipeBook& book, std::string* error) {
   TrackShape shape = shapeOf(recipe, book);
   if (error) *error = shape.error;
@@ -80,6 +65,10 @@ std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const RecipeBook& 
     if (error) *error = shape.error;
     return nullptr;
   }
+  return renderTrack(recipe, shape, threads);
+}
+
+std::shared_ptr<Sound> renderTrack(const TrackRecipe& recipe, const TrackShape& shape, unsigned threads) {
   const double stepMs = shape.stepMs;
   const int loopSteps = shape.loopSteps;
   const size_t loopSamples = shape.samples;

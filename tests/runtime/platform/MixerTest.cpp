@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -197,16 +198,23 @@ Late standIn(const std::string& name, double ms) {
   return late;
 }
 
-// A mixer whose "device" notes where each channel was started.
+// A mixer whose "device" notes where each channel was started, and for how
+// long the real device would play it.
 class DeviceMixer : public rt::Mixer {
  public:
   using Mixer::Mixer;
   std::vector<std::pair<std::string, double>> started;
+  std::vector<double> heardMs;
 
  protected:
   bool playsSamples() const override { return true; }
   bool startOnDevice(const rt::SoundChannel& c) override {
     started.emplace_back(c.sound()->name, c.positionMs());
+    const size_t frames = c.sound()->samples.size();
+    const rt::DeviceTake take = rt::deviceTake(c, rt::Sound::kSampleRate, frames);
+    const double chunkMs = double(frames - (take.turned ? take.begin : take.at)) * 1000 / rt::Sound::kSampleRate;
+    const double ms = take.loops < 0 ? INFINITY : chunkMs * (take.loops + 1);
+    heardMs.push_back(take.limitMs < 0 ? ms : std::min(ms, double(take.limitMs)));
     return true;
   }
 };
@@ -227,6 +235,8 @@ TEST(LateSounds, EverySoundPlaysAtOnceAndTheDeviceTakesLoopsUpWhereTheyHaveGot) 
   EXPECT_TRUE(a->isPlaying());
   EXPECT_EQ(*title.hurried, 0);  // a silent loop waits its turn
   EXPECT_EQ(*heard.hurried, 1);  // one to be heard is asked for first
+  c->setVolume(0.4);             // a fade asks no more
+  EXPECT_EQ(*heard.hurried, 1);
   clock.advance(500);
   EXPECT_DOUBLE_EQ(a->positionMs(), 500);
   mixer.update();  // none made yet: nothing changes
@@ -258,15 +268,16 @@ TEST(LateSounds, AnEffectJoinsLateOnlyWhileMostOfItIsToCome) {
     int64_t madeAt;     // ms after the play
     double heardFrom;   // where the device takes it up; < 0: never
   };
-  for (const Case& k : {Case{1, 0, 0}, Case{1, 400, 400}, Case{1, 600, -1}, Case{3, 1700, 700}, Case{3, 2600, -1}}) {
+  for (const Case& k : {Case{1, 0, 0}, Case{1, 400, 400}, Case{1, 600, -1}, Case{3, 1000, 0}, Case{3, 1700, 700},
+                        Case{3, 2600, -1}}) {
     device.stopAll();
     silent.stopAll();
     device.started.clear();
+    device.heardMs.clear();
     Late late = standIn("ding.wav", 1000);
     auto onDevice = device.play(late.sound, {.loops = k.plays});
     auto plain = silent.play(soundOf("ding.wav", 1000), {.loops = k.plays});
     ASSERT_TRUE(onDevice && plain);
-    const int64_t start = clock.millisSinceStart();
     // However late it is made, the game sees the channel exactly as one whose sound was there.
     for (int64_t t = 0; t <= 1000 * k.plays + 100; t += 50) {
       if (t == k.madeAt) late.sound->inProgress->runIfUnclaimed();
@@ -275,9 +286,15 @@ TEST(LateSounds, AnEffectJoinsLateOnlyWhileMostOfItIsToCome) {
       EXPECT_DOUBLE_EQ(onDevice->positionMs(), plain->positionMs()) << t;
       clock.advance(50);
     }
-    EXPECT_EQ(clock.millisSinceStart() - start, 1000 * k.plays + 150);
-    if (k.heardFrom < 0) EXPECT_TRUE(device.started.empty()) << k.madeAt;
-    else EXPECT_EQ(device.started, (std::vector<Start>{{"ding.wav", k.heardFrom}})) << k.madeAt;
+    if (k.heardFrom < 0) {
+      EXPECT_TRUE(device.started.empty()) << k.madeAt;
+      continue;
+    }
+    EXPECT_EQ(device.started, (std::vector<Start>{{"ding.wav", k.heardFrom}})) << k.madeAt;
+    // The device falls silent where the sound ends, however it was turned round.
+    ASSERT_EQ(device.heardMs.size(), 1u);
+    EXPECT_NEAR(device.heardMs[0], 1000.0 * k.plays - double(k.madeAt), 0.5)
+        << k.plays << " plays, made at " << k.madeAt;
   }
 }
 
